@@ -1,0 +1,13 @@
+#pragma once
+
+// The whole public core library.
+
+#include "TovaroKern/Enum.hpp"
+#include "TovaroKern/Ergebnis.hpp"
+#include "TovaroKern/Grenzen.hpp"
+#include "TovaroKern/Kennzahlen.hpp"
+#include "TovaroKern/Modell.hpp"
+#include "TovaroKern/Palette.hpp"
+#include "TovaroKern/UUID.hpp"
+#include "TovaroKern/Zufall.hpp"
+#include "TovaroKern/Zusatzterme.hpp"
