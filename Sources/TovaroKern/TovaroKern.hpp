@@ -11,3 +11,4 @@
 #include "TovaroKern/UUID.hpp"
 #include "TovaroKern/Zufall.hpp"
 #include "TovaroKern/Zusatzterme.hpp"
+#include "TovaroKern/Aufbau.hpp"
