@@ -146,9 +146,10 @@ std::optional<std::int64_t> verschiebung(const Ladung& ladung, const std::vector
     const double w = k.gewicht, x = k.schwerpunkt->x;
     if (berechne(*fahrzeug.achsen, w, x).inOrdnung()) return 0;
 
-    // A shift may keep what was wrong before (an overloaded piece stays overloaded) but must add nothing new,
-    // and it must not leave the checker any axle complaint: its centre sums round slightly differently from
-    // x + off, so it has the last word on the axles.
+    // A shift may keep what was wrong before (an overloaded piece stays overloaded, whatever it now carries:
+    // a violation is the same when kind, boxes and group agree) but must add nothing new, and it must not leave
+    // the checker any axle complaint: its centre sums round slightly differently from x + off, so it has the
+    // last word on the axles.
     auto gleicheStelle = [](const Verstoss& p, const Verstoss& q) {
         return p.art == q.art && p.i == q.i && p.j == q.j && p.gruppe == q.gruppe;
     };
