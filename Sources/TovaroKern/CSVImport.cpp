@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -184,12 +183,12 @@ std::u32string ohneNotiz(const std::u32string& s) {
 
 // ---- Numbers ----
 
+bool hexziffer(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
+
 // For a number too large or too small for a double: whether it is too large, from the order of magnitude of its
 // first significant digit (digits before the point, or leading zeros after it) plus the exponent.
 bool zuGross(std::string_view r, bool hex) {
-    const auto ziffer = [&](char c) {
-        return hex ? std::isxdigit(static_cast<unsigned char>(c)) != 0 : c >= '0' && c <= '9';
-    };
+    const auto ziffer = [&](char c) { return hex ? hexziffer(c) : c >= '0' && c <= '9'; };
     std::size_t i = 0;
     std::int64_t ganz = 0, nullen = 0;
     bool signifikant = false;
@@ -383,8 +382,7 @@ std::optional<double> zahl(std::string_view text) {
     bool negativ = false;
     if (!r.empty() && (r[0] == '+' || r[0] == '-')) negativ = r[0] == '-', r.remove_prefix(1);
     auto format = std::chars_format::general;
-    if (r.size() > 2 && r[0] == '0' && (r[1] == 'x' || r[1] == 'X') &&
-        (std::isxdigit(static_cast<unsigned char>(r[2])) || r[2] == '.'))
+    if (r.size() > 2 && r[0] == '0' && (r[1] == 'x' || r[1] == 'X') && (hexziffer(r[2]) || r[2] == '.'))
         format = std::chars_format::hex, r.remove_prefix(2);
     if (r.empty() || r[0] == '+' || r[0] == '-') return std::nullopt;
     double v = 0;

@@ -160,6 +160,8 @@ TEST(CSVImport, ZahlLiestUnabhaengigVomGebietsschema) {
         {"+-5", {}},
         {"1.5e3", 1500},
         {"0x10", 16},
+        {"0x1p9999", std::numeric_limits<double>::infinity()},
+        {"0x1p-9999", 0},
         {"0x", {}},
         {"0xinf", {}},
         {"1e", {}},
