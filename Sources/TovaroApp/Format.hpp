@@ -50,8 +50,8 @@ namespace Farbpalette {
 
 // Colours for package types (looked up by type index modulo 12) and for
 // unloading stops (6).
-const std::array<QColor, 12> &typen();
-const std::array<QColor, 6> &stellen();
+const std::array<QColor, 12>& typen();
+const std::array<QColor, 6>& stellen();
 
 // The colour of a stop: entry (stop − 1) modulo 6, stops 1 and below taking
 // entry 0.
@@ -62,8 +62,7 @@ QColor stelle(std::int64_t abladestelle);
 // modulo 12; in mode abladestelle the colour of the type's stop. A type index
 // outside the list gives grey in mode typ and stop entry 0 in mode
 // abladestelle.
-QColor stueck(Farbmodus modus, std::int64_t typ,
-              const std::vector<TovaroKern::Pakettyp> &typen);
+QColor stueck(Farbmodus modus, std::int64_t typ, const std::vector<TovaroKern::Pakettyp>& typen);
 
 } // namespace Farbpalette
 
@@ -75,7 +74,7 @@ namespace Format {
 QString laenge(std::int64_t mm, Masseinheit einheit);
 
 // The three sizes of a box, "120 × 80 × 100 cm".
-QString masse(const TovaroKern::Quader &quader, Masseinheit einheit);
+QString masse(const TovaroKern::Quader& quader, Masseinheit einheit);
 
 // Kilograms in the Swiss German number format with at most one decimal (ties to
 // even), then " kg": "1’234.5 kg". The user's own locale does not matter.
@@ -99,15 +98,15 @@ std::optional<double> zahl(QStringView text);
 // The user texts, passed through the translation of the current language
 // (context "Format").
 QString grund(TovaroKern::Grund grund);
-QString verstoss(const TovaroKern::Verstoss &verstoss);
+QString verstoss(const TovaroKern::Verstoss& verstoss);
 
 } // namespace Format
 
 } // namespace TovaroApp
 
 template <> struct TovaroKern::EnumNamen<TovaroApp::Masseinheit> {
-  static constexpr std::array<std::string_view, 3> namen{"cm", "mm", "in"};
+    static constexpr std::array<std::string_view, 3> namen{"cm", "mm", "in"};
 };
 template <> struct TovaroKern::EnumNamen<TovaroApp::Farbmodus> {
-  static constexpr std::array<std::string_view, 2> namen{"typ", "abladestelle"};
+    static constexpr std::array<std::string_view, 2> namen{"typ", "abladestelle"};
 };
