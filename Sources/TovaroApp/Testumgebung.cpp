@@ -85,7 +85,7 @@ Testumgebung Testumgebung::aus(const Umgebung& umgebung, const QByteArray& start
     t.ordner = pfad(wert(QStringLiteral("TOVARO_ORDNER"), QStringLiteral("ordner")));
     t.beispiel = jaText(wert(QStringLiteral("TOVARO_BEISPIEL"), QStringLiteral("beispiel")));
     t.optimieren = jaText(wert(QStringLiteral("TOVARO_OPTIMIEREN"), QStringLiteral("optimieren")));
-    if (const auto text = wert(QStringLiteral("TOVARO_ZEITBUDGET"), zeitbudgetSchluessel.toString()))
+    if (const auto text = wert(QStringLiteral("TOVARO_ZEITBUDGET"), startdateiZeitbudget.toString()))
         if (const auto sekunden = Format::zahlAusText(*text); sekunden && zeitbudgetGueltig(*sekunden))
             t.zeitbudget = sekunden;
     t.erscheinung = wert(QStringLiteral("TOVARO_ERSCHEINUNG"), QStringLiteral("erscheinung"));

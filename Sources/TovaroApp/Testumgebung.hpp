@@ -55,7 +55,7 @@ struct Testumgebung {
 };
 
 // The start-file key of the time-budget option.
-inline constexpr QStringView zeitbudgetSchluessel = u"zeitbudget";
+inline constexpr QStringView startdateiZeitbudget = u"zeitbudget";
 
 // The language override for the run: makes `sprache` the default locale and
 // installs the translation "tovaro_<language>" from `ordner` (the application's
