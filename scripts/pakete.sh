@@ -21,6 +21,8 @@ TOVARO_PAKETE=(
     libgl1-mesa-dri xvfb xauth fonts-dejavu-core
     # PDF checks
     poppler-utils
+    # locale sources, so the number formatting tests can run under de_CH and de_DE
+    locales
 )
 
 pakete_installieren() {
