@@ -16,3 +16,5 @@
 #include "TovaroKern/Zufall.hpp"
 #include "TovaroKern/Zusatzterme.hpp"
 #include "TovaroKern/Aufbau.hpp"
+#include "TovaroKern/Achslast.hpp"
+#include "TovaroKern/Pruefer.hpp"
