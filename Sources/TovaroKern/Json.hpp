@@ -137,9 +137,12 @@ template <class F> auto listeVon(F lies) {
 
 // Writing: a JSON value of a scalar field (UUIDs as canonical text, enumerations as case names).
 template <class T> Wert wert(const T& v) {
-    if constexpr (std::is_enum_v<T>) return Wert(std::string(name(v)));
-    else if constexpr (std::is_same_v<T, UUID>) return Wert(v.text());
-    else return Wert(v);
+    if constexpr (std::is_enum_v<T>)
+        return Wert(std::string(name(v)));
+    else if constexpr (std::is_same_v<T, UUID>)
+        return Wert(v.text());
+    else
+        return Wert(v);
 }
 // A list, each element written with `schreib` (by default as a scalar).
 template <class T, class F> Wert liste(const std::vector<T>& elemente, F schreib) {

@@ -321,8 +321,7 @@ Wert schreibeErgebnis(const Ergebnis& e) {
     Wert o = {{"ladungen", Json::liste(e.ladungen, schreibeLadung)},
               {"nichtLadbar", Json::liste(e.nichtLadbar, schreibeNichtLadbar)}};
     Json::setze(o, "ladeTypen", e.ladeTypen, schreibeTypen);
-    Json::setze(o, "paletten", e.paletten,
-                [](const auto& p) { return Json::liste(p, schreibeGepacktePalette); });
+    Json::setze(o, "paletten", e.paletten, [](const auto& p) { return Json::liste(p, schreibeGepacktePalette); });
     return o;
 }
 

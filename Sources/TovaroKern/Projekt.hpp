@@ -44,9 +44,9 @@ struct Projekt {
     std::vector<Fahrzeug> fahrzeuge;
     Regeln regeln;
     std::optional<Ergebnis> ergebnis;
-    std::optional<LSVA> lsva;                // none: the default fee settings stand in
-    std::optional<Palette> palette;          // none: the first built-in pallet
-    std::optional<bool> palettenStapelbar;   // none counts as false
+    std::optional<LSVA> lsva;              // none: the default fee settings stand in
+    std::optional<Palette> palette;        // none: the first built-in pallet
+    std::optional<bool> palettenStapelbar; // none counts as false
 
     // The document as pretty-printed JSON with sorted keys. Throws JsonFehler (and returns nothing) when a number
     // is not finite.

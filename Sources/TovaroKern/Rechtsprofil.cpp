@@ -53,7 +53,8 @@ std::optional<double> Rechtsprofil::achsgruppe(std::int64_t achsen, std::int64_t
     // Tandem classes end below 1.3 m and 1.8 m; triple classes end at 1.3 m and 1.4 m inclusive.
     if (achsen <= 1) return geprueft(angetrieben ? "achse.einzel_angetrieben" : "achse.einzel");
     if (achsen == 2) {
-        if (abstand < 1000) return geprueft(anhaenger ? "achse.doppel_unter_1m_anhaenger" : "achse.doppel_unter_1m_motor");
+        if (abstand < 1000)
+            return geprueft(anhaenger ? "achse.doppel_unter_1m_anhaenger" : "achse.doppel_unter_1m_motor");
         if (abstand < 1300) return geprueft("achse.doppel_1_bis_1_3");
         if (abstand < 1800)
             return geprueft(angetrieben && luftfederung ? "achse.doppel_1_3_bis_1_8_luft" : "achse.doppel_1_3_bis_1_8");

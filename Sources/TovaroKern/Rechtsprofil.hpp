@@ -33,9 +33,7 @@ struct Rechtsprofil {
         // Values are identified by their key.
         const std::string& id() const { return schluessel; }
         // The value when it comes from the wording of the law, else none.
-        std::optional<double> geprueft() const {
-            return status == Status::wortlaut ? wert : std::nullopt;
-        }
+        std::optional<double> geprueft() const { return status == Status::wortlaut ? wert : std::nullopt; }
         bool operator==(const Wert&) const = default;
     };
 
@@ -70,8 +68,8 @@ template <> struct EnumNamen<Rechtsprofil::Status> {
 // Heavy-vehicle fee settings of a project. The default values are the settings that stand in while a project
 // holds none.
 struct LSVA {
-    double kilometer = 0;                       // km driven in Switzerland
-    std::int64_t kategorie = 3;                 // fee category, from 1
+    double kilometer = 0;                         // km driven in Switzerland
+    std::int64_t kategorie = 3;                   // fee category, from 1
     std::vector<double> tarife{3.26, 2.82, 2.39}; // Rappen per tonne-kilometre; entry 1 is category 1
 
     // The tariff of the chosen category; 0 for a category outside the list.

@@ -176,7 +176,7 @@ TEST(Rechtsprofil, LesenUndFehler) {
     EXPECT_EQ(p.version, 3);
     ASSERT_EQ(p.werte.size(), 2u);
     EXPECT_EQ(p.werte[0], (Rechtsprofil::Wert{"achse.einzel", "T", 10000.0, "kg", "Q", "https://example.org", "heute",
-                                               Rechtsprofil::Status::wortlaut}));
+                                              Rechtsprofil::Status::wortlaut}));
     EXPECT_FALSE(p.werte[1].wert);
 
     const std::pair<std::string, std::string> kaputt[] = {
@@ -202,7 +202,8 @@ TEST(LSVA, TarifUndAbgabe) {
     EXPECT_DOUBLE_EQ(s.abgabe(18000, 40000), 107.55);
     EXPECT_EQ(s.abgabe(44000, 40000), s.abgabe(40000, 40000)); // capped
     EXPECT_DOUBLE_EQ(s.abgabe(40000, 40000), 239.0);
-    for (const std::int64_t k : {std::int64_t{0}, std::int64_t{4}, std::int64_t{-1}, std::numeric_limits<std::int64_t>::min()}) {
+    for (const std::int64_t k :
+         {std::int64_t{0}, std::int64_t{4}, std::int64_t{-1}, std::numeric_limits<std::int64_t>::min()}) {
         const LSVA t{250, k, {3.26, 2.82, 2.39}};
         EXPECT_EQ(t.tarif(), 0) << k;
         EXPECT_EQ(t.abgabe(18000, 40000), 0) << k;
@@ -229,9 +230,8 @@ TEST(Rechtsprofil, MitgeliefertesProfil) {
     }
     for (const char* s : nachschlageSchluessel) {
         ASSERT_NE(p.wert(s), nullptr) << s;
-        EXPECT_EQ(p.wert(s)->einheit, std::string(s).starts_with("anteil.") || std::string(s).starts_with("toleranz.")
-                                          ? "Anteil"
-                                          : "kg")
+        EXPECT_EQ(p.wert(s)->einheit,
+                  std::string(s).starts_with("anteil.") || std::string(s).starts_with("toleranz.") ? "Anteil" : "kg")
             << s;
     }
 

@@ -74,9 +74,9 @@ TEST(Fahrzeugvorlage, AchsdatenBleibenNurBeiPassenderArt) {
         bool bleibt;
     };
     const Fall faelle[] = {
-        {Achsen::Art::motorwagen, "motorwagen", true},  {Achsen::Art::motorwagen, "lieferwagen", true},
-        {Achsen::Art::motorwagen, "sattelzug", false},  {Achsen::Art::sattelzug, "sattelzug", true},
-        {Achsen::Art::sattelzug, "motorwagen", false},  {Achsen::Art::sattelzug, "Sattelzug", false},
+        {Achsen::Art::motorwagen, "motorwagen", true}, {Achsen::Art::motorwagen, "lieferwagen", true},
+        {Achsen::Art::motorwagen, "sattelzug", false}, {Achsen::Art::sattelzug, "sattelzug", true},
+        {Achsen::Art::sattelzug, "motorwagen", false}, {Achsen::Art::sattelzug, "Sattelzug", false},
         {Achsen::Art::motorwagen, "Sattelzug", true},
     };
     for (const auto& fall : faelle) {
@@ -113,12 +113,9 @@ TEST(Fahrzeugvorlage, LesenUndFehler) {
     EXPECT_FALSE(d.vorlagen[0].hinweis);
 
     const std::pair<std::string, std::string> kaputt[] = {
-        {"\"laenge\": 13600", "\"laenge\": 136000"},
-        {"\"laenge\": 13600", "\"laenge\": 13600.5"},
-        {"\"breite\": 2480", "\"breite\": -2480"},
-        {"\"nutzlast\": 24000.5", "\"nutzlast\": \"viel\""},
-        {"\"status\": \"zweitquelle\",", ""},
-        {"\"stand\": \"s\",", ""},
+        {"\"laenge\": 13600", "\"laenge\": 136000"}, {"\"laenge\": 13600", "\"laenge\": 13600.5"},
+        {"\"breite\": 2480", "\"breite\": -2480"},   {"\"nutzlast\": 24000.5", "\"nutzlast\": \"viel\""},
+        {"\"status\": \"zweitquelle\",", ""},        {"\"stand\": \"s\",", ""},
     };
     for (const auto& [alt, neu] : kaputt) {
         std::string text = gut;
