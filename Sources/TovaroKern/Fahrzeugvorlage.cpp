@@ -33,15 +33,18 @@ Fahrzeug Fahrzeugvorlage::anwenden(const Fahrzeug& f) const {
     n.laenge = laenge;
     n.breite = breite;
     n.hoehe = hoehe;
-    if (nutzlast) n.nutzlast = *nutzlast;
+    if (nutzlast)
+        n.nutzlast = *nutzlast;
     n.tuerBreite = tuerBreite;
     n.tuerHoehe = tuerHoehe;
     n.zugang = Zugang::hinten;
     n.aufbau = art;
     n.quelle = quelle;
     n.hindernisse.clear();
-    // Axle data fit the template when both are articulated or both are not; the body kind is compared exactly.
-    if (n.achsen && (n.achsen->art == Achsen::Art::sattelzug) != (art == "sattelzug")) n.achsen.reset();
+    // Axle data fit the template when both are articulated or both are not; the body kind is compared
+    // exactly.
+    if (n.achsen && (n.achsen->art == Achsen::Art::sattelzug) != (art == "sattelzug"))
+        n.achsen.reset();
     n.massgebendesGewicht.reset();
     return n;
 }

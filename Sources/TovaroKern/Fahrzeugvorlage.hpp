@@ -1,7 +1,7 @@
 #pragma once
 
-// Vehicle templates: common vans, trucks, swap bodies and semitrailers with their load space, payload and door,
-// shipped in the data file "Fahrzeugvorlagen". Applying one shapes a vehicle in one step.
+// Vehicle templates: common vans, trucks, swap bodies and semitrailers with their load space, payload and
+// door, shipped in the data file "Fahrzeugvorlagen". Applying one shapes a vehicle in one step.
 
 #include "TovaroKern/Modell.hpp"
 
@@ -16,7 +16,7 @@ namespace TovaroKern {
 struct Fahrzeugvorlage {
     std::string region; // "CH", "EU", "US-CA"
     std::string name;   // becomes the vehicle's name
-    std::string art;    // body kind, e.g. "lieferwagen", "motorwagen", "sattelzug"; becomes the vehicle's aufbau
+    std::string art; // body kind, e.g. "lieferwagen", "motorwagen", "sattelzug"; becomes the vehicle's aufbau
     std::int64_t laenge = 0, breite = 0, hoehe = 0; // load space, mm
     std::optional<double> nutzlast;                 // kg; none: the vehicle keeps its payload
     std::optional<std::int64_t> tuerBreite;
@@ -30,9 +30,10 @@ struct Fahrzeugvorlage {
     // Region, "|", name.
     std::string id() const { return region + "|" + name; }
 
-    // A copy of `f` shaped by this template: name, load space, payload (when the template has one), door (also
-    // its absence), rear access, body kind and source; obstacles and the fee weight are cleared, and axle data of
-    // the other kind (articulated or not) are removed. Id, available count and cost per trip stay.
+    // A copy of `f` shaped by this template: name, load space, payload (when the template has one), door
+    // (also its absence), rear access, body kind and source; obstacles and the fee weight are cleared, and
+    // axle data of the other kind (articulated or not) are removed. Id, available count and cost per trip
+    // stay.
     Fahrzeug anwenden(const Fahrzeug& f) const;
 
     bool operator==(const Fahrzeugvorlage&) const = default;

@@ -6,12 +6,15 @@ namespace TovaroKern::Json {
 
 namespace {
 
-std::string zahlText(double d) { return Wert(d).dump(); }
+std::string zahlText(double d) {
+    return Wert(d).dump();
+}
 
-// The place of the first non-finite number in `w`, relative to `w` ("" for `w` itself); none when all are finite.
-// Only the writer's own trees pass here, whose depth is that of the records.
+// The place of the first non-finite number in `w`, relative to `w` ("" for `w` itself); none when all are
+// finite. Only the writer's own trees pass here, whose depth is that of the records.
 std::optional<std::string> nichtEndlich(const Wert& w) {
-    if (w.is_number_float()) return std::isfinite(w.get<double>()) ? std::nullopt : std::optional<std::string>("");
+    if (w.is_number_float())
+        return std::isfinite(w.get<double>()) ? std::nullopt : std::optional<std::string>("");
     if (w.is_object()) {
         for (auto it = w.begin(); it != w.end(); ++it)
             if (auto ort = nichtEndlich(it.value()))
@@ -19,7 +22,8 @@ std::optional<std::string> nichtEndlich(const Wert& w) {
     } else if (w.is_array()) {
         for (std::size_t i = 0; i < w.size(); ++i)
             if (auto ort = nichtEndlich(w[i]))
-                return "[" + std::to_string(i) + "]" + (ort->empty() || ort->front() == '[' ? "" : ".") + *ort;
+                return "[" + std::to_string(i) + "]" + (ort->empty() || ort->front() == '[' ? "" : ".") +
+                       *ort;
     }
     return std::nullopt;
 }
@@ -49,14 +53,17 @@ std::string schreibe(const Wert& wert) {
 
 Leser Leser::feld(std::string_view schluessel) const {
     auto f = feldOptional(schluessel);
-    if (!f) Leser(wert_, this, schluessel, 0).fehler("fehlt");
+    if (!f)
+        Leser(wert_, this, schluessel, 0).fehler("fehlt");
     return *f;
 }
 
 std::optional<Leser> Leser::feldOptional(std::string_view schluessel) const {
-    if (!wert_->is_object()) fehler("Objekt erwartet");
+    if (!wert_->is_object())
+        fehler("Objekt erwartet");
     const auto it = wert_->find(schluessel);
-    if (it == wert_->end() || it->is_null()) return std::nullopt;
+    if (it == wert_->end() || it->is_null())
+        return std::nullopt;
     return Leser(&*it, this, schluessel, 0);
 }
 
@@ -80,38 +87,47 @@ std::int64_t Leser::ganzzahl(std::int64_t min, std::int64_t max) const {
         fehler("ganze Zahl erwartet");
     }
     if (v < min || v > max)
-        fehler(std::to_string(v) + " liegt ausserhalb von " + std::to_string(min) + " bis " + std::to_string(max));
+        fehler(std::to_string(v) + " liegt ausserhalb von " + std::to_string(min) + " bis " +
+               std::to_string(max));
     return v;
 }
 
 double Leser::zahl(double min, double max) const {
-    if (!wert_->is_number()) fehler("Zahl erwartet");
+    if (!wert_->is_number())
+        fehler("Zahl erwartet");
     const double d = wert_->get<double>();
-    if (!std::isfinite(d)) fehler("keine endliche Zahl");
-    if (d < min || d > max) fehler(zahlText(d) + " liegt ausserhalb von " + zahlText(min) + " bis " + zahlText(max));
+    if (!std::isfinite(d))
+        fehler("keine endliche Zahl");
+    if (d < min || d > max)
+        fehler(zahlText(d) + " liegt ausserhalb von " + zahlText(min) + " bis " + zahlText(max));
     return d;
 }
 
 bool Leser::wahrheit() const {
-    if (!wert_->is_boolean()) fehler("true oder false erwartet");
+    if (!wert_->is_boolean())
+        fehler("true oder false erwartet");
     return wert_->get<bool>();
 }
 
 std::string Leser::text() const {
-    if (!wert_->is_string()) fehler("Text erwartet");
+    if (!wert_->is_string())
+        fehler("Text erwartet");
     return wert_->get<std::string>();
 }
 
 UUID Leser::uuid() const {
     const std::string t = text();
-    if (const auto u = UUID::aus(t)) return *u;
+    if (const auto u = UUID::aus(t))
+        return *u;
     fehler("keine gültige UUID \"" + t + "\"");
 }
 
 std::string Leser::ort() const {
-    if (!oben_) return {};
+    if (!oben_)
+        return {};
     std::string davor = oben_->ort();
-    if (schluessel_.empty()) return davor + "[" + std::to_string(index_) + "]";
+    if (schluessel_.empty())
+        return davor + "[" + std::to_string(index_) + "]";
     return davor.empty() ? std::string(schluessel_) : davor + "." + std::string(schluessel_);
 }
 

@@ -2,15 +2,16 @@
 
 // Strict JSON coding for the project document and the shipped data files, on top of nlohmann/json.
 //
-// nlohmann/json used directly turns faults into silent damage: it writes NaN and infinity as null (the file then
-// never opens again), reads 2.5 into an integer as 2 and 2^63 as a negative number. So every field is read through
-// a `Leser`, which takes an integer only from an integral JSON number in range, a double from any finite number,
-// a bool only from a bool and a text only from a string, and every document is written through `schreibe`, which
-// refuses a non-finite number anywhere before a single byte is produced.
+// nlohmann/json used directly turns faults into silent damage: it writes NaN and infinity as null (the file
+// then never opens again), reads 2.5 into an integer as 2 and 2^63 as a negative number. So every field is
+// read through a `Leser`, which takes an integer only from an integral JSON number in range, a double from
+// any finite number, a bool only from a bool and a text only from a string, and every document is written
+// through `schreibe`, which refuses a non-finite number anywhere before a single byte is produced.
 //
 // Coding rules shared by all records: keys are field names; an optional field without value is left out and a
-// missing key or null reads as no value; enumerations are their case names; UUIDs are written upper-case and read
-// in either case; keys that name no field are ignored; objects are written with sorted keys, pretty-printed.
+// missing key or null reads as no value; enumerations are their case names; UUIDs are written upper-case and
+// read in either case; keys that name no field are ignored; objects are written with sorted keys,
+// pretty-printed.
 
 #include "TovaroKern/Enum.hpp"
 #include "TovaroKern/Grenzen.hpp"
@@ -47,8 +48,8 @@ Wert lies(std::string_view daten);
 // throws JsonFehler naming its place, and nothing is returned.
 std::string schreibe(const Wert& wert);
 
-// One value of a parsed document at a known place. A Leser refers to its parent for the place in messages, so it
-// lives only as long as the expression or scope that made it (the usual reading style below keeps that).
+// One value of a parsed document at a known place. A Leser refers to its parent for the place in messages, so
+// it lives only as long as the expression or scope that made it (the usual reading style below keeps that).
 class Leser {
   public:
     // The top-level value.
@@ -60,7 +61,9 @@ class Leser {
     std::optional<Leser> feldOptional(std::string_view schluessel) const;
 
     // Reads a required or optional member with a reading function (Leser → T).
-    template <class F> auto pflicht(std::string_view schluessel, F&& lies) const { return lies(feld(schluessel)); }
+    template <class F> auto pflicht(std::string_view schluessel, F&& lies) const {
+        return lies(feld(schluessel));
+    }
     template <class F> auto optional(std::string_view schluessel, F&& lies) const {
         using T = std::decay_t<std::invoke_result_t<F&, const Leser&>>;
         const auto f = feldOptional(schluessel);
@@ -70,10 +73,12 @@ class Leser {
     // The elements of this array, each read with a reading function, in order.
     template <class F> auto liste(F&& lies) const {
         using T = std::decay_t<std::invoke_result_t<F&, const Leser&>>;
-        if (!wert_->is_array()) fehler("Liste erwartet");
+        if (!wert_->is_array())
+            fehler("Liste erwartet");
         std::vector<T> ergebnis;
         ergebnis.reserve(wert_->size());
-        for (std::size_t i = 0; i < wert_->size(); ++i) ergebnis.push_back(lies(Leser(&(*wert_)[i], this, {}, i)));
+        for (std::size_t i = 0; i < wert_->size(); ++i)
+            ergebnis.push_back(lies(Leser(&(*wert_)[i], this, {}, i)));
         return ergebnis;
     }
 
@@ -88,7 +93,8 @@ class Leser {
     UUID uuid() const;
     template <class E> E fall() const {
         const std::string t = text();
-        if (const auto e = ausName<E>(t)) return *e;
+        if (const auto e = ausName<E>(t))
+            return *e;
         fehler("unbekannter Wert \"" + t + "\"");
     }
 
@@ -123,8 +129,8 @@ inline constexpr auto text = [](const Leser& l) { return l.text(); };
 inline constexpr auto uuid = [](const Leser& l) { return l.uuid(); };
 template <class E> inline constexpr auto fall = [](const Leser& l) { return l.template fall<E>(); };
 // The model's bounds as reading functions: a size (length, width, height, extent, allowance, spacing) lies in
-// [0, maxLaenge], a position in [-maxLaenge, maxLaenge], a weight in kg in [0, maxGewicht], a piece count of one
-// type at most maxAnzahl (below 1: no pieces).
+// [0, maxLaenge], a position in [-maxLaenge, maxLaenge], a weight in kg in [0, maxGewicht], a piece count of
+// one type at most maxAnzahl (below 1: no pieces).
 inline constexpr Ganzzahl groesse{0, Grenzen::maxLaenge};
 inline constexpr Ganzzahl position{-Grenzen::maxLaenge, Grenzen::maxLaenge};
 inline constexpr Zahl gewicht{0, Grenzen::maxGewicht};
@@ -147,18 +153,22 @@ template <class T> Wert wert(const T& v) {
 // A list, each element written with `schreib` (by default as a scalar).
 template <class T, class F> Wert liste(const std::vector<T>& elemente, F schreib) {
     Wert a = Wert::array();
-    for (const auto& e : elemente) a.push_back(schreib(e));
+    for (const auto& e : elemente)
+        a.push_back(schreib(e));
     return a;
 }
 template <class T> Wert liste(const std::vector<T>& elemente) {
     return liste(elemente, [](const T& e) { return wert(e); });
 }
 // Sets `objekt[schluessel]` only when the optional holds a value (an absent field is left out, never null).
-template <class T, class F> void setze(Wert& objekt, const char* schluessel, const std::optional<T>& v, F schreib) {
-    if (v) objekt[schluessel] = schreib(*v);
+template <class T, class F>
+void setze(Wert& objekt, const char* schluessel, const std::optional<T>& v, F schreib) {
+    if (v)
+        objekt[schluessel] = schreib(*v);
 }
 template <class T> void setze(Wert& objekt, const char* schluessel, const std::optional<T>& v) {
-    if (v) objekt[schluessel] = wert(*v);
+    if (v)
+        objekt[schluessel] = wert(*v);
 }
 
 } // namespace Json

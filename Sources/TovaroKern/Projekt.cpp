@@ -191,7 +191,9 @@ Wert schreibeQuader(const Quader& q) {
     return {{"x", q.x}, {"y", q.y}, {"z", q.z}, {"dx", q.dx}, {"dy", q.dy}, {"dz", q.dz}};
 }
 
-Wert schreibeStueck(const Stueck& s) { return {{"typ", s.typ}, {"nr", s.nr}}; }
+Wert schreibeStueck(const Stueck& s) {
+    return {{"typ", s.typ}, {"nr", s.nr}};
+}
 
 Wert schreibePlatzierung(const Platzierung& p) {
     return {{"stueck", schreibeStueck(p.stueck)}, {"quader", schreibeQuader(p.quader)}};
@@ -315,18 +317,34 @@ Wert schreibeGepacktePalette(const GepacktePalette& g) {
     return o;
 }
 
-Wert schreibeTypen(const std::vector<Pakettyp>& typen) { return Json::liste(typen, schreibePakettyp); }
+Wert schreibeTypen(const std::vector<Pakettyp>& typen) {
+    return Json::liste(typen, schreibePakettyp);
+}
 
 Wert schreibeErgebnis(const Ergebnis& e) {
     Wert o = {{"ladungen", Json::liste(e.ladungen, schreibeLadung)},
               {"nichtLadbar", Json::liste(e.nichtLadbar, schreibeNichtLadbar)}};
     Json::setze(o, "ladeTypen", e.ladeTypen, schreibeTypen);
-    Json::setze(o, "paletten", e.paletten, [](const auto& p) { return Json::liste(p, schreibeGepacktePalette); });
+    Json::setze(o, "paletten", e.paletten,
+                [](const auto& p) { return Json::liste(p, schreibeGepacktePalette); });
     return o;
 }
 
 Wert schreibeLSVA(const LSVA& s) {
     return {{"kilometer", s.kilometer}, {"kategorie", s.kategorie}, {"tarife", Json::liste(s.tarife)}};
+}
+
+Projekt leseProjekt(const Leser& l) {
+    Projekt p;
+    p.version = l.pflicht("version", Json::Ganzzahl{});
+    p.typen = l.pflicht("typen", leseTypen);
+    p.fahrzeuge = l.pflicht("fahrzeuge", Json::listeVon(leseFahrzeug));
+    p.regeln = l.pflicht("regeln", leseRegeln);
+    p.ergebnis = l.optional("ergebnis", leseErgebnis);
+    p.lsva = l.optional("lsva", leseLSVA);
+    p.palette = l.optional("palette", lesePalette);
+    p.palettenStapelbar = l.optional("palettenStapelbar", Json::wahrheit);
+    return p;
 }
 
 } // namespace
@@ -344,23 +362,18 @@ std::string Projekt::daten() const {
     Json::setze(o, "lsva", lsva, schreibeLSVA);
     Json::setze(o, "palette", palette, schreibePalette);
     Json::setze(o, "palettenStapelbar", palettenStapelbar);
+    // A save must never produce a file that cannot be opened again: the written tree passes the reader's
+    // checks first (non-finite numbers, the model's bounds), and a failure names the field.
+    leseProjekt(Leser(o));
     return Json::schreibe(o);
 }
 
 Projekt Projekt::lesen(std::string_view daten) {
     const Wert wurzel = Json::lies(daten);
-    const Leser l(wurzel);
-    Projekt p;
-    p.version = l.pflicht("version", Json::Ganzzahl{});
-    p.typen = l.pflicht("typen", leseTypen);
-    p.fahrzeuge = l.pflicht("fahrzeuge", Json::listeVon(leseFahrzeug));
-    p.regeln = l.pflicht("regeln", leseRegeln);
-    p.ergebnis = l.optional("ergebnis", leseErgebnis);
-    p.lsva = l.optional("lsva", leseLSVA);
-    p.palette = l.optional("palette", lesePalette);
-    p.palettenStapelbar = l.optional("palettenStapelbar", Json::wahrheit);
+    Projekt p = leseProjekt(Leser(wurzel));
     // Only a document that decoded whole is judged by its version.
-    if (p.version > aktuelleVersion) throw DateiFehler::neuereVersion(p.version);
+    if (p.version > aktuelleVersion)
+        throw DateiFehler::neuereVersion(p.version);
     return p;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
 // The project document: what the user saves and opens. `daten` writes it as JSON bytes (sorted keys,
-// pretty-printed, the same bytes for the same project); `lesen` reads such bytes back. Neither touches a file: the
-// application reads files whole and writes them atomically.
+// pretty-printed, the same bytes for the same project); `lesen` reads such bytes back. Neither touches a
+// file: the application reads files whole and writes them atomically.
 
 #include "TovaroKern/Ergebnis.hpp"
 #include "TovaroKern/Modell.hpp"
@@ -48,14 +48,14 @@ struct Projekt {
     std::optional<Palette> palette;        // none: the first built-in pallet
     std::optional<bool> palettenStapelbar; // none counts as false
 
-    // The document as pretty-printed JSON with sorted keys. Throws JsonFehler (and returns nothing) when a number
-    // is not finite.
+    // The document as pretty-printed JSON with sorted keys. Throws JsonFehler, and returns nothing, for a
+    // project that `lesen` would refuse: a number that is not finite, or a value beyond the model's bounds.
     std::string daten() const;
 
     // Reads a document. Throws DateiFehler for a newer version (after the whole document has decoded), and
-    // JsonFehler for anything that is no valid document: not JSON, a missing or mistyped field, an unknown case
-    // name or UUID, an integer out of range, or a value beyond what the model holds safely (a length beyond
-    // Grenzen::maxLaenge, a negative size or weight, more pieces than Grenzen allow).
+    // JsonFehler for anything that is no valid document: not JSON, a missing or mistyped field, an unknown
+    // case name or UUID, an integer out of range, or a value beyond what the model holds safely (a length
+    // beyond Grenzen::maxLaenge, a negative size or weight, more pieces than Grenzen allow).
     static Projekt lesen(std::string_view daten);
 
     bool operator==(const Projekt&) const = default;

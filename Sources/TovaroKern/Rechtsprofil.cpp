@@ -6,8 +6,8 @@ namespace TovaroKern {
 
 namespace {
 
-// The spacing assumed where axle data carry none: a tandem then counts in the 1.3-to-1.8 m class, a triple in the
-// 1.3-to-1.4 m class.
+// The spacing assumed where axle data carry none: a tandem then counts in the 1.3-to-1.8 m class, a triple in
+// the 1.3-to-1.4 m class.
 constexpr std::int64_t standardAbstand = 1310;
 
 Rechtsprofil::Wert leseWert(const Json::Leser& l) {
@@ -39,7 +39,8 @@ Rechtsprofil Rechtsprofil::lesen(std::string_view daten) {
 
 const Rechtsprofil::Wert* Rechtsprofil::wert(std::string_view schluessel) const {
     for (const auto& w : werte)
-        if (w.schluessel == schluessel) return &w;
+        if (w.schluessel == schluessel)
+            return &w;
     return nullptr;
 }
 
@@ -51,18 +52,24 @@ std::optional<double> Rechtsprofil::geprueft(std::string_view schluessel) const 
 std::optional<double> Rechtsprofil::achsgruppe(std::int64_t achsen, std::int64_t abstand, bool anhaenger,
                                                bool angetrieben, bool luftfederung) const {
     // Tandem classes end below 1.3 m and 1.8 m; triple classes end at 1.3 m and 1.4 m inclusive.
-    if (achsen <= 1) return geprueft(angetrieben ? "achse.einzel_angetrieben" : "achse.einzel");
+    if (achsen <= 1)
+        return geprueft(angetrieben ? "achse.einzel_angetrieben" : "achse.einzel");
     if (achsen == 2) {
         if (abstand < 1000)
             return geprueft(anhaenger ? "achse.doppel_unter_1m_anhaenger" : "achse.doppel_unter_1m_motor");
-        if (abstand < 1300) return geprueft("achse.doppel_1_bis_1_3");
+        if (abstand < 1300)
+            return geprueft("achse.doppel_1_bis_1_3");
         if (abstand < 1800)
-            return geprueft(angetrieben && luftfederung ? "achse.doppel_1_3_bis_1_8_luft" : "achse.doppel_1_3_bis_1_8");
-        if (anhaenger) return geprueft("achse.doppel_anhaenger_ab_1_8");
+            return geprueft(angetrieben && luftfederung ? "achse.doppel_1_3_bis_1_8_luft"
+                                                        : "achse.doppel_1_3_bis_1_8");
+        if (anhaenger)
+            return geprueft("achse.doppel_anhaenger_ab_1_8");
         return std::nullopt;
     }
-    if (abstand <= 1300) return geprueft("achse.dreifach_bis_1_3");
-    if (abstand <= 1400) return geprueft("achse.dreifach_1_3_bis_1_4");
+    if (abstand <= 1300)
+        return geprueft("achse.dreifach_bis_1_3");
+    if (abstand <= 1400)
+        return geprueft("achse.dreifach_1_3_bis_1_4");
     return geprueft("achse.dreifach_ueber_1_4");
 }
 
@@ -74,14 +81,16 @@ Achsen Rechtsprofil::uebernehmen(const Achsen& achsen, bool kombinierterVerkehr)
     if (achsen.art == Achsen::Art::motorwagen) {
         const std::int64_t r = achsen.achsenHinten >= 2 ? achsen.achsenHinten : 1;
         a.grenzeHinten.gesetzlich = achsgruppe(r, abstand, false, true, luft);
-        a.grenzeGesamt.gesetzlich = geprueft(r == 1   ? "gesamt.zwei_achsen"
-                                             : r == 2 ? (luft ? "gesamt.drei_achsen_luft" : "gesamt.drei_achsen")
-                                                      : "gesamt.vier_achsen");
+        a.grenzeGesamt.gesetzlich =
+            geprueft(r == 1   ? "gesamt.zwei_achsen"
+                     : r == 2 ? (luft ? "gesamt.drei_achsen_luft" : "gesamt.drei_achsen")
+                              : "gesamt.vier_achsen");
     } else {
         a.grenzeHinten.gesetzlich = geprueft("achse.einzel_angetrieben");
         a.grenzeAggregat.gesetzlich = achsgruppe(achsen.achsenAggregat, abstand, true, false, false);
-        a.grenzeGesamt.gesetzlich = geprueft(kombinierterVerkehr ? "gesamt.kombinierter_verkehr"
-                                                                 : "gesamt.mehr_als_4_achsen_sattel_anhaengerzug");
+        a.grenzeGesamt.gesetzlich =
+            geprueft(kombinierterVerkehr ? "gesamt.kombinierter_verkehr"
+                                         : "gesamt.mehr_als_4_achsen_sattel_anhaengerzug");
     }
     a.mindestAnteilLenkachse = geprueft("anteil.lenkachse");
     a.mindestAnteilAntrieb = geprueft("anteil.antrieb");
@@ -90,7 +99,8 @@ Achsen Rechtsprofil::uebernehmen(const Achsen& achsen, bool kombinierterVerkehr)
 }
 
 double LSVA::tarif() const {
-    if (kategorie < 1 || kategorie > static_cast<std::int64_t>(tarife.size())) return 0;
+    if (kategorie < 1 || kategorie > static_cast<std::int64_t>(tarife.size()))
+        return 0;
     return tarife[static_cast<std::size_t>(kategorie - 1)];
 }
 

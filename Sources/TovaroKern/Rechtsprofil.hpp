@@ -52,8 +52,8 @@ struct Rechtsprofil {
     std::optional<double> geprueft(std::string_view schluessel) const;
 
     // The legal limit of one axle group in kg: `achsen` axles `abstand` mm apart.
-    std::optional<double> achsgruppe(std::int64_t achsen, std::int64_t abstand, bool anhaenger, bool angetrieben,
-                                     bool luftfederung) const;
+    std::optional<double> achsgruppe(std::int64_t achsen, std::int64_t abstand, bool anhaenger,
+                                     bool angetrieben, bool luftfederung) const;
     // A copy of `achsen` with the legal limits and shares of this profile; a missing or unusable value clears
     // the field. `kombinierterVerkehr` only chooses the total limit of an articulated vehicle.
     Achsen uebernehmen(const Achsen& achsen, bool kombinierterVerkehr) const;

@@ -1,8 +1,8 @@
 // libFuzzer target for the readers of the project document and the two shipped data files.
 //
-// Any input must either be refused with JsonFehler / DateiFehler or read into a value; a project that was read
-// must write without error and read back equal, with the same bytes written again. Everything else (another
-// exception, a sanitizer report, a leak) is a finding.
+// Any input must either be refused with JsonFehler / DateiFehler or read into a value; a project that was
+// read must write without error and read back equal, with the same bytes written again. Everything else
+// (another exception, a sanitizer report, a leak) is a finding.
 
 #include "TovaroKern/Fahrzeugvorlage.hpp"
 #include "TovaroKern/Json.hpp"
@@ -22,7 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
         const Projekt p = Projekt::lesen(text);
         const std::string bytes = p.daten();
         const Projekt wieder = Projekt::lesen(bytes);
-        if (!(wieder == p) || wieder.daten() != bytes) std::abort();
+        if (!(wieder == p) || wieder.daten() != bytes)
+            std::abort();
     } catch (const JsonFehler&) {
     } catch (const DateiFehler&) {
     }
