@@ -6,6 +6,7 @@
 
 #include "TovaroKern/TovaroKern.hpp"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <string>
@@ -119,26 +120,25 @@ struct Messung {
     std::vector<Quader> boxen;
 };
 
+// The fastest of repeated decodes: other work on the machine only ever slows a run down.
 template <class Raum, class Vorbereiten> Messung miss(const Fall& f, double mindestens, Vorbereiten vorbereiten) {
     const auto daten = typDaten(f.typen, f.regeln);
     Messung m;
-    int laeufe = 0;
-    const auto start = std::chrono::steady_clock::now();
-    double verstrichen = 0;
+    m.sekunden = 1e300;
+    double gesamt = 0;
     do {
+        const auto start = std::chrono::steady_clock::now();
         Raum r(f.fahrzeug, f.regeln, f.setzregel, daten);
         vorbereiten(r);
         for (const Stueck& s : f.folge) r.setze(s, std::nullopt);
-        if (laeufe == 0) {
-            if constexpr (requires { r.k(); })
-                m.boxen = r.k();
-            else
-                m.boxen = r.k;
-        }
-        ++laeufe;
-        verstrichen = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    } while (verstrichen < mindestens);
-    m.sekunden = verstrichen / laeufe;
+        const double t = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        m.sekunden = std::min(m.sekunden, t);
+        gesamt += t;
+        if constexpr (requires { r.k(); })
+            m.boxen = r.k();
+        else
+            m.boxen = r.k;
+    } while (gesamt < mindestens);
     m.platziert = m.boxen.size() - f.fahrzeug.hindernisse.size();
     return m;
 }

@@ -3,8 +3,10 @@
 #include "TovaroKern/Laderaum.hpp"
 
 #include <algorithm>
+#include <cstring>
 #include <functional>
 #include <limits>
+#include <stdexcept>
 
 namespace TovaroKern {
 
@@ -23,6 +25,10 @@ Laderaum::Laderaum(const Fahrzeug& fahrzeug, const Regeln& regeln, std::int64_t 
       ladbar_(regeln.ladbareReihenfolge), typen_(std::move(typen)), tuerBreite_(fahrzeug.tuerBreite),
       tuerHoehe_(fahrzeug.tuerHoehe), zugang_(fahrzeug.zugang),
       fehl_(typen_.size() * 8, -1) { // a memo slot per type and orientation choice (free, or one of up to six)
+    // The placement keys hold positions inside the load space in 21 bits; the model's bounds keep every length far
+    // below that.
+    if (std::max({L_, B_, H_}) >= std::int64_t{1} << schluesselBits)
+        throw std::length_error("load space larger than the placement search supports");
     fuegePunktEin({0, 0, 0});
     for (const Quader& q : fahrzeug.hindernisse) {
         haengeAn(q, {-1, -1}, nullptr);
@@ -148,7 +154,16 @@ void Laderaum::sammleGrundrisse(std::int64_t z, std::int64_t dz) {
     band_.x0.clear(), band_.x1.clear(), band_.y0.clear(), band_.y1.clear();
     for (const Quader& b : k_)
         if (b.z < z + dz && b.z + b.dz > z) band_.nimm(b);
+    band_.fuelleAuf();
     band_.z = z, band_.dz = dz, band_.gueltig = true;
+}
+
+// Pads to a multiple of four with footprints that no query counts (every edge at the largest value).
+void Laderaum::Band::fuelleAuf() {
+    while (x1.size() % 4 != 0) {
+        const std::int32_t weit = std::numeric_limits<std::int32_t>::max();
+        x0.push_back(weit), x1.push_back(weit), y0.push_back(weit), y1.push_back(weit);
+    }
 }
 
 void Laderaum::Band::nimm(const Quader& b) {
@@ -162,12 +177,37 @@ namespace {
 
 constexpr std::int32_t keiner = std::numeric_limits<std::int32_t>::min();
 
-// The largest value of `ende` over the footprints that `trifft`, else 0. Written without branches over plain
-// arrays so that the compiler vectorises it; the footprints of one band are few, so a scan beats an index.
+// Four footprint edges at once, the width every x86-64 and ARM64 processor has (the compiler's vector extension;
+// plain integer operations, so bit-exact).
+constexpr std::size_t breite = 4;
+using Vier = std::int32_t __attribute__((vector_size(16)));
+
+inline Vier alle(std::int32_t w) {
+    Vier v;
+    for (std::size_t i = 0; i < breite; ++i) v[i] = w;
+    return v;
+}
+
+inline Vier lade(const std::int32_t* p) {
+    Vier v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+
+// The largest `ende` over the footprints whose three edges pass `trifft` (masks of -1 or 0), else 0.
 template <class Trifft> std::int32_t groesstes(const std::int32_t* ende, std::size_t n, Trifft trifft) {
-    std::int32_t best = keiner;
-    for (std::size_t i = 0; i < n; ++i) best = std::max(best, trifft(i) ? ende[i] : keiner);
-    return best == keiner ? 0 : best;
+    const Vier nichts = alle(keiner);
+    Vier best = nichts;
+    for (std::size_t i = 0; i < n; i += breite) {
+        const Vier e = lade(ende + i);
+        const Vier m = trifft(i);
+        const Vier wert = (m & e) | (~m & nichts);
+        const Vier groesser = wert > best;
+        best = (groesser & wert) | (~groesser & best);
+    }
+    std::int32_t r = keiner;
+    for (std::size_t i = 0; i < breite; ++i) r = std::max(r, best[i]);
+    return r == keiner ? 0 : r;
 }
 
 } // namespace
@@ -177,13 +217,15 @@ std::pair<std::int64_t, std::int64_t> Laderaum::verdichteBand(const Band& band, 
     // Positions and sizes fit 32 bits (see Grundriss).
     auto x = static_cast<std::int32_t>(x0), y = static_cast<std::int32_t>(y0);
     const auto dx = static_cast<std::int32_t>(dx0), dy = static_cast<std::int32_t>(dy0);
-    const std::size_t n = band.x1.size();
+    const std::size_t n = band.x1.size(); // a multiple of 4 (see Band::fuelleAuf)
     const std::int32_t *fx0 = band.x0.data(), *fx1 = band.x1.data(), *fy0 = band.y0.data(), *fy1 = band.y1.data();
     for (int pass = 0; pass < 3; ++pass) {
-        const std::int32_t nx =
-            groesstes(fx1, n, [&](std::size_t i) { return (fx1[i] <= x) & (fy0[i] < y + dy) & (y < fy1[i]); });
-        const std::int32_t ny =
-            groesstes(fy1, n, [&](std::size_t i) { return (fy1[i] <= y) & (fx0[i] < nx + dx) & (nx < fx1[i]); });
+        const Vier X = alle(x), Y = alle(y), YB = alle(y + dy);
+        const std::int32_t nx = groesstes(
+            fx1, n, [&](std::size_t i) { return (lade(fx1 + i) <= X) & (lade(fy0 + i) < YB) & (Y < lade(fy1 + i)); });
+        const Vier NX = alle(nx), NXB = alle(nx + dx);
+        const std::int32_t ny = groesstes(
+            fy1, n, [&](std::size_t i) { return (lade(fy1 + i) <= Y) & (lade(fx0 + i) < NXB) & (NX < lade(fx1 + i)); });
         if (nx == x && ny == y) break;
         x = nx;
         y = ny;
@@ -200,23 +242,38 @@ std::pair<std::int64_t, std::int64_t> Laderaum::verdichte(std::span<const Grundr
         band.y0.push_back(f.y0);
         band.y1.push_back(f.y1);
     }
+    band.fuelleAuf();
     return verdichteBand(band, x, y, dx, dy);
 }
 
 Laderaum::Schluessel Laderaum::schluessel(const Quader& q) const {
+    const auto packe = [](std::int64_t a, std::int64_t b, std::int64_t c) {
+        return static_cast<std::uint64_t>(a) << (2 * schluesselBits) | static_cast<std::uint64_t>(b) << schluesselBits |
+               static_cast<std::uint64_t>(c);
+    };
     switch (setzregel_) {
-    case 0: return {q.x + q.dx, q.z, q.y, q.x, q.dy, q.dz};
-    case 1: return {q.x + q.dx, q.y, q.z, q.x, q.dy, q.dz};
-    default: return {q.z, q.x + q.dx, q.y, q.x, q.dy, q.dz};
+    case 0: return {packe(q.x + q.dx, q.z, q.y), packe(q.x, q.dy, q.dz)};
+    case 1: return {packe(q.x + q.dx, q.y, q.z), packe(q.x, q.dy, q.dz)};
+    default: return {packe(q.z, q.x + q.dx, q.y), packe(q.x, q.dy, q.dz)};
     }
 }
 
 Quader Laderaum::box(const Schluessel& s) const {
+    constexpr std::uint64_t maske = (std::uint64_t{1} << schluesselBits) - 1;
+    const auto teil = [&](std::uint64_t w, int i) {
+        return static_cast<std::int64_t>(w >> ((2 - i) * schluesselBits) & maske);
+    };
+    const std::int64_t a = teil(s.hoch, 0), b = teil(s.hoch, 1), c = teil(s.hoch, 2);
+    const std::int64_t x = teil(s.tief, 0), dy = teil(s.tief, 1), dz = teil(s.tief, 2);
     switch (setzregel_) {
-    case 0: return {s[3], s[2], s[1], s[0] - s[3], s[4], s[5]};
-    case 1: return {s[3], s[1], s[2], s[0] - s[3], s[4], s[5]};
-    default: return {s[3], s[2], s[0], s[1] - s[3], s[4], s[5]};
+    case 0: return {x, c, b, a - x, dy, dz};
+    case 1: return {x, b, c, a - x, dy, dz};
+    default: return {x, c, a, b - x, dy, dz};
     }
+}
+
+bool Laderaum::innen(const Quader& n) const {
+    return n.x >= 0 && n.y >= 0 && n.z >= 0 && n.x + n.dx <= L_ && n.y + n.dy <= B_ && n.z + n.dz <= H_;
 }
 
 bool Laderaum::setze(const Stueck& stueck, std::optional<std::int64_t> ausr) {
@@ -282,12 +339,22 @@ bool Laderaum::setze(const Stueck& stueck, std::optional<std::int64_t> ausr) {
                     }
                     v.stand = static_cast<std::int32_t>(boxen);
                     const auto index = static_cast<std::uint32_t>(&v - vorrat_.data());
+                    // A box outside the load space never fits: only boxes inside have a key.
                     const bool gleich = v.x == q.x && v.y == q.y;
-                    if (!(v.tot & 1))
-                        kandidaten_.push_back({schluessel({v.x, v.y, pz, m.dx, m.dy, m.dz}), index,
-                                               static_cast<std::uint8_t>(gleich ? 3 : 1)});
-                    if (!gleich && !(v.tot & 2))
-                        kandidaten_.push_back({schluessel({q.x, q.y, pz, m.dx, m.dy, m.dz}), index, 2});
+                    const Quader verdichtet{v.x, v.y, pz, m.dx, m.dy, m.dz}, selbst{q.x, q.y, pz, m.dx, m.dy, m.dz};
+                    if (!(v.tot & 1)) {
+                        if (innen(verdichtet))
+                            kandidaten_.push_back(
+                                {schluessel(verdichtet), index, static_cast<std::uint8_t>(gleich ? 3 : 1)});
+                        else
+                            v.tot |= gleich ? 3 : 1;
+                    }
+                    if (!gleich && !(v.tot & 2)) {
+                        if (innen(selbst))
+                            kandidaten_.push_back({schluessel(selbst), index, 2});
+                        else
+                            v.tot |= 2;
+                    }
                 }
             }
             i = j;

@@ -116,8 +116,13 @@ class Laderaum final {
     std::vector<Platzierung> platzierungen() const;
 
   private:
-    // The placement key of a candidate; it fixes the box.
-    using Schluessel = std::array<std::int64_t, 6>;
+    // The placement key of a candidate inside the load space: its six components of 21 bits each, three to a
+    // word, most significant first, so that comparing the two words compares the six-tuples. It fixes the box.
+    struct Schluessel {
+        std::uint64_t hoch = 0, tief = 0;
+        auto operator<=>(const Schluessel&) const = default;
+    };
+    static constexpr int schluesselBits = 21;
     // The footprints of the boxes that meet one height band [z, z+dz), one array per edge so that the
     // compaction's scans vectorise.
     struct Band {
@@ -125,6 +130,7 @@ class Laderaum final {
         std::int64_t z = 0, dz = 0;
         bool gueltig = false;
         void nimm(const Quader& b);
+        void fuelleAuf();
     };
     // What the search keeps of one point for one orientation from one search to the next: the compacted position,
     // valid while no box added since `stand` could change it, and which of the point's two candidates can never
@@ -142,7 +148,7 @@ class Laderaum final {
         Schluessel s;
         std::uint32_t vorrat; // index into vorrat_
         std::uint8_t bits;    // the bits of Vorrat::tot this candidate stands for
-        bool operator>(const Kandidat& o) const { return s > o.s; }
+        bool operator>(const Kandidat& o) const { return o.s < s; }
     };
     enum class Pruefung { nein, tot, inkrementell, komplett };
 
@@ -162,6 +168,7 @@ class Laderaum final {
                                                                std::int64_t dx, std::int64_t dy);
     Schluessel schluessel(const Quader& q) const;
     Quader box(const Schluessel& s) const;
+    bool innen(const Quader& n) const;
 
     std::int64_t L_, B_, H_;
     double nutzlast_;

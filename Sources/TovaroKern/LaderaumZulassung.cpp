@@ -163,7 +163,7 @@ bool Laderaum::traegtLast(double g) {
 // fails one of them can never be placed (boxes are never removed), which the search remembers (`tot`).
 Laderaum::Pruefung Laderaum::pruefe(const Quader& n, std::int64_t typ) {
     const TypDaten& T = typen_[static_cast<std::size_t>(typ)];
-    if (n.x < 0 || n.y < 0 || n.z < 0 || n.x + n.dx > L_ || n.y + n.dy > B_ || n.z + n.dz > H_) return Pruefung::tot;
+    if (!innen(n)) return Pruefung::tot;
     if (!passtDurchTuer(n)) return Pruefung::tot;
     // Overlap, the supports under the box and whether a placed box rests on it.
     flaechen_.clear();
@@ -177,6 +177,9 @@ Laderaum::Pruefung Laderaum::pruefe(const Quader& n, std::int64_t typ) {
         if (b.z == n.z + n.dz) getragenVonNeuem = true;
     }
     if (ladbar_ && !ladbareReihenfolge(n)) return Pruefung::tot;
+    // A support that may carry nothing stays under the box for good.
+    for (const auto& [i, a] : flaechen_)
+        if (!tragfaehig_[static_cast<std::size_t>(i)]) return Pruefung::tot;
 
     if (!(gewicht_ + T.g <= nutzlast_ + nutzlastToleranz)) return Pruefung::nein;
     if (T.nurBoden && n.z != 0) return Pruefung::nein;
@@ -187,10 +190,7 @@ Laderaum::Pruefung Laderaum::pruefe(const Quader& n, std::int64_t typ) {
         const double S = static_cast<double>(summe);
         if (S < static_cast<double>(n.dy) * (static_cast<double>(n.dx) * auflage_) - lastToleranz)
             return Pruefung::nein;
-        for (const auto& [i, a] : flaechen_) {
-            if (!tragfaehig_[static_cast<std::size_t>(i)]) return Pruefung::nein;
-            eigene_.push_back({i, a / S});
-        }
+        for (const auto& [i, a] : flaechen_) eigene_.push_back({i, a / S});
     }
     if (stops_ && !abladestellen(n, T)) return Pruefung::nein;
     if (getragenVonNeuem && !T.stapelbar) return Pruefung::nein;
