@@ -99,6 +99,16 @@ Laderaum::Vorrat& Laderaum::vorratFuer(std::uint32_t platz, const Masse& m) {
     return *aeltester;
 }
 
+// Whether a box added since box count `seit` may rest under candidate c, which then lacked support.
+bool Laderaum::neueAuflage(const Quader& c, std::int32_t seit) const {
+    for (std::size_t i = static_cast<std::size_t>(seit); i < k_.size(); ++i) {
+        const Quader& b = k_[i];
+        if (b.z + b.dz == c.z && b.x < c.x + c.dx && c.x < b.x + b.dx && b.y < c.y + c.dy && c.y < b.y + b.dy)
+            return true;
+    }
+    return false;
+}
+
 // Whether the boxes added since the compaction was computed leave it unchanged. The passes only ever look at
 // positions x <= X and y <= Y (the point's, or 0), so a box of the band ending beyond X can change them only
 // when it ends at or before Y and starts before X + dx.
@@ -315,6 +325,22 @@ bool Laderaum::setze(const Stueck& stueck, std::optional<std::int64_t> ausr) {
     // Rule 2 ranks by height first, so each height level is searched on its own, lowest first: the first level
     // with an admissible candidate holds the best one. The other rules search all points at once.
     const bool schichtweise = setzregel_ != 0 && setzregel_ != 1;
+    // Offers candidate `slot` of a point (0: compacted, 1: the point itself) unless it is known to fail.
+    const auto biete = [&](Vorrat& v, int slot, std::uint8_t bits, const Quader& c, std::uint32_t index) {
+        if (v.tot & (1 << slot)) return;
+        if (!innen(c)) { // outside the load space for good; only boxes inside have a key
+            v.tot |= bits;
+            return;
+        }
+        if (v.wackel[slot] >= 0) {
+            if (!neueAuflage(c, v.wackel[slot])) {
+                v.wackel[slot] = static_cast<std::int32_t>(boxen);
+                return;
+            }
+            v.wackel[slot] = -1;
+        }
+        kandidaten_.push_back({schluessel(c), index, bits});
+    };
     for (std::size_t a = 0; a < anzahlPunkte;) {
         std::size_t b = anzahlPunkte;
         if (schichtweise)
@@ -334,27 +360,17 @@ bool Laderaum::setze(const Stueck& stueck, std::optional<std::int64_t> ausr) {
                     if (!nochGueltig(v, q)) {
                         sammleGrundrisse(pz, m.dz);
                         const auto [x, y] = verdichteBand(band_, q.x, q.y, m.dx, m.dy);
-                        if (v.stand < 0 || x != v.x || y != v.y) v.tot &= 2; // a new compacted candidate
+                        if (v.stand < 0 || x != v.x || y != v.y) { // a new compacted candidate
+                            v.tot &= 2;
+                            v.wackel[0] = -1;
+                        }
                         v.x = static_cast<std::int32_t>(x), v.y = static_cast<std::int32_t>(y);
                     }
                     v.stand = static_cast<std::int32_t>(boxen);
                     const auto index = static_cast<std::uint32_t>(&v - vorrat_.data());
-                    // A box outside the load space never fits: only boxes inside have a key.
                     const bool gleich = v.x == q.x && v.y == q.y;
-                    const Quader verdichtet{v.x, v.y, pz, m.dx, m.dy, m.dz}, selbst{q.x, q.y, pz, m.dx, m.dy, m.dz};
-                    if (!(v.tot & 1)) {
-                        if (innen(verdichtet))
-                            kandidaten_.push_back(
-                                {schluessel(verdichtet), index, static_cast<std::uint8_t>(gleich ? 3 : 1)});
-                        else
-                            v.tot |= gleich ? 3 : 1;
-                    }
-                    if (!gleich && !(v.tot & 2)) {
-                        if (innen(selbst))
-                            kandidaten_.push_back({schluessel(selbst), index, 2});
-                        else
-                            v.tot |= 2;
-                    }
+                    biete(v, 0, gleich ? 3 : 1, {v.x, v.y, pz, m.dx, m.dy, m.dz}, index);
+                    if (!gleich) biete(v, 1, 2, {q.x, q.y, pz, m.dx, m.dy, m.dz}, index);
                 }
             }
             i = j;
@@ -363,21 +379,24 @@ bool Laderaum::setze(const Stueck& stueck, std::optional<std::int64_t> ausr) {
         // places exactly the admissible box with the smallest key. Equal keys are the same box: tested once.
         std::make_heap(kandidaten_.begin(), kandidaten_.end(), std::greater<>{});
         std::optional<Schluessel> zuletzt;
-        bool zuletztTot = false;
+        Pruefung r = Pruefung::nein;
         for (auto ende = kandidaten_.end(); ende != kandidaten_.begin(); --ende) {
             std::pop_heap(kandidaten_.begin(), ende, std::greater<>{});
             const Kandidat& k = *(ende - 1);
             if (zuletzt != k.s) {
                 zuletzt = k.s;
                 const Quader c = box(k.s);
-                const Pruefung r = pruefe(c, stueck.typ);
-                zuletztTot = r == Pruefung::tot;
+                r = pruefe(c, stueck.typ);
                 if (r == Pruefung::inkrementell || r == Pruefung::komplett) {
                     setzeEin(c, stueck, T, r);
                     return true;
                 }
             }
-            if (zuletztTot) vorrat_[k.vorrat].tot |= k.bits;
+            Vorrat& v = vorrat_[k.vorrat];
+            if (r == Pruefung::tot) v.tot |= k.bits;
+            if (r == Pruefung::wackelig)
+                for (int slot = 0; slot < 2; ++slot)
+                    if (k.bits & (1 << slot)) v.wackel[slot] = static_cast<std::int32_t>(boxen);
         }
         a = b;
     }

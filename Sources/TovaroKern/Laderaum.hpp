@@ -133,15 +133,17 @@ class Laderaum final {
         void fuelleAuf();
     };
     // What the search keeps of one point for one orientation from one search to the next: the compacted position,
-    // valid while no box added since `stand` could change it, and which of the point's two candidates can never
-    // become admissible (outside the space, not through the door, overlapping or blocked by a box: boxes are
-    // never removed). Positions and sizes fit 32 bits (see Grundriss).
+    // valid while no box added since `stand` could change it; which of the point's two candidates can never
+    // become admissible (outside the space, not through the door, overlapping or blocked by a box, or resting on
+    // one that carries nothing: boxes are never removed); and which lacked support, which only a box added under
+    // it can change. Positions and sizes fit 32 bits (see Grundriss).
     struct Vorrat {
         std::int32_t dx = -1, dy = 0, dz = 0; // the orientation; dx -1: unused
         std::int32_t x = 0, y = 0;            // the compacted position
         std::int32_t stand = -1;              // the box count it was checked against; -1: not computed
         std::uint32_t benutzt = 0;            // the search that used it last, to replace the oldest
         std::uint8_t tot = 0;                 // bit 0: the compacted candidate, bit 1: the point itself
+        std::int32_t wackel[2] = {-1, -1};    // per candidate: box count when it lacked support; -1: not known
     };
     static constexpr std::size_t vorratJePunkt = 6;
     struct Kandidat {
@@ -150,7 +152,8 @@ class Laderaum final {
         std::uint8_t bits;    // the bits of Vorrat::tot this candidate stands for
         bool operator>(const Kandidat& o) const { return o.s < s; }
     };
-    enum class Pruefung { nein, tot, inkrementell, komplett };
+    // nein: not here now; tot: never here; wackelig: too little support; else admissible.
+    enum class Pruefung { nein, tot, wackelig, inkrementell, komplett };
 
     Pruefung pruefe(const Quader& n, std::int64_t typ);
     bool passtDurchTuer(const Quader& n) const;
@@ -161,6 +164,7 @@ class Laderaum final {
     void fuegePunktEin(const Punkt& p);
     Vorrat& vorratFuer(std::uint32_t platz, const Masse& m);
     bool nochGueltig(const Vorrat& v, const Punkt& p) const;
+    bool neueAuflage(const Quader& c, std::int32_t seit) const;
     void haengeAn(const Quader& q, const Stueck& s, const TypDaten* T);
     void setzeEin(const Quader& c, const Stueck& stueck, const TypDaten& T, Pruefung r);
     void sammleGrundrisse(std::int64_t z, std::int64_t dz);

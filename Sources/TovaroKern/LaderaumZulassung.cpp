@@ -189,7 +189,7 @@ Laderaum::Pruefung Laderaum::pruefe(const Quader& n, std::int64_t typ) {
         for (const auto& [i, a] : flaechen_) summe += static_cast<std::int64_t>(a);
         const double S = static_cast<double>(summe);
         if (S < static_cast<double>(n.dy) * (static_cast<double>(n.dx) * auflage_) - lastToleranz)
-            return Pruefung::nein;
+            return Pruefung::wackelig;
         for (const auto& [i, a] : flaechen_) eigene_.push_back({i, a / S});
     }
     if (stops_ && !abladestellen(n, T)) return Pruefung::nein;
@@ -213,7 +213,8 @@ std::optional<Zulassung> Laderaum::zulaessig(std::int64_t x, std::int64_t y, std
                                              std::int64_t dy, std::int64_t dz, std::int64_t typ) {
     switch (pruefe({x, y, z, dx, dy, dz}, typ)) {
     case Pruefung::nein:
-    case Pruefung::tot: return std::nullopt;
+    case Pruefung::tot:
+    case Pruefung::wackelig: return std::nullopt;
     case Pruefung::inkrementell: return Zulassung{Zulassung::Fall::inkrementell, eigene_, zuwachs_, {}, {}};
     case Pruefung::komplett:
         return Zulassung{Zulassung::Fall::komplett, eigene_, {}, lasten_->stuetzen, lasten_->getragen};
