@@ -3,6 +3,7 @@
 #include "TovaroKern/Laderaum.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <functional>
 #include <limits>
@@ -29,6 +30,11 @@ Laderaum::Laderaum(const Fahrzeug& fahrzeug, const Regeln& regeln, std::int64_t 
     // below that.
     if (std::max({L_, B_, H_}) >= std::int64_t{1} << schluesselBits)
         throw std::length_error("load space larger than the placement search supports");
+    // Grid cells about as large as the smallest side of a piece: a box then reaches into few cells.
+    std::int64_t zelle = std::max({L_, B_, H_, std::int64_t{1}});
+    for (const TypDaten& t : typen_)
+        for (const Masse& m : t.ausr) zelle = std::min({zelle, m.dx, m.dy, m.dz});
+    raster_.baue(L_, B_, H_, zelle);
     fuegePunktEin({0, 0, 0});
     for (const Quader& q : fahrzeug.hindernisse) {
         haengeAn(q, {-1, -1}, nullptr);
@@ -39,6 +45,8 @@ Laderaum::Laderaum(const Fahrzeug& fahrzeug, const Regeln& regeln, std::int64_t 
 }
 
 void Laderaum::haengeAn(const Quader& q, const Stueck& s, const TypDaten* T) {
+    raster_.fuegeEin(q, static_cast<std::uint32_t>(k_.size()));
+    marke_.push_back(0);
     k_.push_back(q);
     t_.push_back(T ? s.typ : -1);
     stueck_.push_back(s);
@@ -137,23 +145,53 @@ void Laderaum::neuePunkte(const Quader& q) {
     }
     punkte_.resize(behalten);
     punktPlatz_.resize(behalten);
-    const Punkt ecken[3] = {{q.x + q.dx, q.y, q.z}, {q.x, q.y + q.dy, q.z}, {q.x, q.y, q.z + q.dz}};
-    for (const Punkt& c : ecken) {
-        if (c.x >= L_ || c.y >= B_ || c.z >= H_) continue;
-        // Projections towards the front wall, the side wall and the floor onto the nearest box faces.
-        std::int64_t px = 0, py = 0, pz = 0;
-        for (const Quader& b : k_) {
-            const bool inX = b.x <= c.x && c.x < b.x + b.dx;
-            const bool inY = b.y <= c.y && c.y < b.y + b.dy;
-            const bool inZ = b.z <= c.z && c.z < b.z + b.dz;
-            if (inY && inZ && b.x + b.dx <= c.x) px = std::max(px, b.x + b.dx);
-            if (inX && inZ && b.y + b.dy <= c.y) py = std::max(py, b.y + b.dy);
-            if (inX && inY && b.z + b.dz <= c.z) pz = std::max(pz, b.z + b.dz);
+    // The corners of q inside the load space and their projections towards the front wall, the side wall and the
+    // floor onto the nearest box faces (the largest end at or before the corner, 0 when no box lies there), all
+    // in one pass over the boxes.
+    constexpr std::int64_t keins = std::numeric_limits<std::int64_t>::min();
+    std::array<Punkt, 3> ecken{{{q.x + q.dx, q.y, q.z}, {q.x, q.y + q.dy, q.z}, {q.x, q.y, q.z + q.dz}}};
+    std::array<std::array<std::int64_t, 3>, 3> proj;
+    std::size_t n = 0;
+    for (const Punkt& c : ecken)
+        if (c.x < L_ && c.y < B_ && c.z < H_) {
+            ecken[n] = c;
+            proj[n++] = {keins, keins, keins};
         }
+    const auto nimm = [&](std::size_t e, std::size_t i) {
+        const Punkt& c = ecken[e];
+        const Quader& b = k_[i];
+        const bool inX = b.x <= c.x && c.x < b.x + b.dx;
+        const bool inY = b.y <= c.y && c.y < b.y + b.dy;
+        const bool inZ = b.z <= c.z && c.z < b.z + b.dz;
+        if (inY && inZ && b.x + b.dx <= c.x) proj[e][0] = std::max(proj[e][0], b.x + b.dx);
+        if (inX && inZ && b.y + b.dy <= c.y) proj[e][1] = std::max(proj[e][1], b.y + b.dy);
+        if (inX && inY && b.z + b.dz <= c.z) proj[e][2] = std::max(proj[e][2], b.z + b.dz);
+        return true;
+    };
+    const bool raster = rasterLohnt();
+    if (!raster) // few boxes: one pass over all of them
+        for (std::size_t i = 0; i < k_.size(); ++i)
+            for (std::size_t e = 0; e < n; ++e) nimm(e, i);
+    for (std::size_t e = 0; raster && e < n; ++e) {
+        const Punkt& c = ecken[e];
+        const auto nimmE = [&](std::size_t i) { return nimm(e, i); };
+        if (c.x < 0 || c.y < 0 || c.z < 0) { // a corner of an obstacle outside the space: ask every box
+            for (std::size_t i = 0; i < k_.size(); ++i) nimm(e, i);
+            continue;
+        }
+        // Only boxes on the three rays from the corner towards the walls and the floor can count.
+        raster_.jeBox(0, c.x, c.y, c.y + 1, c.z, c.z + 1, nimmE);
+        raster_.jeBox(c.x, c.x + 1, 0, c.y, c.z, c.z + 1, nimmE);
+        raster_.jeBox(c.x, c.x + 1, c.y, c.y + 1, 0, c.z, nimmE);
+        for (const std::uint32_t i : raster_.aussen()) nimm(e, i);
+    }
+    for (std::size_t e = 0; e < n; ++e) {
+        const Punkt& c = ecken[e];
+        const auto wert = [&](int achse) { return proj[e][achse] == keins ? 0 : proj[e][achse]; };
         fuegePunktEin(c);
-        fuegePunktEin({px, c.y, c.z});
-        fuegePunktEin({c.x, py, c.z});
-        fuegePunktEin({c.x, c.y, pz});
+        fuegePunktEin({wert(0), c.y, c.z});
+        fuegePunktEin({c.x, wert(1), c.z});
+        fuegePunktEin({c.x, c.y, wert(2)});
     }
 }
 

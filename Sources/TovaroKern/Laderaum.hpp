@@ -6,6 +6,7 @@
 // method), ranks them by the key of the placement rule and places the admissible one with the smallest key.
 // A load space lives for one load and belongs to the one thread that fills it.
 
+#include "TovaroKern/LaderaumRaster.hpp"
 #include "TovaroKern/Modell.hpp"
 #include "TovaroKern/Zufall.hpp"
 
@@ -173,6 +174,8 @@ class Laderaum final {
     Schluessel schluessel(const Quader& q) const;
     Quader box(const Schluessel& s) const;
     bool innen(const Quader& n) const;
+    // Below some dozens of boxes a plain pass over all of them is quicker than the grid.
+    bool rasterLohnt() const { return k_.size() > 64; }
 
     std::int64_t L_, B_, H_;
     double nutzlast_;
@@ -198,6 +201,9 @@ class Laderaum final {
     std::vector<std::size_t> stuetzAnfang_{0};
     std::vector<Stuetze> stuetzFlach_;
 
+    LaderaumRaster raster_;                 // the boxes by grid cell
+    std::vector<std::uint32_t> marke_;      // per box: the test that last looked at it
+    std::uint32_t stempel_ = 0;             // counts the tests
     std::vector<Punkt> punkte_;             // kept sorted by z; the order within one height is free
     std::vector<std::uint32_t> punktPlatz_; // per point (parallel to punkte_): its place in vorrat_
     std::vector<Vorrat> vorrat_;            // vorratJePunkt entries per place

@@ -165,16 +165,38 @@ Laderaum::Pruefung Laderaum::pruefe(const Quader& n, std::int64_t typ) {
     const TypDaten& T = typen_[static_cast<std::size_t>(typ)];
     if (!innen(n)) return Pruefung::tot;
     if (!passtDurchTuer(n)) return Pruefung::tot;
-    // Overlap, the supports under the box and whether a placed box rests on it.
+    // Overlap, the supports under the box and whether a placed box rests on it: only boxes in the grid cells from
+    // just below the box to just above it can touch it.
     flaechen_.clear();
     bool getragenVonNeuem = false;
-    for (std::size_t i = 0; i < k_.size(); ++i) {
+    const auto pruefeBox = [&](std::size_t i) {
         const Quader& b = k_[i];
-        if (!inX(b, n) || !inY(b, n)) continue;
-        if (inZ(b, n)) return Pruefung::tot;
+        if (!inX(b, n) || !inY(b, n)) return true;
+        if (inZ(b, n)) return false;
         if (n.z > 0 && b.z + b.dz == n.z)
             flaechen_.push_back({static_cast<std::int64_t>(i), static_cast<double>(flaeche(b, n))});
         if (b.z == n.z + n.dz) getragenVonNeuem = true;
+        return true;
+    };
+    if (!rasterLohnt()) {
+        for (std::size_t i = 0; i < k_.size(); ++i)
+            if (!pruefeBox(i)) return Pruefung::tot;
+    } else {
+        if (++stempel_ == 0) { // after 2^32 tests: start the marks afresh
+            std::fill(marke_.begin(), marke_.end(), 0);
+            stempel_ = 1;
+        }
+        const bool frei = raster_.jeBox(n.x, n.x + n.dx, n.y, n.y + n.dy, n.z - 1, n.z + n.dz + 1, [&](std::size_t i) {
+            if (marke_[i] == stempel_) return true;
+            marke_[i] = stempel_;
+            return pruefeBox(i);
+        });
+        if (!frei) return Pruefung::tot;
+        for (const std::uint32_t i : raster_.aussen())
+            if (!pruefeBox(i)) return Pruefung::tot;
+        // The supports in box order.
+        std::sort(flaechen_.begin(), flaechen_.end(),
+                  [](const Stuetze& a, const Stuetze& b) { return a.first < b.first; });
     }
     if (ladbar_ && !ladbareReihenfolge(n)) return Pruefung::tot;
     // A support that may carry nothing stays under the box for good.

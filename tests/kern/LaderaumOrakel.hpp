@@ -77,19 +77,21 @@ struct Laderaum {
         punkte = rest;
         for (const Punkt& c : {Punkt{q.x + q.dx, q.y, q.z}, Punkt{q.x, q.y + q.dy, q.z}, Punkt{q.x, q.y, q.z + q.dz}}) {
             if (!(c.x < L && c.y < B && c.z < H)) continue;
-            std::int64_t px = 0, py = 0, pz = 0;
+            // The largest end at or before the corner; 0 when there is none.
+            std::optional<std::int64_t> px, py, pz;
+            const auto nimm = [](std::optional<std::int64_t>& p, std::int64_t w) { p = std::max(p.value_or(w), w); };
             for (const Quader& b : k) {
                 if (b.y <= c.y && c.y < b.y + b.dy && b.z <= c.z && c.z < b.z + b.dz && b.x + b.dx <= c.x)
-                    px = std::max(px, b.x + b.dx);
+                    nimm(px, b.x + b.dx);
                 if (b.x <= c.x && c.x < b.x + b.dx && b.z <= c.z && c.z < b.z + b.dz && b.y + b.dy <= c.y)
-                    py = std::max(py, b.y + b.dy);
+                    nimm(py, b.y + b.dy);
                 if (b.x <= c.x && c.x < b.x + b.dx && b.y <= c.y && c.y < b.y + b.dy && b.z + b.dz <= c.z)
-                    pz = std::max(pz, b.z + b.dz);
+                    nimm(pz, b.z + b.dz);
             }
             einfuegen(c);
-            einfuegen({px, c.y, c.z});
-            einfuegen({c.x, py, c.z});
-            einfuegen({c.x, c.y, pz});
+            einfuegen({px.value_or(0), c.y, c.z});
+            einfuegen({c.x, py.value_or(0), c.z});
+            einfuegen({c.x, c.y, pz.value_or(0)});
         }
     }
 

@@ -29,7 +29,8 @@ std::int64_t mass(SplitMix64& g, std::int64_t bis) {
     return g.ganz(5) == 0 ? g.ganz(30, bis) : 100 * g.ganz(1, bis / 100);
 }
 
-Instanz zufaellig(SplitMix64& g) {
+// `gross`: many small pieces, so that the load space holds enough boxes to search through its grid.
+Instanz zufaellig(SplitMix64& g, bool gross = false) {
     Instanz in;
     in.f = fahrzeug(g.ganz(800, 3000), g.ganz(500, 2000), g.ganz(500, 2000), g.ganz(4) == 0 ? g.ganz(50, 400) : 1e6);
     if (g.ganz(3) == 0) in.f.tuerBreite = g.ganz(300, 2000);
@@ -48,7 +49,8 @@ Instanz zufaellig(SplitMix64& g) {
     std::vector<Pakettyp> typen;
     for (std::int64_t n = g.ganz(1, 5); n-- > 0;) {
         Pakettyp t;
-        t.laenge = mass(g, 900), t.breite = mass(g, 900), t.hoehe = mass(g, 700);
+        const std::int64_t bis = gross ? 400 : 900;
+        t.laenge = mass(g, bis), t.breite = mass(g, bis), t.hoehe = mass(g, bis * 7 / 9);
         t.gewicht = g.ganz(5) == 0 ? 0.0 : static_cast<double>(g.ganz(1, 100)) + (g.ganz(2) ? 0.0 : g.kommazahl());
         t.drehung = static_cast<Drehung>(g.ganz(3));
         t.stapelbar = g.ganz(10) < 7;
@@ -62,7 +64,7 @@ Instanz zufaellig(SplitMix64& g) {
         typen.push_back(t);
     }
     in.typen = typDaten(typen, in.r);
-    for (std::int64_t n = g.ganz(5, 30); n-- > 0;) {
+    for (std::int64_t n = gross ? g.ganz(80, 160) : g.ganz(5, 30); n-- > 0;) {
         const std::int64_t typ = g.ganz(static_cast<std::int64_t>(typen.size()));
         in.folge.push_back({{typ, n}, g.ganz(5) < 3 ? std::nullopt : std::optional<std::int64_t>(g.ganz(6))});
     }
@@ -82,6 +84,7 @@ bool gleichePunkte(std::vector<Punkt> a, std::vector<Punkt> b) {
 // What the random instances reached, so a weaker generator cannot pass unnoticed.
 struct Abdeckung {
     std::int64_t gesetzt = 0, abgelehnt = 0, gestapelt = 0, mehrereStuetzen = 0, unterstellt = 0, aufHindernis = 0;
+    std::int64_t ueber100Boxen = 0;
 };
 
 void vergleiche(const Instanz& in, bool pfadweise, const std::string& wo, Abdeckung& ab) {
@@ -110,6 +113,7 @@ void vergleiche(const Instanz& in, bool pfadweise, const std::string& wo, Abdeck
     ASSERT_TRUE(gleichePunkte(echt.punkte(), orakel.punkte)) << wo;
     pruefeInvarianten(echt, in.typen, in.r.mindestAuflage, wo);
     ab.unterstellt += echt.unterstellt();
+    ab.ueber100Boxen += echt.k().size() > 100;
     for (std::size_t i = static_cast<std::size_t>(echt.nHind()); i < echt.k().size(); ++i) {
         const auto st = echt.stuetzen(i);
         ab.gestapelt += echt.k()[i].z > 0;
@@ -128,14 +132,21 @@ TEST(LaderaumVergleich, GleichtDerSchlichtenSucheAufZufallsinstanzen) {
         vergleiche(in, n % 2 == 0, "instance " + std::to_string(n), ab);
         if (HasFatalFailure()) return;
     }
+    // Larger loads, searched through the grid of the load space.
+    for (int n = 0; n < 60; ++n) {
+        const Instanz in = zufaellig(g, true);
+        vergleiche(in, n % 2 == 0, "large instance " + std::to_string(n), ab);
+        if (HasFatalFailure()) return;
+    }
     std::cout << "placed " << ab.gesetzt << ", refused " << ab.abgelehnt << ", stacked " << ab.gestapelt
               << ", on several " << ab.mehrereStuetzen << ", slid underneath " << ab.unterstellt << ", on obstacles "
-              << ab.aufHindernis << "\n";
+              << ab.aufHindernis << ", loads of over 100 boxes " << ab.ueber100Boxen << "\n";
     EXPECT_GT(ab.abgelehnt, 1000);
     EXPECT_GT(ab.gestapelt, 5000);
     EXPECT_GT(ab.mehrereStuetzen, 500);
     EXPECT_GT(ab.unterstellt, 20);
     EXPECT_GT(ab.aufHindernis, 100);
+    EXPECT_GT(ab.ueber100Boxen, 10);
 }
 
 // Staggered courses where every box rests on two: the linear accumulation of carried loads agrees with the walk
