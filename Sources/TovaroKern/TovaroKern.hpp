@@ -12,3 +12,6 @@
 #include "TovaroKern/Zufall.hpp"
 #include "TovaroKern/Zusatzterme.hpp"
 #include "TovaroKern/Aufbau.hpp"
+#include "TovaroKern/Schranke.hpp"
+#include "TovaroKern/Planung.hpp"
+#include "TovaroKern/Suche.hpp"
