@@ -2,6 +2,8 @@
 
 #include "TovaroKern/Aufbau.hpp"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -146,6 +148,21 @@ Schranke Schranke::berechne(const std::vector<Pakettyp>& typen, const std::vecto
     s.bodenflaeche = quotient(static_cast<double>(bodenSumme), static_cast<double>(bodenKapazitaet));
     s.grosseStuecke = gross;
     return s;
+}
+
+void to_json(nlohmann::json& j, const Schranke& s) {
+    j = {{"volumen", s.volumen}, {"gewicht", s.gewicht}, {"bodenflaeche", s.bodenflaeche},
+         {"grosseStuecke", s.grosseStuecke}};
+}
+
+void from_json(const nlohmann::json& j, Schranke& s) {
+    const auto ganz = [&](const char* schluessel) {
+        const auto& wert = j.at(schluessel);
+        if (!wert.is_number_integer())
+            throw nlohmann::json::type_error::create(302, std::string(schluessel) + " is not an integer", &wert);
+        return wert.get<std::int64_t>();
+    };
+    s = {ganz("volumen"), ganz("gewicht"), ganz("bodenflaeche"), ganz("grosseStuecke")};
 }
 
 } // namespace TovaroKern

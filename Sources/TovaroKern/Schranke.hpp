@@ -7,6 +7,8 @@
 #include "TovaroKern/Grenzen.hpp"
 #include "TovaroKern/Modell.hpp"
 
+#include <nlohmann/json_fwd.hpp>
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -35,5 +37,10 @@ struct Schranke {
 // The volume of a vehicle's load space that its obstacles leave free: the gross volume minus the union of the
 // obstacles clipped to the load space, so parts outside the space and overlaps count nothing resp. once.
 Volumensumme freiesVolumen(const Fahrzeug& fahrzeug);
+
+// JSON with the field names as keys; reading needs all four as integers and throws nlohmann::json::exception
+// otherwise.
+void to_json(nlohmann::json& j, const Schranke& s);
+void from_json(const nlohmann::json& j, Schranke& s);
 
 } // namespace TovaroKern

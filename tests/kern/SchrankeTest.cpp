@@ -1,6 +1,7 @@
 #include "TovaroKern/TovaroKern.hpp"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <ostream>
 
@@ -95,6 +96,16 @@ TEST(Schranke, WertUndMassgebend) {
         EXPECT_EQ(f.s.wert(), f.wert);
         EXPECT_EQ(f.s.massgebend(), f.name);
     }
+}
+
+TEST(Schranke, JsonMitFeldnamen) {
+    const Schranke s{3, 1, 4, 2};
+    const nlohmann::json j = s;
+    EXPECT_EQ(j, nlohmann::json::parse(R"({"volumen":3,"gewicht":1,"bodenflaeche":4,"grosseStuecke":2})"));
+    EXPECT_EQ(j.get<Schranke>(), s);
+    for (const char* falsch : {R"({"volumen":3,"gewicht":1,"bodenflaeche":4})",
+                               R"({"volumen":3,"gewicht":1.5,"bodenflaeche":4,"grosseStuecke":2})"})
+        EXPECT_THROW(nlohmann::json::parse(falsch).get<Schranke>(), nlohmann::json::exception) << falsch;
 }
 
 // k full loads of a box type that tiles the load space exactly: the optimum is k, so no bound may exceed it,
