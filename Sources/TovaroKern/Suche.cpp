@@ -39,31 +39,37 @@ double Bewerter::fahrtTerm(double kostenJeFahrt) const {
     return knie + rest / (1 + rest / (r - knie)); // r = inf gives the bound itself
 }
 
+namespace {
+
+// Volume share of the whole load space (obstacles not subtracted); 0 for a space without volume.
+double fuellgrad(const Ladung& ladung, const Fahrzeug& fahrzeug) {
+    const std::int64_t raum = fahrzeug.volumen();
+    if (raum <= 0) return 0;
+    Volumensumme belegt = 0;
+    for (const auto& p : ladung.platzierungen) belegt += p.quader.volumen();
+    return static_cast<double>(belegt) / static_cast<double>(raum);
+}
+
+} // namespace
+
 std::vector<double> Bewerter::fuellgrade(const Ergebnis& ergebnis) const {
     std::vector<double> grade;
     grade.reserve(ergebnis.ladungen.size());
-    for (const auto& l : ergebnis.ladungen) {
-        const std::int64_t raum = fahrzeuge[static_cast<std::size_t>(l.fahrzeug)].volumen();
-        if (raum <= 0) {
-            grade.push_back(0);
-            continue;
-        }
-        Volumensumme belegt = 0;
-        for (const auto& p : l.platzierungen) belegt += p.quader.volumen();
-        grade.push_back(static_cast<double>(belegt) / static_cast<double>(raum));
-    }
+    for (const auto& l : ergebnis.ladungen)
+        grade.push_back(fuellgrad(l, fahrzeuge[static_cast<std::size_t>(l.fahrzeug)]));
     return grade;
 }
 
+// Runs once per candidate in every search run: one pass over the loads, no allocation.
 double Bewerter::kosten(const Ergebnis& ergebnis) const {
-    double q = 0;
-    const auto grade = fuellgrade(ergebnis);
-    for (const double g : grade) q += g * g;
-    if (!grade.empty()) q /= static_cast<double>(grade.size());
-
-    double fahrten = 0;
-    for (const auto& l : ergebnis.ladungen)
-        fahrten += fahrtTerm(fahrzeuge[static_cast<std::size_t>(l.fahrzeug)].kosten());
+    double q = 0, fahrten = 0;
+    for (const auto& l : ergebnis.ladungen) {
+        const Fahrzeug& f = fahrzeuge[static_cast<std::size_t>(l.fahrzeug)];
+        const double g = fuellgrad(l, f);
+        q += g * g;
+        fahrten += fahrtTerm(f.kosten());
+    }
+    if (!ergebnis.ladungen.empty()) q /= static_cast<double>(ergebnis.ladungen.size());
 
     const Zusatzterme z = zusatz ? zusatz(ergebnis) : Zusatzterme{};
     const double ungeladen = static_cast<double>(ergebnis.nichtLadbar.size());
