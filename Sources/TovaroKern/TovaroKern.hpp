@@ -15,3 +15,5 @@
 #include "TovaroKern/Schranke.hpp"
 #include "TovaroKern/Planung.hpp"
 #include "TovaroKern/Suche.hpp"
+#include "TovaroKern/Achslast.hpp"
+#include "TovaroKern/Pruefer.hpp"
