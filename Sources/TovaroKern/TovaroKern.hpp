@@ -2,6 +2,7 @@
 
 // The whole public core library.
 
+#include "TovaroKern/CSVImport.hpp"
 #include "TovaroKern/Enum.hpp"
 #include "TovaroKern/Ergebnis.hpp"
 #include "TovaroKern/Grenzen.hpp"
