@@ -17,5 +17,6 @@
 #include "TovaroKern/Schranke.hpp"
 #include "TovaroKern/Planung.hpp"
 #include "TovaroKern/Suche.hpp"
+#include "TovaroKern/Annealing.hpp"
 #include "TovaroKern/Achslast.hpp"
 #include "TovaroKern/Pruefer.hpp"
