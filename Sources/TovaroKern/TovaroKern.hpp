@@ -20,3 +20,4 @@
 #include "TovaroKern/Annealing.hpp"
 #include "TovaroKern/Achslast.hpp"
 #include "TovaroKern/Pruefer.hpp"
+#include "TovaroKern/Reparatur.hpp"
