@@ -18,5 +18,6 @@
 #include "TovaroKern/Planung.hpp"
 #include "TovaroKern/Suche.hpp"
 #include "TovaroKern/Annealing.hpp"
+#include "TovaroKern/Planer.hpp"
 #include "TovaroKern/Achslast.hpp"
 #include "TovaroKern/Pruefer.hpp"
