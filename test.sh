@@ -20,3 +20,8 @@ env XDG_RUNTIME_DIR="$umgebung/laufzeit" \
     QT_QPA_PLATFORM=xcb \
     xvfb-run -a -s "-screen 0 1920x1080x24" \
     ctest --test-dir build-test --output-on-failure -j "$(nproc)"
+
+# The document and CSV readers under libFuzzer: a short run of each target in a separate clang build.
+tovaro_bauen build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTOVARO_FUZZ=ON \
+    -DTOVARO_APP=OFF -DTOVARO_BENCH=OFF
+ctest --test-dir build-fuzz -L fuzz --output-on-failure -j "$(nproc)"

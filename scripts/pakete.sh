@@ -21,6 +21,10 @@ TOVARO_PAKETE=(
     libgl1-mesa-dri xvfb xauth fonts-dejavu-core
     # PDF checks
     poppler-utils
+    # libFuzzer targets of the document and CSV readers
+    clang libclang-rt-14-dev
+    # locale sources, so the number formatting tests can run under de_CH and de_DE
+    locales
 )
 
 pakete_installieren() {
