@@ -56,8 +56,8 @@ struct Planungsbericht {
 
     Ergebnis ergebnis; // after the repair passes
     Schranke schranke;
-    std::vector<Kennzahlen> kennzahlen; // per load of ergebnis, in load order
-    double fahrzeugkosten = 0;          // sum of the loads' trip costs (unset counts 1)
+    std::vector<Kennzahlen> kennzahlen;         // per load of ergebnis, in load order
+    double fahrzeugkosten = 0;                  // sum of the loads' trip costs (unset counts 1)
     std::int64_t grundsaetzlichNichtLadbar = 0; // pieces whose type fits no vehicle at all
     bool bewiesenOptimal = false;
     std::int64_t iterationen = 0; // moves evaluated over all runs
@@ -73,17 +73,17 @@ struct Planungsbericht {
 struct Zwischenstand {
     Ergebnis ergebnis;
     double kosten = 0;
-    double anteil = 0; // share of the time budget used, 0 … 1; 0 when counting iterations
+    double anteil = 0;         // share of the time budget used, 0 … 1; 0 when counting iterations
     std::int64_t schranke = 0; // Schranke::wert of the request
 
     bool operator==(const Zwischenstand&) const = default;
 };
 
 // The cancel token a caller keeps while a search runs (share it, e.g. through a std::shared_ptr). Once set it
-// stays set. Its mutex guards only the flag and is never held while anything else runs, so it cannot take part
-// in a lock cycle.
+// stays set. Its mutex guards only the flag and is never held while anything else runs, so it cannot take
+// part in a lock cycle.
 class Abbruch final {
-public:
+  public:
     Abbruch() = default;
     Abbruch(const Abbruch&) = delete;
     Abbruch& operator=(const Abbruch&) = delete;
@@ -92,7 +92,7 @@ public:
     void ausloesen();
     bool ausgeloest() const;
 
-private:
+  private:
     mutable std::mutex sperre;
     bool an = false;
 };

@@ -14,27 +14,30 @@ double Bewerter::einheitFuer(const std::vector<Fahrzeug>& fahrzeuge) {
     std::optional<double> kleinste;
     for (const auto& f : fahrzeuge) {
         const double k = f.kosten();
-        if (k > 0 && (!kleinste || k < *kleinste)) kleinste = k;
+        if (k > 0 && (!kleinste || k < *kleinste))
+            kleinste = k;
     }
     return kleinste ? std::max(*kleinste, 1e-9) : 1.0;
 }
 
-// The trip term must never outweigh an unplaced piece: with a free vehicle in the list (unit at its 1e-9 floor)
-// or trip costs a million times apart, the plain ratio cost / einheit makes one trip dearer than 1e12 and the
-// search would rather leave pieces behind. So each load's term is bounded by `deckel`, chosen such that even
-// maxFahrzeuge loads stay at 8e11 in total; with the axle term (at most 1e11) that leaves 1e11 below one
-// unplaced piece for the fill and centre-of-gravity terms. Up to half the bound the term is the plain ratio,
-// bit for bit (with the usual 50 loads: ratios up to 8000, far beyond ordinary cost spreads); above it the term
-// bends smoothly (same slope at the knee) and rises strictly towards the bound, so a dearer vehicle still
-// costs more. A negative cost counts as a free trip.
+// The trip term must never outweigh an unplaced piece: with a free vehicle in the list (unit at its 1e-9
+// floor) or trip costs a million times apart, the plain ratio cost / einheit makes one trip dearer than 1e12
+// and the search would rather leave pieces behind. So each load's term is bounded by `deckel`, chosen such
+// that even maxFahrzeuge loads stay at 8e11 in total; with the axle term (at most 1e11) that leaves 1e11
+// below one unplaced piece for the fill and centre-of-gravity terms. Up to half the bound the term is the
+// plain ratio, bit for bit (with the usual 50 loads: ratios up to 8000, far beyond ordinary cost spreads);
+// above it the term bends smoothly (same slope at the knee) and rises strictly towards the bound, so a dearer
+// vehicle still costs more. A negative cost counts as a free trip.
 double Bewerter::fahrtTerm(double kostenJeFahrt) const {
     constexpr double budget = 8e11;
     const double loads = static_cast<double>(std::max<std::int64_t>(maxFahrzeuge, 1));
     const double deckel = budget / (gewichtFahrt * loads);
     const double knie = deckel / 2;
     const double r = kostenJeFahrt / einheit;
-    if (!(r > 0)) return 0;
-    if (r <= knie) return r;
+    if (!(r > 0))
+        return 0;
+    if (r <= knie)
+        return r;
     const double rest = deckel - knie;
     return knie + rest / (1 + rest / (r - knie)); // r = inf gives the bound itself
 }
@@ -44,9 +47,11 @@ namespace {
 // Volume share of the whole load space (obstacles not subtracted); 0 for a space without volume.
 double fuellgrad(const Ladung& ladung, const Fahrzeug& fahrzeug) {
     const std::int64_t raum = fahrzeug.volumen();
-    if (raum <= 0) return 0;
+    if (raum <= 0)
+        return 0;
     Volumensumme belegt = 0;
-    for (const auto& p : ladung.platzierungen) belegt += p.quader.volumen();
+    for (const auto& p : ladung.platzierungen)
+        belegt += p.quader.volumen();
     return static_cast<double>(belegt) / static_cast<double>(raum);
 }
 
@@ -69,12 +74,14 @@ double Bewerter::kosten(const Ergebnis& ergebnis) const {
         q += g * g;
         fahrten += fahrtTerm(f.kosten());
     }
-    if (!ergebnis.ladungen.empty()) q /= static_cast<double>(ergebnis.ladungen.size());
+    if (!ergebnis.ladungen.empty())
+        q /= static_cast<double>(ergebnis.ladungen.size());
 
     const Zusatzterme z = zusatz ? zusatz(ergebnis) : Zusatzterme{};
     const double ungeladen = static_cast<double>(ergebnis.nichtLadbar.size());
-    return gewichtFuellung * (1 - q) + gewichtFahrt * fahrten + gewichtAchslast * std::min(z.a, achslastDeckel) +
-           gewichtUngeladen * ungeladen + gewichtSeite * z.s + gewichtHoehe * z.h + z.f;
+    return gewichtFuellung * (1 - q) + gewichtFahrt * fahrten +
+           gewichtAchslast * std::min(z.a, achslastDeckel) + gewichtUngeladen * ungeladen +
+           gewichtSeite * z.s + gewichtHoehe * z.h + z.f;
 }
 
 namespace Annealing {
@@ -82,10 +89,12 @@ namespace Annealing {
 namespace {
 
 // Moves positions [von, bis) of the list to position `nach` of what remains.
-template <class T> void verschiebeBlock(std::vector<T>& liste, std::size_t von, std::size_t bis, std::size_t nach) {
+template <class T>
+void verschiebeBlock(std::vector<T>& liste, std::size_t von, std::size_t bis, std::size_t nach) {
     std::vector<T> block(std::make_move_iterator(liste.begin() + static_cast<std::ptrdiff_t>(von)),
                          std::make_move_iterator(liste.begin() + static_cast<std::ptrdiff_t>(bis)));
-    liste.erase(liste.begin() + static_cast<std::ptrdiff_t>(von), liste.begin() + static_cast<std::ptrdiff_t>(bis));
+    liste.erase(liste.begin() + static_cast<std::ptrdiff_t>(von),
+                liste.begin() + static_cast<std::ptrdiff_t>(bis));
     liste.insert(liste.begin() + static_cast<std::ptrdiff_t>(nach), std::make_move_iterator(block.begin()),
                  std::make_move_iterator(block.end()));
 }
@@ -137,9 +146,11 @@ namespace Planer {
 std::vector<std::int64_t> folge(std::int64_t haupt, const std::vector<Fahrzeug>& fahrzeuge) {
     std::vector<std::int64_t> andere;
     for (std::int64_t i = 0; i < static_cast<std::int64_t>(fahrzeuge.size()); ++i)
-        if (i != haupt) andere.push_back(i);
+        if (i != haupt)
+            andere.push_back(i);
     std::stable_sort(andere.begin(), andere.end(), [&](std::int64_t a, std::int64_t b) {
-        return fahrzeuge[static_cast<std::size_t>(a)].volumen() > fahrzeuge[static_cast<std::size_t>(b)].volumen();
+        return fahrzeuge[static_cast<std::size_t>(a)].volumen() >
+               fahrzeuge[static_cast<std::size_t>(b)].volumen();
     });
     andere.insert(andere.begin(), haupt);
     return andere;

@@ -32,16 +32,17 @@ struct Loesung {
     bool operator==(const Loesung&) const = default;
 };
 
-// The cost function of one search over one vehicle sequence. Its fields are constants once built; all parallel
-// runs of the sequence read it at the same time, so `zusatz` must be a pure function over data it owns.
+// The cost function of one search over one vehicle sequence. Its fields are constants once built; all
+// parallel runs of the sequence read it at the same time, so `zusatz` must be a pure function over data it
+// owns.
 struct Bewerter {
     std::vector<Pakettyp> typen;     // Stueck::typ indexes this list
     std::vector<Fahrzeug> fahrzeuge; // Ladung::fahrzeug and folge index this list
     Regeln regeln;
-    std::vector<std::int64_t> folge; // the order in which the fleet filling opens vehicles
-    std::int64_t maxFahrzeuge = 0;   // cap on the number of loads
-    Aufbau::Verbraucht verbraucht;   // loads of a vehicle already used elsewhere
-    double einheit = 1;              // cost of one trip unit; see einheitFuer
+    std::vector<std::int64_t> folge;                    // the order in which the fleet filling opens vehicles
+    std::int64_t maxFahrzeuge = 0;                      // cap on the number of loads
+    Aufbau::Verbraucht verbraucht;                      // loads of a vehicle already used elsewhere
+    double einheit = 1;                                 // cost of one trip unit; see einheitFuer
     std::function<Zusatzterme(const Ergebnis&)> zusatz; // empty: no extra terms
 
     // Weights of the cost terms: an unplaced piece outweighs everything else together.
@@ -53,9 +54,9 @@ struct Bewerter {
     static constexpr double gewichtSeite = 100;
     static constexpr double gewichtHoehe = 10;
 
-    // The trip unit for a vehicle list: the smallest positive trip cost (unset counts 1), at least 1e-9; 1 when
-    // no vehicle costs anything. Free vehicles are left out so that one of them does not make every paid trip
-    // look a billion times dearer.
+    // The trip unit for a vehicle list: the smallest positive trip cost (unset counts 1), at least 1e-9; 1
+    // when no vehicle costs anything. Free vehicles are left out so that one of them does not make every paid
+    // trip look a billion times dearer.
     static double einheitFuer(const std::vector<Fahrzeug>& fahrzeuge);
 
     // The candidate as a plan: the fleet filling with this function's vehicles and rules, no point shuffling.

@@ -76,7 +76,8 @@ TEST(Schranke, HandGerechneteAnfragen) {
          {raum(1600, 1000, 1000)},
          {1, 1, 0, 2}},
     };
-    for (const auto& f : faelle) EXPECT_EQ(Schranke::berechne(f.typen, f.fahrzeuge, ohneZugabe), f.erwartet) << f.name;
+    for (const auto& f : faelle)
+        EXPECT_EQ(Schranke::berechne(f.typen, f.fahrzeuge, ohneZugabe), f.erwartet) << f.name;
 }
 
 TEST(Schranke, WertUndMassgebend) {
@@ -86,11 +87,8 @@ TEST(Schranke, WertUndMassgebend) {
         const char* name;
     };
     const Fall faelle[] = {
-        {{0, 0, 0, 0}, 0, "keine"},
-        {{2, 2, 1, 0}, 2, "Volumen"},
-        {{1, 2, 2, 0}, 2, "Gewicht"},
-        {{0, 0, 3, 3}, 3, "Bodenfläche"},
-        {{1, 1, 1, 4}, 4, "grosse Stücke"},
+        {{0, 0, 0, 0}, 0, "keine"},       {{2, 2, 1, 0}, 2, "Volumen"},       {{1, 2, 2, 0}, 2, "Gewicht"},
+        {{0, 0, 3, 3}, 3, "Bodenfläche"}, {{1, 1, 1, 4}, 4, "grosse Stücke"},
     };
     for (const auto& f : faelle) {
         EXPECT_EQ(f.s.wert(), f.wert);
@@ -116,7 +114,8 @@ TEST(Schranke, NieUeberDemOptimum) {
     for (std::int64_t k = 1; k <= 7; ++k) {
         // 2400 × 1200 × 1000 holds 2 × 3 × 2 boxes of 1200 × 400 × 500 (with the allowance: 1190 × 390 + 10).
         const Fahrzeug f = raum(2400, 1200, 1000, 1200);
-        const auto s = Schranke::berechne({kiste(1190, 390, 500, 12 * k, 100, Drehung::hochachse)}, {f}, mitZugabe);
+        const auto s =
+            Schranke::berechne({kiste(1190, 390, 500, 12 * k, 100, Drehung::hochachse)}, {f}, mitZugabe);
         EXPECT_EQ(s, (Schranke{k, k, 0, 0})) << k;
         // One layer of floor-only boxes, 6 per load.
         const auto b = Schranke::berechne({amBoden(kiste(1200, 400, 1000, 6 * k, 200))}, {f}, ohneZugabe);
@@ -149,16 +148,16 @@ TEST(Schranke, FreiesVolumenWieAbgezaehlt) {
         Fahrzeug f = raum(10, 8, 6);
         const std::int64_t anzahl = z.ganz(0, 6);
         for (std::int64_t i = 0; i < anzahl; ++i)
-            f.hindernisse.push_back({z.ganz(-3, 10), z.ganz(-3, 8), z.ganz(-3, 6), z.ganz(0, 8), z.ganz(0, 6),
-                                     z.ganz(0, 5)});
+            f.hindernisse.push_back(
+                {z.ganz(-3, 10), z.ganz(-3, 8), z.ganz(-3, 6), z.ganz(0, 8), z.ganz(0, 6), z.ganz(0, 5)});
         std::int64_t frei = 0;
         for (std::int64_t x = 0; x < 10; ++x)
             for (std::int64_t y = 0; y < 8; ++y)
                 for (std::int64_t zz = 0; zz < 6; ++zz) {
                     bool belegt = false;
                     for (const auto& h : f.hindernisse)
-                        belegt = belegt || (h.x <= x && x < h.x + h.dx && h.y <= y && y < h.y + h.dy && h.z <= zz &&
-                                            zz < h.z + h.dz);
+                        belegt = belegt || (h.x <= x && x < h.x + h.dx && h.y <= y && y < h.y + h.dy &&
+                                            h.z <= zz && zz < h.z + h.dz);
                     frei += belegt ? 0 : 1;
                 }
         EXPECT_EQ(freiesVolumen(f), Volumensumme(frei)) << runde;

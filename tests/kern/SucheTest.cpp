@@ -22,7 +22,8 @@ Fahrzeug wuerfelraum(std::optional<double> kosten = std::nullopt) {
 Ladung achtel(std::int64_t v, std::int64_t anzahl) {
     Ladung l{v, {}, 0};
     for (std::int64_t i = 0; i < anzahl; ++i)
-        l.platzierungen.push_back({{0, i}, {(i & 1) * 500, (i >> 1 & 1) * 500, (i >> 2 & 1) * 500, 500, 500, 500}});
+        l.platzierungen.push_back(
+            {{0, i}, {(i & 1) * 500, (i >> 1 & 1) * 500, (i >> 2 & 1) * 500, 500, 500, 500}});
     return l;
 }
 
@@ -34,7 +35,9 @@ Bewerter bewerter(std::vector<Fahrzeug> fahrzeuge, std::int64_t maxFahrzeuge = 5
     return b;
 }
 
-Zusatzterme achslast(double a) { return {a, 0, 0, 0}; }
+Zusatzterme achslast(double a) {
+    return {a, 0, 0, 0};
+}
 
 Ergebnis ergebnis(std::vector<Ladung> ladungen, std::vector<NichtLadbar> nichtLadbar = {}) {
     Ergebnis e;
@@ -69,25 +72,29 @@ TEST(Bewerter, KostenDerGrundfaelle) {
     EXPECT_EQ(c.fuellgrade(ergebnis({achtel(0, 1)})), (std::vector<double>{0.0}));
 }
 
-// With a free vehicle in the list (the unit at its floor) or trip costs a million times apart, a trip must still
-// cost less than an unplaced piece: the most loads the request allows, of its dearest vehicle, with the full
-// axle term, stay cheaper than leaving one piece behind.
+// With a free vehicle in the list (the unit at its floor) or trip costs a million times apart, a trip must
+// still cost less than an unplaced piece: the most loads the request allows, of its dearest vehicle, with the
+// full axle term, stay cheaper than leaving one piece behind.
 TEST(Bewerter, FahrtenWiegenNieEinUngeladenesStueckAuf) {
-    const std::vector<std::vector<std::optional<double>>> flotten{
-        {0.0, 1.0}, {1.0, 1e6}, {1.0, 1e9}, {1e-12, 1.0}, {0.0, 1e300}, {-5.0, 1.0}};
+    const std::vector<std::vector<std::optional<double>>> flotten{{0.0, 1.0},   {1.0, 1e6},   {1.0, 1e9},
+                                                                  {1e-12, 1.0}, {0.0, 1e300}, {-5.0, 1.0}};
     for (const auto& kosten : flotten)
         for (const std::int64_t maxFahrzeuge : {1, 50, 200, 100'000}) {
             std::vector<Fahrzeug> fahrzeuge;
-            for (const auto& k : kosten) fahrzeuge.push_back(wuerfelraum(k));
+            for (const auto& k : kosten)
+                fahrzeuge.push_back(wuerfelraum(k));
             // Both units: the one this system uses and the plain smallest cost with its 1e-9 floor.
             double schlichteEinheit = 1e300;
-            for (const auto& f : fahrzeuge) schlichteEinheit = std::min(schlichteEinheit, f.kosten());
-            for (const double einheit : {Bewerter::einheitFuer(fahrzeuge), std::max(schlichteEinheit, 1e-9)}) {
+            for (const auto& f : fahrzeuge)
+                schlichteEinheit = std::min(schlichteEinheit, f.kosten());
+            for (const double einheit :
+                 {Bewerter::einheitFuer(fahrzeuge), std::max(schlichteEinheit, 1e-9)}) {
                 Bewerter b = bewerter(fahrzeuge, maxFahrzeuge);
                 b.einheit = einheit;
                 b.zusatz = [](const Ergebnis&) { return achslast(5000); };
                 Ergebnis vieleFahrten;
-                for (std::int64_t i = 0; i < maxFahrzeuge; ++i) vieleFahrten.ladungen.push_back(achtel(1, 1));
+                for (std::int64_t i = 0; i < maxFahrzeuge; ++i)
+                    vieleFahrten.ladungen.push_back(achtel(1, 1));
                 const Ergebnis einStueckZurueck = ergebnis({}, {{{0, 0}, Grund::regeln}});
                 EXPECT_LT(b.kosten(vieleFahrten), b.kosten(einStueckZurueck))
                     << kosten[0].value() << " " << kosten[1].value() << " " << maxFahrzeuge << " " << einheit;
@@ -116,7 +123,8 @@ TEST(Bewerter, FahrtkostenGenauUndGeordnet) {
 TEST(Planer, FolgeNachVolumen) {
     std::vector<Fahrzeug> f(4, wuerfelraum());
     const std::int64_t laengen[] = {10, 30, 20, 30};
-    for (std::size_t i = 0; i < 4; ++i) f[i].laenge = laengen[i], f[i].breite = f[i].hoehe = 1;
+    for (std::size_t i = 0; i < 4; ++i)
+        f[i].laenge = laengen[i], f[i].breite = f[i].hoehe = 1;
     EXPECT_EQ(Planer::folge(2, f), (std::vector<std::int64_t>{2, 1, 3, 0}));
     EXPECT_EQ(Planer::folge(0, {wuerfelraum()}), (std::vector<std::int64_t>{0}));
 }
@@ -196,7 +204,8 @@ TEST(Zug, BlockAmEndeWirdGekappt) {
     // with length 2.
     const std::int64_t n = 12;
     Loesung start = Loesung::frei({}, 2);
-    for (std::int64_t i = 0; i < n; ++i) start.reihenfolge.push_back({0, i});
+    for (std::int64_t i = 0; i < n; ++i)
+        start.reihenfolge.push_back({0, i});
     start.ausrichtung.assign(n, std::nullopt);
     start.ausrichtung[n - 2] = 5;
     start.ausrichtung[n - 1] = 4;
@@ -204,9 +213,11 @@ TEST(Zug, BlockAmEndeWirdGekappt) {
     for (std::uint64_t s = 0; s < 100'000 && !gefunden; ++s) {
         SplitMix64 h{s};
         const double x = h.kommazahl();
-        if (x < 0.45 || x >= 0.70 || h.ganz(n) != n - 1 || h.ganz(2) != 1) continue;
+        if (x < 0.45 || x >= 0.70 || h.ganz(n) != n - 1 || h.ganz(2) != 1)
+            continue;
         const std::int64_t t = SplitMix64(h).ganz(n); // n − 1 remain, so the target is drawn from n positions
-        if (t == n - 1) continue;
+        if (t == n - 1)
+            continue;
         gefunden = true;
         SplitMix64 z{s};
         const Loesung neu = Annealing::zug(start, z);
