@@ -87,6 +87,66 @@ void Laderaum::neuePunkte(const Quader& q) {
 
 // ---- placement search ----
 
+void Laderaum::sammleGrundrisse(std::int64_t z, std::int64_t dz) {
+    if (band_.gueltig && band_.z == z && band_.dz == dz) return;
+    band_.x0.clear(), band_.x1.clear(), band_.y0.clear(), band_.y1.clear();
+    for (const Quader& b : k_)
+        if (b.z < z + dz && b.z + b.dz > z) band_.nimm(b);
+    band_.z = z, band_.dz = dz, band_.gueltig = true;
+}
+
+void Laderaum::Band::nimm(const Quader& b) {
+    x0.push_back(static_cast<std::int32_t>(b.x));
+    x1.push_back(static_cast<std::int32_t>(b.x + b.dx));
+    y0.push_back(static_cast<std::int32_t>(b.y));
+    y1.push_back(static_cast<std::int32_t>(b.y + b.dy));
+}
+
+namespace {
+
+constexpr std::int32_t keiner = std::numeric_limits<std::int32_t>::min();
+
+// The largest value of `ende` over the footprints that `trifft`, else 0. Written without branches over plain
+// arrays so that the compiler vectorises it; the footprints of one band are few, so a scan beats an index.
+template <class Trifft> std::int32_t groesstes(const std::int32_t* ende, std::size_t n, Trifft trifft) {
+    std::int32_t best = keiner;
+    for (std::size_t i = 0; i < n; ++i) best = std::max(best, trifft(i) ? ende[i] : keiner);
+    return best == keiner ? 0 : best;
+}
+
+} // namespace
+
+std::pair<std::int64_t, std::int64_t> Laderaum::verdichteBand(const Band& band, std::int64_t x0, std::int64_t y0,
+                                                              std::int64_t dx0, std::int64_t dy0) {
+    // Positions and sizes fit 32 bits (see Grundriss).
+    auto x = static_cast<std::int32_t>(x0), y = static_cast<std::int32_t>(y0);
+    const auto dx = static_cast<std::int32_t>(dx0), dy = static_cast<std::int32_t>(dy0);
+    const std::size_t n = band.x1.size();
+    const std::int32_t *fx0 = band.x0.data(), *fx1 = band.x1.data(), *fy0 = band.y0.data(), *fy1 = band.y1.data();
+    for (int pass = 0; pass < 3; ++pass) {
+        const std::int32_t nx =
+            groesstes(fx1, n, [&](std::size_t i) { return (fx1[i] <= x) & (fy0[i] < y + dy) & (y < fy1[i]); });
+        const std::int32_t ny =
+            groesstes(fy1, n, [&](std::size_t i) { return (fy1[i] <= y) & (fx0[i] < nx + dx) & (nx < fx1[i]); });
+        if (nx == x && ny == y) break;
+        x = nx;
+        y = ny;
+    }
+    return {x, y};
+}
+
+std::pair<std::int64_t, std::int64_t> Laderaum::verdichte(std::span<const Grundriss> grundrisse, std::int64_t x,
+                                                          std::int64_t y, std::int64_t dx, std::int64_t dy) {
+    Band band;
+    for (const Grundriss& f : grundrisse) {
+        band.x0.push_back(f.x0);
+        band.x1.push_back(f.x1);
+        band.y0.push_back(f.y0);
+        band.y1.push_back(f.y1);
+    }
+    return verdichteBand(band, x, y, dx, dy);
+}
+
 Laderaum::Schluessel Laderaum::schluessel(const Quader& q) const {
     switch (setzregel_) {
     case 0: return {q.x + q.dx, q.z, q.y, q.x, q.dy, q.dz};
@@ -95,28 +155,12 @@ Laderaum::Schluessel Laderaum::schluessel(const Quader& q) const {
     }
 }
 
-void Laderaum::sammleGrundrisse(std::int64_t z, std::int64_t dz) {
-    grundrisse_.clear();
-    for (const Quader& b : k_)
-        if (b.z < z + dz && b.z + b.dz > z)
-            grundrisse_.push_back({static_cast<std::int32_t>(b.x), static_cast<std::int32_t>(b.x + b.dx),
-                                   static_cast<std::int32_t>(b.y), static_cast<std::int32_t>(b.y + b.dy)});
-}
-
-std::pair<std::int64_t, std::int64_t> Laderaum::verdichte(std::span<const Grundriss> grundrisse, std::int64_t x,
-                                                          std::int64_t y, std::int64_t dx, std::int64_t dy) {
-    for (int pass = 0; pass < 3; ++pass) {
-        std::int64_t nx = 0;
-        for (const Grundriss& f : grundrisse)
-            if (f.x1 <= x && f.y0 < y + dy && y < f.y1) nx = std::max<std::int64_t>(nx, f.x1);
-        std::int64_t ny = 0;
-        for (const Grundriss& f : grundrisse)
-            if (f.y1 <= y && f.x0 < nx + dx && nx < f.x1) ny = std::max<std::int64_t>(ny, f.y1);
-        if (nx == x && ny == y) break;
-        x = nx;
-        y = ny;
+Quader Laderaum::box(const Schluessel& s) const {
+    switch (setzregel_) {
+    case 0: return {s[3], s[2], s[1], s[0] - s[3], s[4], s[5]};
+    case 1: return {s[3], s[1], s[2], s[0] - s[3], s[4], s[5]};
+    default: return {s[3], s[2], s[0], s[1] - s[3], s[4], s[5]};
     }
-    return {x, y};
 }
 
 bool Laderaum::setze(const Stueck& stueck, std::optional<std::int64_t> ausr) {
@@ -138,6 +182,9 @@ bool Laderaum::setze(const Stueck& stueck, std::optional<std::int64_t> ausr) {
         ausrichtungen_.push_back(T.ausr[static_cast<std::size_t>(wahl - 1)]);
     else
         ausrichtungen_.assign(T.ausr.begin(), T.ausr.end());
+    // Orientations of equal height share the footprints of a band; their order never changes the result.
+    std::stable_sort(ausrichtungen_.begin(), ausrichtungen_.end(),
+                     [](const Masse& a, const Masse& b) { return a.dz < b.dz; });
 
     const std::vector<Punkt>* punkte = &punkte_;
     if (mischer) {
@@ -147,7 +194,7 @@ bool Laderaum::setze(const Stueck& stueck, std::optional<std::int64_t> ausr) {
         punkte = &reihe_;
     }
     const auto& p = *punkte;
-    const auto groesser = [](const Kandidat& a, const Kandidat& b) { return a.schluessel > b.schluessel; };
+    band_.gueltig = false;
 
     // Rule 2 ranks by height first, so each height level is searched on its own, lowest first: the first level
     // with an admissible candidate holds the best one. The other rules search all points at once.
@@ -157,36 +204,36 @@ bool Laderaum::setze(const Stueck& stueck, std::optional<std::int64_t> ausr) {
         if (schichtweise)
             for (b = a + 1; b < p.size() && p[b].z == p[a].z;) ++b;
         kandidaten_.clear();
-        for (const Masse& m : ausrichtungen_) {
-            for (std::size_t i = a; i < b;) {
-                const std::int64_t pz = p[i].z;
-                std::size_t j = i + 1;
-                while (j < b && p[j].z == pz) ++j;
-                if (pz + m.dz > H_ || (pz > 0 && T.nurBoden)) break; // the points are sorted by z
+        for (std::size_t i = a; i < b;) {
+            const std::int64_t pz = p[i].z;
+            std::size_t j = i + 1;
+            while (j < b && p[j].z == pz) ++j;
+            if (pz > 0 && T.nurBoden) break; // the points are sorted by z
+            for (const Masse& m : ausrichtungen_) {
+                if (pz + m.dz > H_) break; // the orientations are sorted by height
                 sammleGrundrisse(pz, m.dz);
-                for (; i < j; ++i) {
-                    const auto [x, y] = verdichte(grundrisse_, p[i].x, p[i].y, m.dx, m.dy);
-                    const Quader c{x, y, pz, m.dx, m.dy, m.dz};
-                    kandidaten_.push_back({schluessel(c), c});
-                    if (x != p[i].x || y != p[i].y) {
-                        const Quader q{p[i].x, p[i].y, pz, m.dx, m.dy, m.dz};
-                        kandidaten_.push_back({schluessel(q), q});
-                    }
+                for (std::size_t h = i; h < j; ++h) {
+                    const auto [x, y] = verdichteBand(band_, p[h].x, p[h].y, m.dx, m.dy);
+                    kandidaten_.push_back(schluessel({x, y, pz, m.dx, m.dy, m.dz}));
+                    if (x != p[h].x || y != p[h].y)
+                        kandidaten_.push_back(schluessel({p[h].x, p[h].y, pz, m.dx, m.dy, m.dz}));
                 }
             }
+            i = j;
         }
         // The key fixes the box, so testing in ascending key order and stopping at the first admissible box
         // places exactly the admissible box with the smallest key.
-        std::make_heap(kandidaten_.begin(), kandidaten_.end(), groesser);
+        std::make_heap(kandidaten_.begin(), kandidaten_.end(), std::greater<>{});
         std::optional<Schluessel> zuletzt;
         for (auto ende = kandidaten_.end(); ende != kandidaten_.begin(); --ende) {
-            std::pop_heap(kandidaten_.begin(), ende, groesser);
-            const Kandidat& c = *(ende - 1);
-            if (zuletzt == c.schluessel) continue;
-            zuletzt = c.schluessel;
-            const Pruefung r = pruefe(c.box, stueck.typ);
+            std::pop_heap(kandidaten_.begin(), ende, std::greater<>{});
+            const Schluessel& s = *(ende - 1);
+            if (zuletzt == s) continue;
+            zuletzt = s;
+            const Quader c = box(s);
+            const Pruefung r = pruefe(c, stueck.typ);
             if (r == Pruefung::nein) continue;
-            haengeAn(c.box, stueck, &T);
+            haengeAn(c, stueck, &T);
             if (r == Pruefung::inkrementell) {
                 stuetzFlach_.insert(stuetzFlach_.end(), eigene_.begin(), eigene_.end());
                 stuetzAnfang_.push_back(stuetzFlach_.size());
@@ -202,7 +249,7 @@ bool Laderaum::setze(const Stueck& stueck, std::optional<std::int64_t> ausr) {
                 ++unterstellt_;
             }
             gewicht_ += T.g;
-            neuePunkte(c.box);
+            neuePunkte(c);
             return true;
         }
         a = b;

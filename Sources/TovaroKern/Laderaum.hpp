@@ -116,10 +116,15 @@ class Laderaum final {
     std::vector<Platzierung> platzierungen() const;
 
   private:
+    // The placement key of a candidate; it fixes the box.
     using Schluessel = std::array<std::int64_t, 6>;
-    struct Kandidat {
-        Schluessel schluessel;
-        Quader box;
+    // The footprints of the boxes that meet one height band [z, z+dz), one array per edge so that the
+    // compaction's scans vectorise.
+    struct Band {
+        std::vector<std::int32_t> x0, x1, y0, y1;
+        std::int64_t z = 0, dz = 0;
+        bool gueltig = false;
+        void nimm(const Quader& b);
     };
     enum class Pruefung { nein, inkrementell, komplett };
 
@@ -131,7 +136,10 @@ class Laderaum final {
     void fuegePunktEin(const Punkt& p);
     void haengeAn(const Quader& q, const Stueck& s, const TypDaten* T);
     void sammleGrundrisse(std::int64_t z, std::int64_t dz);
+    static std::pair<std::int64_t, std::int64_t> verdichteBand(const Band& band, std::int64_t x, std::int64_t y,
+                                                               std::int64_t dx, std::int64_t dy);
     Schluessel schluessel(const Quader& q) const;
+    Quader box(const Schluessel& s) const;
 
     std::int64_t L_, B_, H_;
     double nutzlast_;
@@ -165,16 +173,16 @@ class Laderaum final {
     // Scratch, reused from test to test so the search does not allocate.
     std::vector<double> zusatzPuffer_;
     std::vector<std::int64_t> beruehrt_;
-    std::vector<std::int64_t> offen_;   // per box: supported loads still to arrive in the accumulation
-    std::vector<std::int64_t> stapel_;  // work stack of the propagation
-    std::vector<Stuetze> flaechen_;     // support areas of the box under test
-    std::vector<Stuetze> eigene_;       // result of the last admissible test
-    std::vector<Stuetze> zuwachs_;      // result of the last admissible test
-    std::optional<Lasten> lasten_;      // result of the last admissible test when it was komplett
-    std::vector<Punkt> reihe_;          // the points in search order
-    std::vector<Masse> ausrichtungen_;  // orientations of one search
-    std::vector<Grundriss> grundrisse_; // footprints of one height band
-    std::vector<Kandidat> kandidaten_;  // candidates of one search batch
+    std::vector<std::int64_t> offen_;    // per box: supported loads still to arrive in the accumulation
+    std::vector<std::int64_t> stapel_;   // work stack of the propagation
+    std::vector<Stuetze> flaechen_;      // support areas of the box under test
+    std::vector<Stuetze> eigene_;        // result of the last admissible test
+    std::vector<Stuetze> zuwachs_;       // result of the last admissible test
+    std::optional<Lasten> lasten_;       // result of the last admissible test when it was komplett
+    std::vector<Punkt> reihe_;           // the points in search order
+    std::vector<Masse> ausrichtungen_;   // orientations of one search
+    Band band_;                          // footprints of the last height band
+    std::vector<Schluessel> kandidaten_; // candidates of one search batch
 };
 
 } // namespace TovaroKern

@@ -122,14 +122,17 @@ struct Laderaum {
                     }
                     std::int64_t x = p.x, y = p.y;
                     for (int pass = 0; pass < 3; ++pass) {
-                        std::int64_t x2 = 0, y2 = 0;
+                        std::optional<std::int64_t> x2, y2; // the largest; 0 when there is none
                         for (const auto& f : cache)
-                            if (f.x1 <= x && f.y0 < y + m.dy && y < f.y1) x2 = std::max<std::int64_t>(x2, f.x1);
+                            if (f.x1 <= x && f.y0 < y + m.dy && y < f.y1)
+                                x2 = std::max<std::int64_t>(x2.value_or(f.x1), f.x1);
+                        const std::int64_t xn = x2.value_or(0);
                         for (const auto& f : cache)
-                            if (f.y1 <= y && f.x0 < x2 + m.dx && x2 < f.x1) y2 = std::max<std::int64_t>(y2, f.y1);
-                        if (x2 == x && y2 == y) break;
-                        x = x2;
-                        y = y2;
+                            if (f.y1 <= y && f.x0 < xn + m.dx && xn < f.x1)
+                                y2 = std::max<std::int64_t>(y2.value_or(f.y1), f.y1);
+                        if (xn == x && y2.value_or(0) == y) break;
+                        x = xn;
+                        y = y2.value_or(0);
                     }
                     std::vector<Quader> kandidaten{{x, y, p.z, m.dx, m.dy, m.dz}};
                     if (x != p.x || y != p.y) kandidaten.push_back({p.x, p.y, p.z, m.dx, m.dy, m.dz});

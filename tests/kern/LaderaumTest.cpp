@@ -120,6 +120,9 @@ TEST(Laderaum, VerdichtungHoechstensDreiDurchgaenge) {
     // (800, 600), (500, 300), (200, 100); a fourth pass would move on to (0, 0).
     EXPECT_EQ(Laderaum::verdichte(f, 1000, 1000, 100, 100), (std::pair<std::int64_t, std::int64_t>{200, 100}));
     EXPECT_EQ(Laderaum::verdichte(f, 200, 100, 100, 100), (std::pair<std::int64_t, std::int64_t>{0, 0}));
+    // The largest end counts even when it is negative (a box outside the load space); 0 only when none touches.
+    const std::vector<G> draussen{{-300, -50, 0, 1000}};
+    EXPECT_EQ(Laderaum::verdichte(draussen, 500, 0, 100, 100), (std::pair<std::int64_t, std::int64_t>{-50, 0}));
     // Nothing in the band: straight to the corner.
     EXPECT_EQ(Laderaum::verdichte({}, 1234, 567, 100, 100), (std::pair<std::int64_t, std::int64_t>{0, 0}));
 }
