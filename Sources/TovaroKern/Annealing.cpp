@@ -34,11 +34,15 @@ double quote(std::int64_t angenommen, std::int64_t vorschlaege) {
 // The start temperature: the one (within 1e-6 … 1e6) at which the mean Metropolis acceptance of the rises
 // seen around the start candidate is 0.4; 10 when no rise below the large-jump threshold was seen. The trials
 // are not chained: each is a neighbour of the start itself. `bisZeit`, in time mode, ends the trials from the
-// sixth on once the clock reaches it.
+// sixth on once the clock reaches it. A set token ends them at once: a cancelled run makes no move, so its
+// temperature is never used, and on a large request 30 trials in each later sequence would hold a cancel up
+// for seconds.
 double kalibriere(const Loesung& start, double c0, const Bewerter& b, SplitMix64& zufall,
-                  std::optional<std::uint64_t> bisZeit) {
+                  std::optional<std::uint64_t> bisZeit, const Abbruch* abbruch) {
     std::vector<double> anstiege;
     for (int versuch = 0; versuch < kalibrierVersuche; ++versuch) {
+        if (abbruch && abbruch->ausgeloest())
+            break;
         if (bisZeit && versuch >= mindestVersuche && jetzt() >= *bisZeit)
             break;
         const double c = b.kosten(b.dekodiere(zug(start, zufall)));
@@ -92,7 +96,7 @@ Laufergebnis anneale(const Loesung& start, const Bewerter& b, SplitMix64 zufall,
     std::optional<std::uint64_t> kalibrierEnde;
     if (!s.iterationen)
         kalibrierEnde = s.slotAnfang + slot / 10;
-    const double t0 = kalibriere(start, best.kosten, b, zufall, kalibrierEnde);
+    const double t0 = kalibriere(start, best.kosten, b, zufall, kalibrierEnde, s.abbruch);
     double t = t0;
     // Under fixed cooling T falls geometrically to the temperature at which the same rises would be accepted
     // with probability 0.005 instead of 0.4.

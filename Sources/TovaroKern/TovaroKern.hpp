@@ -22,6 +22,7 @@
 #include "TovaroKern/Planung.hpp"
 #include "TovaroKern/Suche.hpp"
 #include "TovaroKern/Annealing.hpp"
+#include "TovaroKern/Planer.hpp"
 #include "TovaroKern/Achslast.hpp"
 #include "TovaroKern/Pruefer.hpp"
 #include "TovaroKern/Reparatur.hpp"
