@@ -21,5 +21,8 @@
 #include "TovaroKern/Schranke.hpp"
 #include "TovaroKern/Planung.hpp"
 #include "TovaroKern/Suche.hpp"
+#include "TovaroKern/Annealing.hpp"
+#include "TovaroKern/Planer.hpp"
 #include "TovaroKern/Achslast.hpp"
 #include "TovaroKern/Pruefer.hpp"
+#include "TovaroKern/Reparatur.hpp"
