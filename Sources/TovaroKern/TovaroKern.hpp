@@ -17,5 +17,8 @@
 #include "TovaroKern/Zufall.hpp"
 #include "TovaroKern/Zusatzterme.hpp"
 #include "TovaroKern/Aufbau.hpp"
+#include "TovaroKern/Schranke.hpp"
+#include "TovaroKern/Planung.hpp"
+#include "TovaroKern/Suche.hpp"
 #include "TovaroKern/Achslast.hpp"
 #include "TovaroKern/Pruefer.hpp"
