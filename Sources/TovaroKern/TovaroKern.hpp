@@ -9,6 +9,7 @@
 #include "TovaroKern/Grenzen.hpp"
 #include "TovaroKern/Json.hpp"
 #include "TovaroKern/Kennzahlen.hpp"
+#include "TovaroKern/Laderaum.hpp"
 #include "TovaroKern/Modell.hpp"
 #include "TovaroKern/Palette.hpp"
 #include "TovaroKern/Projekt.hpp"
