@@ -78,7 +78,7 @@ TEST(ArbeitsstandTest, neuerArbeitsstand) {
 TEST(ArbeitsstandTest, ohneDatendateienStillLeer) {
     kernanwendung();
     QTemporaryDir leer;
-    Arbeitsstand a(Testumgebung{.aktiv = true}, Arbeitsstand::Quellen{.daten = leer.path()});
+    Arbeitsstand a(umgebung(true), quellen(leer.path()));
     EXPECT_FALSE(a.rechtsprofil());
     EXPECT_TRUE(a.fahrzeugvorlagen().empty());
     EXPECT_FALSE(a.meldung());
@@ -109,8 +109,7 @@ TEST(ArbeitsstandTest, einstellungenBeimStart) {
             e.setze(fall.farbmodus, "farbmodus");
             e.setze(fall.zeitbudget, "zeitbudget");
         }
-        Arbeitsstand a(Testumgebung{.zeitbudget = fall.testBudget},
-                       Arbeitsstand::Quellen{.einstellungsdatei = datei});
+        Arbeitsstand a(umgebung(false, fall.testBudget), quellen(QStringLiteral(":/daten"), datei));
         EXPECT_EQ(a.einheit(), fall.e) << fall.einheit.toString().toStdString();
         EXPECT_EQ(a.farbmodus(), fall.f);
         EXPECT_EQ(a.zeitbudget(), fall.budget);

@@ -29,6 +29,23 @@ class FalscheOberflaeche : public TovaroApp::Oberflaeche {
     void beenden() override { ++beendet; }
 };
 
+// Test options with test mode on or off and an optional budget option.
+inline TovaroApp::Testumgebung umgebung(bool aktiv, std::optional<double> zeitbudget = std::nullopt) {
+    TovaroApp::Testumgebung t;
+    t.aktiv = aktiv;
+    t.zeitbudget = zeitbudget;
+    return t;
+}
+
+// Shipped data from `daten`, settings from `einstellungsdatei` outside test mode.
+inline TovaroApp::Arbeitsstand::Quellen quellen(const QString& daten,
+                                                std::optional<QString> einstellungsdatei = std::nullopt) {
+    TovaroApp::Arbeitsstand::Quellen q;
+    q.daten = daten;
+    q.einstellungsdatei = std::move(einstellungsdatei);
+    return q;
+}
+
 // A workspace in test mode reading the shipped data from the application resources.
 inline std::unique_ptr<TovaroApp::Arbeitsstand> testArbeitsstand(TovaroApp::Testumgebung test = {}) {
     kernanwendung();

@@ -144,7 +144,9 @@ TEST(KennwerteTest, schrankeAusAnzeigeOderProjekt) {
     auto a = mit(std::nullopt);
     const auto p = a->projekt();
     EXPECT_EQ(a->schranke(), TovaroKern::Schranke::berechne(p.typen, p.fahrzeuge, p.regeln));
-    a->setzeAnzeige(Anzeige{.schranke = {7, 0, 0, 0}});
+    Anzeige anzeige;
+    anzeige.schranke.gewicht = 7;
+    a->setzeAnzeige(anzeige);
     EXPECT_EQ(a->schranke().wert(), 7);
 }
 
@@ -214,7 +216,7 @@ TEST(KennwerteTest, lsvaVergleich) {
                         .arg(QString::fromLatin1(status))
                         .toUtf8());
         datei.close();
-        Arbeitsstand b(Testumgebung{.aktiv = true}, Arbeitsstand::Quellen{.daten = ordner.path()});
+        Arbeitsstand b(umgebung(true), quellen(ordner.path()));
         ASSERT_TRUE(b.rechtsprofil());
         p.ergebnis = ergebnisMit({1});
         b.setzeProjekt(p);
