@@ -6,6 +6,7 @@
 #include "TovaroKern/Ergebnis.hpp"
 #include "TovaroKern/Grenzen.hpp"
 #include "TovaroKern/Kennzahlen.hpp"
+#include "TovaroKern/Lagen.hpp"
 #include "TovaroKern/Modell.hpp"
 #include "TovaroKern/Palette.hpp"
 #include "TovaroKern/UUID.hpp"
