@@ -1,0 +1,112 @@
+#pragma once
+
+// Conversions between model values and the texts a user reads and types:
+// lengths in the chosen unit, weights in Swiss German, typed lengths and
+// numbers, the user texts of reasons and rule violations, the colour mode and
+// the colour tables of the 3D pictures. Pure and toolkit-free apart from Qt's
+// value types; safe on any thread.
+//
+// Nothing here may depend on the process's C locale: Qt sets it from the
+// environment on Unix, so printf and strtod would write and read "," under a
+// German locale. Numbers go through std::to_chars/from_chars and QLocale.
+
+#include "TovaroKern/Enum.hpp"
+#include "TovaroKern/Modell.hpp"
+#include "TovaroKern/Pruefer.hpp"
+
+#include <QColor>
+#include <QString>
+#include <QStringView>
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace TovaroApp {
+
+// The unit in which lengths are shown and typed; its text is the case name.
+enum class Masseinheit { cm, mm, in };
+
+// Millimetres per unit: 10, 1, 25.4.
+double mmProEinheit(Masseinheit einheit);
+
+// How the 3D pictures colour the pieces: by package type or by unloading stop.
+enum class Farbmodus { typ, abladestelle };
+
+// Text forms for the settings store and QML; absent for any text that names no
+// case.
+QString text(Masseinheit einheit);
+QString text(Farbmodus modus);
+std::optional<Masseinheit> einheitAusText(QStringView text);
+std::optional<Farbmodus> farbmodusAusText(QStringView text);
+
+// A colour from a text such as "#4285db": white space around it is ignored and
+// one leading "#" dropped; then exactly six hexadecimal digits must remain (no
+// sign, no "0x"). sRGB, fully opaque.
+std::optional<QColor> farbeAusHex(QStringView text);
+
+namespace Farbpalette {
+
+// Colours for package types (looked up by type index modulo 12) and for
+// unloading stops (6).
+const std::array<QColor, 12>& typen();
+const std::array<QColor, 6>& stellen();
+
+// The colour of a stop: entry (stop − 1) modulo 6, stops 1 and below taking
+// entry 0.
+QColor stelle(std::int64_t abladestelle);
+
+// The colour of a piece of type index `typ` in `typen`: in mode typ the type's
+// own colour text when it reads as one, else the table entry at the index
+// modulo 12; in mode abladestelle the colour of the type's stop. A type index
+// outside the list gives grey in mode typ and stop entry 0 in mode
+// abladestelle.
+QColor stueck(Farbmodus modus, std::int64_t typ, const std::vector<TovaroKern::Pakettyp>& typen);
+
+} // namespace Farbpalette
+
+namespace Format {
+
+// A length in whole mm as text in `einheit`, without the unit: a whole quotient
+// in plain digits, else with two decimals for inches and one otherwise, always
+// with a point (1205 mm in cm: "120.5").
+QString laenge(std::int64_t mm, Masseinheit einheit);
+
+// The three sizes of a box, "120 × 80 × 100 cm".
+QString masse(const TovaroKern::Quader& quader, Masseinheit einheit);
+
+// Kilograms in the Swiss German number format with at most one decimal (ties to
+// even), then " kg": "1’234.5 kg". The user's own locale does not matter.
+QString kg(double gewicht);
+
+// The whole text as one number in the C syntax of a floating-point number
+// (optional sign, decimal or hexadecimal digits, exponent, "inf", "nan"),
+// independent of the locale; absent when anything is left over, also blanks.
+std::optional<double> zahlAusText(QStringView text);
+
+// A typed length in `einheit` as whole mm: blanks and tabs around it ignored,
+// "," read as ".", the apostrophes ' and ’ of Swiss digit grouping dropped; the
+// number must be finite and above 0, and the millimetres, rounded half away
+// from zero, at least 1 and within a signed 64-bit integer.
+std::optional<std::int64_t> lies(QStringView text, Masseinheit einheit);
+
+// A typed number with the same clean-up as lies; finite and not negative (0 is
+// accepted), unrounded.
+std::optional<double> zahl(QStringView text);
+
+// The user texts, passed through the translation of the current language
+// (context "Format").
+QString grund(TovaroKern::Grund grund);
+QString verstoss(const TovaroKern::Verstoss& verstoss);
+
+} // namespace Format
+
+} // namespace TovaroApp
+
+template <> struct TovaroKern::EnumNamen<TovaroApp::Masseinheit> {
+    static constexpr std::array<std::string_view, 3> namen{"cm", "mm", "in"};
+};
+template <> struct TovaroKern::EnumNamen<TovaroApp::Farbmodus> {
+    static constexpr std::array<std::string_view, 2> namen{"typ", "abladestelle"};
+};

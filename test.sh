@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Builds Tovaro with AddressSanitizer and UndefinedBehaviorSanitizer in build-test/ and runs every test
+# under one virtual X display.
+set -euo pipefail
+cd "$(dirname "$0")"
+
+source scripts/bauen.sh
+tovaro_bauen build-test -DCMAKE_BUILD_TYPE=Debug -DTOVARO_SANITIZE=ON -DTOVARO_BENCH=OFF
+
+# Fresh, private folders so the tests see no settings or caches of the user.
+umgebung="$(mktemp -d)"
+trap 'rm -rf "$umgebung"' EXIT
+mkdir -p "$umgebung"/{laufzeit,konfiguration,cache,daten}
+chmod 0700 "$umgebung/laufzeit"
+
+env XDG_RUNTIME_DIR="$umgebung/laufzeit" \
+    XDG_CONFIG_HOME="$umgebung/konfiguration" \
+    XDG_CACHE_HOME="$umgebung/cache" \
+    XDG_DATA_HOME="$umgebung/daten" \
+    QT_QPA_PLATFORM=xcb \
+    xvfb-run -a -s "-screen 0 1920x1080x24" \
+    ctest --test-dir build-test --output-on-failure -j "$(nproc)"
+
+# The document and CSV readers under libFuzzer: a short run of each target in a separate clang build.
+tovaro_bauen build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTOVARO_FUZZ=ON \
+    -DTOVARO_APP=OFF -DTOVARO_BENCH=OFF
+ctest --test-dir build-fuzz -L fuzz --output-on-failure -j "$(nproc)"
