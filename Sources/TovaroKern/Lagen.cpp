@@ -1,7 +1,5 @@
 #include "TovaroKern/Lagen.hpp"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -9,22 +7,23 @@
 
 namespace TovaroKern {
 
-void to_json(nlohmann::json& j, const Rechteck& r) {
-    j = {{"x", r.x}, {"y", r.y}, {"dx", r.dx}, {"dy", r.dy}};
+Json::Wert schreibeRechteck(const Rechteck& r) {
+    return {{"x", r.x}, {"y", r.y}, {"dx", r.dx}, {"dy", r.dy}};
 }
 
-void from_json(const nlohmann::json& j, Rechteck& r) {
-    r = {j.at("x").get<std::int64_t>(), j.at("y").get<std::int64_t>(), j.at("dx").get<std::int64_t>(),
-         j.at("dy").get<std::int64_t>()};
+// Positions on a pallet area with overhang may exceed the bounds of a single length, so any whole number
+// reads.
+Rechteck leseRechteck(const Json::Leser& l) {
+    return {l.pflicht("x", Json::Ganzzahl{}), l.pflicht("y", Json::Ganzzahl{}),
+            l.pflicht("dx", Json::Ganzzahl{}), l.pflicht("dy", Json::Ganzzahl{})};
 }
 
-void to_json(nlohmann::json& j, const Lage& l) {
-    j = {{"rechtecke", l.rechtecke}, {"schranke", l.schranke}};
+Json::Wert schreibeLage(const Lage& l) {
+    return {{"rechtecke", Json::liste(l.rechtecke, schreibeRechteck)}, {"schranke", l.schranke}};
 }
 
-void from_json(const nlohmann::json& j, Lage& l) {
-    l.rechtecke = j.at("rechtecke").get<std::vector<Rechteck>>();
-    l.schranke = j.at("schranke").get<std::int64_t>();
+Lage leseLage(const Json::Leser& l) {
+    return {l.pflicht("rechtecke", Json::listeVon(leseRechteck)), l.pflicht("schranke", Json::Ganzzahl{})};
 }
 
 namespace Palettierung {

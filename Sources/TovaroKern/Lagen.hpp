@@ -6,7 +6,7 @@
 #include "TovaroKern/Modell.hpp"
 #include "TovaroKern/Palette.hpp"
 
-#include <nlohmann/json_fwd.hpp>
+#include "TovaroKern/Json.hpp"
 
 #include <cstdint>
 #include <optional>
@@ -33,10 +33,11 @@ struct Lage {
     bool operator==(const Lage&) const = default;
 };
 
-void to_json(nlohmann::json& j, const Rechteck& r);
-void from_json(const nlohmann::json& j, Rechteck& r);
-void to_json(nlohmann::json& j, const Lage& l);
-void from_json(const nlohmann::json& j, Lage& l);
+// JSON forms with the field names as keys (no stored document holds them). Reading throws JsonFehler.
+Json::Wert schreibeRechteck(const Rechteck& r);
+Rechteck leseRechteck(const Json::Leser& l);
+Json::Wert schreibeLage(const Lage& l);
+Lage leseLage(const Json::Leser& l);
 
 namespace Palettierung {
 

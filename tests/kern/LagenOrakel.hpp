@@ -1,7 +1,9 @@
 #pragma once
 
 // The layer search in its plain, slow form: a hash memo keyed X · 100003 + Y, every normal cut tried, no
-// bound. The fast form must give the very same layers; the tests compare both and the bench times both.
+// bound. The fast form must give the very same layers; the tests compare both and the bench times both. It is
+// written out on its own, sharing no code with the fast form, so that a fault in either shows as a
+// difference.
 
 #include "TovaroKern/Lagen.hpp"
 

@@ -3,7 +3,6 @@
 #include "TovaroKern/TovaroKern.hpp"
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 using namespace TovaroKern;
 using Palettierung::besteLage;
@@ -131,10 +130,13 @@ TEST(BesteLage, UnabhaengigVonFrueherenAufrufen) {
 
 TEST(BesteLage, JsonMitFeldnamen) {
     const Lage lage = besteLage(1200, 800, 500, 300, true);
-    const nlohmann::json j = lage;
+    const Json::Wert j = schreibeLage(lage);
     EXPECT_EQ(j.at("schranke"), 6);
-    EXPECT_EQ(j.at("rechtecke").at(1), (nlohmann::json{{"x", 0}, {"y", 300}, {"dx", 300}, {"dy", 500}}));
-    EXPECT_EQ(j.get<Lage>(), lage);
+    EXPECT_EQ(j.at("rechtecke").at(1), (Json::Wert{{"x", 0}, {"y", 300}, {"dx", 300}, {"dy", 500}}));
+    EXPECT_EQ(leseLage(Json::Leser(Json::lies(Json::schreibe(j)))), lage);
+    EXPECT_THROW(leseLage(Json::Leser(Json::lies(R"({"rechtecke": [{"x": 0, "y": 0, "dx": 1.5, "dy": 2}],
+                                                    "schranke": 1})"))),
+                 JsonFehler);
 }
 
 TEST(Muster, KartonAufEuropalette) {
