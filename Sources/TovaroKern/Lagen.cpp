@@ -37,17 +37,15 @@ namespace {
 //
 // Done plainly, as a memoised recursion with a hash table that tries every cut, this takes seconds for small
 // cartons. The same divisions come out faster:
-//   - only the sizes a side can actually take (the full side and whatever cuts leave of it) get a slot, and
-//   the
-//     memo is a dense table over them, filled smaller sizes first, so every part of a cut is known when
-//     needed;
-//   - the cut list of each size is built once, as pairs of table positions of its two parts;
-//   - the scan of a size stops as soon as its best count reaches the area bound, since only a strictly
-//   greater
-//     count replaces, so no later cut could be chosen. The bound uses each side shortened to the largest
-//     normal length inside it: every carton of a packing can be pushed towards the origin until its far edges
-//     lie on normal lengths;
-//   - a size whose block already reaches that bound needs no table at all (the whole area often does).
+// - only the sizes a side can actually take (the full side and whatever cuts leave of it) get a slot, and the
+//   memo is a dense table over them, filled smaller sizes first, so both parts of a cut are known when
+//   needed;
+// - the cut list of each size is built once, as pairs of table positions of its two parts;
+// - the scan of a size stops as soon as its best count reaches the area bound: only a strictly greater count
+//   replaces, so no later cut could be chosen. The bound uses each side shortened to the largest normal
+//   length inside it, since every carton of a packing can be pushed towards the origin until its far edges
+//   lie on normal lengths;
+// - a size whose block already reaches that bound needs no table at all (the whole area often does).
 class Suche {
   public:
     Suche(std::int64_t L, std::int64_t B, std::int64_t l, std::int64_t b)
