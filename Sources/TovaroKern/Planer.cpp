@@ -1,0 +1,202 @@
+#include "TovaroKern/Planer.hpp"
+
+#include "TovaroKern/Aufbau.hpp"
+#include "TovaroKern/Kennzahlen.hpp"
+#include "TovaroKern/PlanerParallel.hpp"
+#include "TovaroKern/Schranke.hpp"
+#include "TovaroKern/Suche.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <optional>
+
+namespace TovaroKern::Planer {
+
+std::uint64_t budgetNanos(double sekunden) {
+    if (!(sekunden >= 0))
+        return 0;
+    const double ns = sekunden * 1e9;
+    constexpr double grenze = 18446744073709551616.0; // 2^64: the first count that no longer fits
+    if (!(ns < grenze))
+        return std::numeric_limits<std::uint64_t>::max();
+    return static_cast<std::uint64_t>(ns);
+}
+
+std::int64_t standardLaeufe() {
+    return std::max<std::int64_t>(static_cast<std::int64_t>(prozessoren()) - 1, 1);
+}
+
+Ergebnis einfach(const std::vector<Pakettyp>& typen, const Fahrzeug& fahrzeug, const Regeln& regeln) {
+    std::vector<Pakettyp> flach = typen;
+    for (auto& t : flach) {
+        t.drehung = Drehung::keine;
+        t.nurBoden = true;
+    }
+    return Aufbau::planeFuhrpark(flach, {fahrzeug}, {0}, regeln, alleStuecke(flach), std::nullopt, 0, 50, {},
+                                 std::nullopt);
+}
+
+namespace {
+
+// A clock reading plus a span, held at the largest reading instead of wrapping around: a budget of centuries
+// must not turn into a deadline in the past.
+std::uint64_t plus(std::uint64_t zeit, std::uint64_t spanne) {
+    return spanne > std::numeric_limits<std::uint64_t>::max() - zeit
+               ? std::numeric_limits<std::uint64_t>::max()
+               : zeit + spanne;
+}
+
+double sekunden(std::uint64_t von, std::uint64_t bis) {
+    return static_cast<double>(bis - std::min(von, bis)) / 1e9;
+}
+
+double mittel(const std::vector<double>& werte) {
+    if (werte.empty())
+        return std::nan("");
+    double summe = 0;
+    for (const double w : werte)
+        summe += w;
+    return summe / static_cast<double>(werte.size());
+}
+
+bool sollPalettieren(const Planungsauftrag& auftrag) {
+    return auftrag.palette && std::any_of(auftrag.typen.begin(), auftrag.typen.end(),
+                                          [](const Pakettyp& t) { return t.palettieren && t.anzahl > 0; });
+}
+
+// The palletizing step: packs the cartons marked for palletizing onto the request's pallet and plans the
+// packed pallets with the loose cartons by a request of its own. Not wired in yet (the pallet packing is
+// built separately): until then such a request is planned carton by carton, as if no pallet were chosen.
+std::optional<Planungsbericht> planeMitPaletten(const Planungsauftrag& /*auftrag*/,
+                                                const Abbruch* /*abbruch*/,
+                                                const Fortschritt& /*fortschritt*/, std::size_t /*faeden*/) {
+    return std::nullopt;
+}
+
+// What the runs of all sequences leave behind: the best result and the figures the report averages.
+struct Sammlung {
+    std::optional<Laufergebnis> beste;
+    std::int64_t iterationen = 0;
+    std::vector<double> anfang, ende;
+    double t0 = 0, t1 = 0;
+
+    // Ties keep the earlier sequence and the lower run index.
+    void nimm(Laufergebnis& lauf, double anteil) {
+        iterationen += lauf.iterationen;
+        if (!std::isnan(lauf.angenommeneVerschlechterungen.anfang))
+            anfang.push_back(lauf.angenommeneVerschlechterungen.anfang);
+        if (!std::isnan(lauf.angenommeneVerschlechterungen.ende))
+            ende.push_back(lauf.angenommeneVerschlechterungen.ende);
+        t0 += lauf.t0 * anteil;
+        t1 += lauf.t1 * anteil;
+        if (!beste || lauf.kosten < beste->kosten)
+            beste = std::move(lauf);
+    }
+};
+
+bool ausgeloest(const Abbruch* abbruch) {
+    return abbruch && abbruch->ausgeloest();
+}
+
+// Pieces left behind because the fleet ran out or the rules forbade a place; those too large, too heavy or
+// not through the door would stay behind with any number of vehicles.
+bool vermeidbarUngeladen(const NichtLadbar& n) {
+    return n.grund == Grund::keinFahrzeugMehr || n.grund == Grund::regeln;
+}
+
+} // namespace
+
+Planungsbericht plane(const Planungsauftrag& auftrag, const Abbruch* abbruch, Zusatzerzeuger zusatz,
+                      const Fortschritt& fortschritt, std::size_t faeden) {
+    if (sollPalettieren(auftrag))
+        if (auto bericht = planeMitPaletten(auftrag, abbruch, fortschritt, faeden))
+            return std::move(*bericht);
+
+    const std::uint64_t t0 = Annealing::jetzt();
+    Planungsbericht bericht;
+    bericht.schranke = Schranke::berechne(auftrag.typen, auftrag.fahrzeuge, auftrag.regeln);
+    const std::vector<Stueck> stuecke =
+        standardReihenfolge(alleStuecke(auftrag.typen), auftrag.typen, auftrag.regeln.abladestellenBeachten);
+    for (const auto& s : stuecke)
+        if (!Aufbau::grundsaetzlichLadbar(auftrag.typen[static_cast<std::size_t>(s.typ)], auftrag.fahrzeuge,
+                                          auftrag.regeln))
+            ++bericht.grundsaetzlichNichtLadbar;
+
+    if (auftrag.fahrzeuge.empty()) {
+        for (const auto& s : stuecke)
+            bericht.ergebnis.nichtLadbar.push_back({s, Grund::keinFahrzeugMehr});
+        bericht.abgebrochen = false;
+        return bericht;
+    }
+
+    if (!zusatz)
+        zusatz = Zusatzterme::standard(auftrag.typen, auftrag.fahrzeuge);
+    const auto v = static_cast<std::int64_t>(auftrag.fahrzeuge.size());
+    const std::int64_t l = std::max<std::int64_t>(auftrag.laeufe, 1);
+    Annealing::Berichtsstand berichtsstand;
+    const std::uint64_t frist = plus(t0, budgetNanos(auftrag.zeitbudget));
+    const double budget = static_cast<double>(budgetNanos(auftrag.zeitbudget)) / 1e9;
+    const std::uint64_t slotLaenge = budgetNanos(budget * 0.9 / static_cast<double>(v));
+    const std::int64_t wert = bericht.schranke.wert();
+    const double einheit = Bewerter::einheitFuer(auftrag.fahrzeuge);
+    const double anteil = 1.0 / (static_cast<double>(v) * static_cast<double>(l));
+
+    Sammlung sammlung;
+    for (std::int64_t k = 0; k < v; ++k) {
+        const Bewerter bewerter{auftrag.typen,
+                                auftrag.fahrzeuge,
+                                auftrag.regeln,
+                                folge(k, auftrag.fahrzeuge),
+                                auftrag.maxFahrzeuge,
+                                {},
+                                einheit,
+                                zusatz};
+        const Loesung start = Planer::start(bewerter, stuecke).first;
+        const std::uint64_t slotAnfang = Annealing::jetzt();
+        Annealing::Ergebnisfaecher faecher;
+        faecher.faecher.resize(static_cast<std::size_t>(l));
+        const Annealing::Laufrahmen rahmen{
+            .sequenz = k,
+            .start = start,
+            .bewerter = bewerter,
+            .auftrag = auftrag,
+            .slotAnfang = slotAnfang,
+            .slotEnde = plus(slotAnfang, slotLaenge),
+            .fruehStopp =
+                v == 1 ? std::optional<std::int64_t>(wert) : std::nullopt, // one type: stop at the bound
+            .abbruch = abbruch,
+            .fortschritt = &fortschritt,
+            .bericht = berichtsstand,
+            .suchStart = t0,
+            .frist = frist,
+            .schranke = wert,
+            .faecher = faecher,
+        };
+        parallel(l, faeden, [&rahmen](std::int64_t r) { Annealing::lauf(rahmen, r); });
+        // Every run has returned: the slots are read without their mutex.
+        for (auto& fach : faecher.faecher)
+            if (fach)
+                sammlung.nimm(*fach, anteil);
+    }
+
+    bericht.iterationen = sammlung.iterationen;
+    bericht.annahme = {mittel(sammlung.anfang), mittel(sammlung.ende)};
+    bericht.temperatur = {sammlung.t0, sammlung.t1};
+    Ergebnis plan = std::move(sammlung.beste->ergebnis);
+    bericht.ergebnis = std::move(plan);
+
+    for (const auto& ladung : bericht.ergebnis.ladungen) {
+        const Fahrzeug& f = auftrag.fahrzeuge[static_cast<std::size_t>(ladung.fahrzeug)];
+        bericht.kennzahlen.push_back(Kennzahlen::berechne(ladung, auftrag.typen, f));
+        bericht.fahrzeugkosten += f.kosten();
+    }
+    const auto& e = bericht.ergebnis;
+    bericht.bewiesenOptimal = std::none_of(e.nichtLadbar.begin(), e.nichtLadbar.end(), vermeidbarUngeladen) &&
+                              static_cast<std::int64_t>(e.ladungen.size()) == wert && zusatz(e).a == 0;
+    bericht.dauer = sekunden(t0, Annealing::jetzt());
+    bericht.abgebrochen = ausgeloest(abbruch);
+    return bericht;
+}
+
+} // namespace TovaroKern::Planer

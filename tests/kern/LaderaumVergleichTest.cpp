@@ -1,0 +1,163 @@
+// The real placement search against the plain one, on random load spaces: same boxes in the same order, same
+// supports and carried loads, same candidate points; and the invariants on every instance.
+
+#include "LaderaumHilfe.hpp"
+#include "LaderaumOrakel.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iostream>
+#include <string>
+
+using namespace TovaroKern;
+using namespace TovaroKern::Test;
+
+namespace {
+
+struct Instanz {
+    Fahrzeug f;
+    Regeln r;
+    std::int64_t regel = 0;
+    std::vector<TypDaten> typen;
+    std::vector<std::pair<Stueck, std::optional<std::int64_t>>> folge;
+    std::optional<SplitMix64> mischer;
+};
+
+// Sizes from a coarse grid most of the time, so boxes line up, stack and overhang; sometimes odd.
+std::int64_t mass(SplitMix64& g, std::int64_t bis) {
+    return g.ganz(5) == 0 ? g.ganz(30, bis) : 100 * g.ganz(1, bis / 100);
+}
+
+Instanz zufaellig(SplitMix64& g) {
+    Instanz in;
+    in.f = fahrzeug(g.ganz(800, 3000), g.ganz(500, 2000), g.ganz(500, 2000), g.ganz(4) == 0 ? g.ganz(50, 400) : 1e6);
+    if (g.ganz(3) == 0) in.f.tuerBreite = g.ganz(300, 2000);
+    if (g.ganz(4) == 0) in.f.tuerHoehe = g.ganz(300, 2000);
+    in.f.zugang = static_cast<Zugang>(g.ganz(3));
+    for (std::int64_t n = g.ganz(4); n-- > 0;) {
+        // Wheel arches, shelves, and now and then a box that overlaps another or sticks out of the space.
+        const std::int64_t z = g.ganz(3) == 0 ? g.ganz(0, in.f.hoehe) : 0;
+        in.f.hindernisse.push_back(
+            {g.ganz(-100, in.f.laenge), g.ganz(-100, in.f.breite), z, mass(g, 800), mass(g, 800), mass(g, 600)});
+    }
+    const double auflagen[] = {0, 0.5, 0.7, 1.0, g.kommazahl()};
+    in.r = regeln(auflagen[g.ganz(5)], g.ganz(3) == 0, g.ganz(3) == 0);
+    in.r.zugabe = g.ganz(3) == 0 ? 10 : 0;
+    in.regel = g.ganz(4);
+    std::vector<Pakettyp> typen;
+    for (std::int64_t n = g.ganz(1, 5); n-- > 0;) {
+        Pakettyp t;
+        t.laenge = mass(g, 900), t.breite = mass(g, 900), t.hoehe = mass(g, 700);
+        t.gewicht = g.ganz(5) == 0 ? 0.0 : static_cast<double>(g.ganz(1, 100)) + (g.ganz(2) ? 0.0 : g.kommazahl());
+        t.drehung = static_cast<Drehung>(g.ganz(3));
+        t.stapelbar = g.ganz(10) < 7;
+        const std::int64_t m = g.ganz(10);
+        if (m == 0)
+            t.maxAuflast = 0.0;
+        else if (m < 4)
+            t.maxAuflast = static_cast<double>(g.ganz(0, 300));
+        t.nurBoden = g.ganz(7) == 0;
+        t.abladestelle = g.ganz(1, 3);
+        typen.push_back(t);
+    }
+    in.typen = typDaten(typen, in.r);
+    for (std::int64_t n = g.ganz(5, 40); n-- > 0;) {
+        const std::int64_t typ = g.ganz(static_cast<std::int64_t>(typen.size()));
+        in.folge.push_back({{typ, n}, g.ganz(5) < 3 ? std::nullopt : std::optional<std::int64_t>(g.ganz(6))});
+    }
+    if (g.ganz(3) == 0) in.mischer = SplitMix64{g.next()};
+    return in;
+}
+
+bool gleichePunkte(std::vector<Punkt> a, std::vector<Punkt> b) {
+    const auto kleiner = [](const Punkt& p, const Punkt& q) {
+        return std::tie(p.x, p.y, p.z) < std::tie(q.x, q.y, q.z);
+    };
+    std::sort(a.begin(), a.end(), kleiner);
+    std::sort(b.begin(), b.end(), kleiner);
+    return a == b;
+}
+
+// What the random instances reached, so a weaker generator cannot pass unnoticed.
+struct Abdeckung {
+    std::int64_t gesetzt = 0, abgelehnt = 0, gestapelt = 0, mehrereStuetzen = 0, unterstellt = 0, aufHindernis = 0;
+};
+
+void vergleiche(const Instanz& in, bool pfadweise, const std::string& wo, Abdeckung& ab) {
+    Laderaum echt(in.f, in.r, in.regel, in.typen);
+    Orakel::Laderaum orakel(in.f, in.r, in.regel, in.typen);
+    orakel.pfadweise = pfadweise;
+    echt.mischer = in.mischer;
+    // The oracle shuffles with another generator: the order of the points never changes a placement.
+    if (in.mischer) orakel.mischer = SplitMix64{in.mischer->zustand ^ 0x5555};
+    for (std::size_t n = 0; n < in.folge.size(); ++n) {
+        const auto& [s, ausr] = in.folge[n];
+        const std::string schritt = wo + " step " + std::to_string(n);
+        const bool gesetzt = echt.setze(s, ausr);
+        ASSERT_EQ(gesetzt, orakel.setze(s, ausr)) << schritt;
+        ++(gesetzt ? ab.gesetzt : ab.abgelehnt);
+        ASSERT_EQ(echt.k(), orakel.k) << schritt;
+        ASSERT_EQ(echt.stueck(), orakel.stueck) << schritt;
+        ASSERT_EQ(echt.unterstellt(), orakel.unterstellt) << schritt;
+        ASSERT_EQ(echt.gewicht(), orakel.gewicht) << schritt;
+        for (std::size_t i = 0; i < orakel.k.size(); ++i) {
+            const auto st = echt.stuetzen(i);
+            ASSERT_EQ(std::vector<Stuetze>(st.begin(), st.end()), orakel.stuetzen[i]) << schritt << " box " << i;
+            ASSERT_NEAR(echt.getragen()[i], orakel.getragen[i], 1e-6) << schritt << " box " << i;
+        }
+        ASSERT_TRUE(gleichePunkte(echt.punkte(), orakel.punkte)) << schritt;
+    }
+    pruefeInvarianten(echt, in.typen, in.r.mindestAuflage, wo);
+    ab.unterstellt += echt.unterstellt();
+    for (std::size_t i = static_cast<std::size_t>(echt.nHind()); i < echt.k().size(); ++i) {
+        const auto st = echt.stuetzen(i);
+        ab.gestapelt += echt.k()[i].z > 0;
+        ab.mehrereStuetzen += st.size() > 1;
+        ab.aufHindernis += std::any_of(st.begin(), st.end(), [&](const Stuetze& x) { return x.first < echt.nHind(); });
+    }
+}
+
+} // namespace
+
+TEST(LaderaumVergleich, GleichtDerSchlichtenSucheAufZufallsinstanzen) {
+    SplitMix64 g{20240611};
+    Abdeckung ab;
+    for (int n = 0; n < 3000; ++n) {
+        const Instanz in = zufaellig(g);
+        vergleiche(in, n % 2 == 0, "instance " + std::to_string(n), ab);
+        if (HasFatalFailure()) return;
+    }
+    std::cout << "placed " << ab.gesetzt << ", refused " << ab.abgelehnt << ", stacked " << ab.gestapelt
+              << ", on several " << ab.mehrereStuetzen << ", slid underneath " << ab.unterstellt << ", on obstacles "
+              << ab.aufHindernis << "\n";
+    EXPECT_GT(ab.abgelehnt, 1000);
+    EXPECT_GT(ab.gestapelt, 5000);
+    EXPECT_GT(ab.mehrereStuetzen, 1000);
+    EXPECT_GT(ab.unterstellt, 20);
+    EXPECT_GT(ab.aufHindernis, 100);
+}
+
+// Staggered courses where every box rests on two: the linear accumulation of carried loads agrees with the walk
+// over every path, and the whole load is carried down to the floor.
+TEST(LaderaumVergleich, VersetzteLagenTragenWieDerPfadweg) {
+    Fahrzeug f = fahrzeug(1050, 100, 1400);
+    std::vector<TypDaten> typen{kiste(100, 100, 100, 1.5), kiste(50, 100, 100, 0.75)};
+    std::vector<std::pair<Stueck, std::optional<std::int64_t>>> folge;
+    for (std::int64_t lage = 0, nr = 0; lage < 14; ++lage) {
+        if (lage % 2 == 0) folge.push_back({{1, nr++}, std::nullopt});
+        for (int i = 0; i < 10; ++i) folge.push_back({{0, nr++}, std::nullopt});
+        if (lage % 2 == 1) folge.push_back({{1, nr++}, std::nullopt});
+    }
+    Instanz in{f, regeln(0.5), 2, typen, folge, std::nullopt};
+    Abdeckung ab;
+    vergleiche(in, true, "courses", ab);
+    Laderaum r(f, in.r, 2, typen);
+    for (const auto& [s, a] : folge) ASSERT_TRUE(r.setze(s, a));
+    double boden = 0, alle = 0;
+    for (std::size_t i = 0; i < r.k().size(); ++i) {
+        alle += r.kg()[i];
+        if (r.k()[i].z == 0) boden += r.getragen()[i] + r.kg()[i];
+    }
+    EXPECT_NEAR(boden, alle, 1e-6);
+}
