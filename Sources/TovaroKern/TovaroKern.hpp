@@ -26,3 +26,4 @@
 #include "TovaroKern/Achslast.hpp"
 #include "TovaroKern/Pruefer.hpp"
 #include "TovaroKern/Reparatur.hpp"
+#include "TovaroKern/Nachbessern.hpp"
