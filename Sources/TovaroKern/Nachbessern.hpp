@@ -4,6 +4,7 @@
 // piece by hand, and the what-is-missing analysis (which relaxation of the request would save a vehicle).
 // Pure functions over the load records; the first and the last run the whole search.
 
+#include "TovaroKern/Lockerung.hpp"
 #include "TovaroKern/Modell.hpp"
 #include "TovaroKern/Planung.hpp"
 
@@ -26,5 +27,12 @@ std::optional<Ladung> neuAbHier(const Ladung& ladung, std::int64_t fest, const s
 // the caller judges the result with the rule checker.
 Ladung bewegt(const Ladung& ladung, std::int64_t index, std::int64_t dx, std::int64_t dy, std::int64_t dz,
               bool drehen);
+
+// The relaxations of `auftrag` (one at a time) with which a plan needs fewer loads than `basis` and leaves no
+// more pieces unplaced than `nichtLadbar`, the counts of the plan compared with; fewest loads first, equal
+// counts in the order tried. Each variant is one search counting `iterationen` moves per run. A triggered
+// `abbruch` (may be null) ends the analysis with what was found so far.
+std::vector<Lockerung> wasFehlt(const Planungsauftrag& auftrag, std::int64_t basis, std::int64_t nichtLadbar,
+                                std::int64_t iterationen, const Abbruch* abbruch);
 
 } // namespace TovaroKern::Nachbessern

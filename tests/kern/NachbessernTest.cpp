@@ -125,3 +125,64 @@ TEST(Bewegt, VerschiebtUndDreht) {
         EXPECT_EQ(Nachbessern::bewegt(l, 1, f.dx, f.dy, f.dz, f.drehen), erwartet) << f.dx << " " << f.drehen;
     }
 }
+
+namespace {
+
+using Art = Lockerung::Art;
+
+std::vector<Lockerung> wasFehlt(const Planungsauftrag& a, std::int64_t basis, std::int64_t nichtLadbar,
+                                const Abbruch* abbruch = nullptr) {
+    return Nachbessern::wasFehlt(a, basis, nichtLadbar, 40, abbruch);
+}
+
+} // namespace
+
+// Nothing to relax (every counted type stackable and freely turnable, the support share at or below 0.7, a
+// type without pieces offers nothing): an empty list without planning. Without vehicles a plan would have no
+// load, fewer than the basis, so any variant tried would show up.
+TEST(WasFehlt, NichtsZuLockern) {
+    for (const double auflage : {0.7, 0.5, 0.0}) {
+        Planungsauftrag a = auftrag({typ(100, 100, 100, 2), typ(200, 200, 200, 0, 10, Drehung::keine, false)},
+                                    {}, 1'000'000'000);
+        a.regeln.mindestAuflage = auflage;
+        EXPECT_TRUE(wasFehlt(a, 5, 100).empty()) << auflage;
+    }
+    EXPECT_EQ(name(Art::drehen), "drehen");
+    EXPECT_EQ(ausName<Art>("auflage"), Art::auflage);
+    EXPECT_EQ(ausName<Art>("Auflage"), std::nullopt);
+}
+
+// A piece that no vehicle can carry stays unplaced in every plan. Two flat non-stackable slabs take a vehicle
+// each; stacking them or standing them on edge saves one. Compared with the current plan's one unplaced piece
+// both relaxations show, in the order tried; asking for no unplaced piece at all, or for no vehicle saved,
+// shows none.
+TEST(WasFehlt, UnladbaresStueckVerdecktKeineLockerung) {
+    const Planungsauftrag a =
+        auftrag({typ(1000, 1000, 500, 2, 10, Drehung::keine, false), typ(3000, 3000, 3000, 1)},
+                {raum(1000, 1000, 1000)}, 40);
+    const Planungsbericht jetzt = Planer::plane(a);
+    ASSERT_EQ(jetzt.ergebnis.ladungen.size(), 2u);
+    ASSERT_EQ(jetzt.ergebnis.nichtLadbar.size(), 1u);
+
+    const std::vector<Lockerung> beide{{0, Art::stapelbar, 1}, {0, Art::drehen, 1}};
+    EXPECT_EQ(wasFehlt(a, 2, 1), beide);
+    EXPECT_TRUE(wasFehlt(a, 2, 0).empty());
+    EXPECT_TRUE(wasFehlt(a, 1, 1).empty());
+}
+
+// Every variant in the order tried: per counted type stackable before turnable, the support share last; equal
+// load counts keep that order. A token set beforehand ends the analysis before the first plan.
+TEST(WasFehlt, ReihenfolgeUndAbbruch) {
+    Planungsauftrag a = auftrag({typ(300, 300, 300, 1, 10, Drehung::keine, false),
+                                 typ(300, 300, 300, 0, 10, Drehung::keine, false),
+                                 typ(300, 200, 100, 2, 10, Drehung::hochachse, true)},
+                                {raum(1000, 1000, 1000)}, 40, 6);
+    a.regeln.mindestAuflage = 0.8;
+    const std::vector<Lockerung> alle{
+        {0, Art::stapelbar, 1}, {0, Art::drehen, 1}, {2, Art::drehen, 1}, {std::nullopt, Art::auflage, 1}};
+    EXPECT_EQ(wasFehlt(a, 99, 0), alle);
+
+    Abbruch abbruch;
+    abbruch.ausloesen();
+    EXPECT_TRUE(wasFehlt(a, 99, 0, &abbruch).empty());
+}
