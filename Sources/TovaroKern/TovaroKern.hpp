@@ -25,3 +25,4 @@
 #include "TovaroKern/Planer.hpp"
 #include "TovaroKern/Achslast.hpp"
 #include "TovaroKern/Pruefer.hpp"
+#include "TovaroKern/Reparatur.hpp"
