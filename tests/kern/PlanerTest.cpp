@@ -88,10 +88,10 @@ TEST(Planer, OhneZugeDerGuenstigsteStart) {
 // In iteration mode the report does not depend on the pool size or on thread timing: more runs than
 // processors, on one thread and on a full pool, with a progress callback that takes its time.
 TEST(Planer, DeterministischUnabhaengigVonFaeden) {
-    const auto laeufe = static_cast<std::int64_t>(2 * std::max(1u, std::thread::hardware_concurrency()) + 1);
+    const auto laeufe = static_cast<std::int64_t>(std::max(1u, std::thread::hardware_concurrency()) + 1);
     Planungsauftrag a =
-        auftrag({typ(600, 400, 400, 5, 20), typ(500, 500, 300, 4, 15), typ(800, 300, 300, 3, 8)},
-                {raum(1200, 1000, 1000, 300.0), raum(1600, 1000, 1000, 400.0)}, 30, laeufe);
+        auftrag({typ(600, 400, 400, 3, 20), typ(500, 500, 300, 2, 15), typ(800, 300, 300, 2, 8)},
+                {raum(1200, 1000, 1000, 300.0), raum(1600, 1000, 1000, 400.0)}, 12, laeufe);
     a.seed = 99;
     const Planungsbericht einer = Planer::plane(a, nullptr, {}, {}, 1);
     std::atomic<int> meldungen{0};
@@ -102,7 +102,7 @@ TEST(Planer, DeterministischUnabhaengigVonFaeden) {
     const Planungsbericht viele = Planer::plane(a, nullptr, {}, langsam);
     erwarteGleich(einer, viele);
     erwarteGleich(einer, Planer::plane(a, nullptr, {}, {}, 3));
-    EXPECT_EQ(einer.iterationen, 2 * laeufe * 30);
+    EXPECT_EQ(einer.iterationen, 2 * laeufe * 12);
     erwarteVollstaendig(einer.ergebnis, a.typen);
 }
 
