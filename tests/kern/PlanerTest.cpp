@@ -159,6 +159,27 @@ TEST(Planer, NichtBewiesenWennFahrzeugeFehlen) {
     EXPECT_FALSE(r.bewiesenOptimal);
 }
 
+// The repair passes run on the best plan; the even spreading only while no cancel has come. Nine cubes where
+// eight fill a vehicle: the start plan loads 8 + 1, the spreading evens that out.
+TEST(Planer, ReparaturenNachDenLaeufen) {
+    Planungsauftrag a = auftrag({typ(500, 500, 500, 9)}, {raum(1000, 1000, 1000)}, 0, 1);
+    a.regeln.verteilung = Verteilung::gleichmaessig;
+    const auto stueckzahlen = [](const Planungsbericht& r) {
+        std::vector<std::size_t> n;
+        for (const auto& l : r.ergebnis.ladungen)
+            n.push_back(l.platzierungen.size());
+        return n;
+    };
+    const Planungsbericht verteilt = Planer::plane(a);
+    EXPECT_EQ(stueckzahlen(verteilt), (std::vector<std::size_t>{5, 4}));
+    EXPECT_TRUE(verteilt.bewiesenOptimal);
+    Abbruch abbruch;
+    abbruch.ausloesen();
+    const Planungsbericht abgebrochen = Planer::plane(a, &abbruch);
+    EXPECT_EQ(stueckzahlen(abgebrochen), (std::vector<std::size_t>{8, 1}));
+    EXPECT_TRUE(abgebrochen.abgebrochen);
+}
+
 // The naive plan ignores turning and stacking: every piece on the floor as given, pieces in type order.
 TEST(Planer, EinfachNurAufDemBodenUngedreht) {
     // The long type fits only turned; the cubes could stack but must not.
