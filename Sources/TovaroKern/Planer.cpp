@@ -133,15 +133,13 @@ Planungsbericht plane(const Planungsauftrag& auftrag, const Abbruch* abbruch, Zu
     bericht.schranke = Schranke::berechne(auftrag.typen, auftrag.fahrzeuge, auftrag.regeln);
     const std::vector<Stueck> stuecke =
         standardReihenfolge(alleStuecke(auftrag.typen), auftrag.typen, auftrag.regeln.abladestellenBeachten);
-    for (const auto& s : stuecke)
-        if (!Aufbau::grundsaetzlichLadbar(auftrag.typen[static_cast<std::size_t>(s.typ)], auftrag.fahrzeuge,
-                                          auftrag.regeln))
-            ++bericht.grundsaetzlichNichtLadbar;
+    for (const auto& typ : auftrag.typen) // a type's pieces share its verdict
+        if (typ.anzahl > 0 && !Aufbau::grundsaetzlichLadbar(typ, auftrag.fahrzeuge, auftrag.regeln))
+            bericht.grundsaetzlichNichtLadbar += typ.anzahl;
 
     if (auftrag.fahrzeuge.empty()) {
         for (const auto& s : stuecke)
             bericht.ergebnis.nichtLadbar.push_back({s, Grund::keinFahrzeugMehr});
-        bericht.abgebrochen = false;
         return bericht;
     }
 
