@@ -26,3 +26,5 @@
 #include "TovaroKern/Achslast.hpp"
 #include "TovaroKern/Pruefer.hpp"
 #include "TovaroKern/Reparatur.hpp"
+#include "TovaroKern/Lockerung.hpp"
+#include "TovaroKern/Nachbessern.hpp"

@@ -216,10 +216,10 @@ TEST(Pruefer, ReihenfolgeLeereLadungUndErgebnis) {
     l.typen[1].nurBoden = true;
     l.typen[1].laenge = 1200;
     l.platzierungen = {bei(0, -10), bei(1, 0, 0, 1000)};
-    EXPECT_EQ(l.pruefe(), (std::vector<Verstoss>{Verstoss::nutzlast(200.0), Verstoss::ausserhalb(0),
-                                                 Verstoss::tuer(0), Verstoss::ueberschneidetHindernis(0, 0),
-                                                 Verstoss::ausrichtung(1), Verstoss::nurBoden(1),
-                                                 Verstoss::tuer(1), Verstoss::aufNichtStapelbar(1, 0)}));
+    EXPECT_EQ(l.pruefe(),
+              (std::vector<Verstoss>{Verstoss::nutzlast(200.0), Verstoss::ausserhalb(0), Verstoss::tuer(0),
+                                     Verstoss::ueberschneidetHindernis(0, 0), Verstoss::ausrichtung(1),
+                                     Verstoss::nurBoden(1), Verstoss::tuer(1), Verstoss::aufNichtStapelbar(1, 0)}));
 
     // No placement: nothing, not even for a vehicle whose empty axles are over their limits.
     Lage leer;
