@@ -37,11 +37,13 @@ void Arbeitsstand::laufBeenden() {
 }
 
 void Arbeitsstand::ergebnisBeilagenVerwerfen() {
+    ++dokument_;
     setzeAnzeige(std::nullopt);
     setzeZwischen(std::nullopt);
     // The naive plan and the what-is-missing list were computed for the old lists: with the comparison on,
     // the views would otherwise show a plan whose indices no longer fit the project.
     setzeEinfachErgebnis(std::nullopt);
+    setzeLockerungen(std::nullopt);
 }
 
 bool Arbeitsstand::geaendert(const Aenderung& aenderung) {

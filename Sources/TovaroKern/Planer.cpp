@@ -2,6 +2,7 @@
 
 #include "TovaroKern/Aufbau.hpp"
 #include "TovaroKern/Kennzahlen.hpp"
+#include "TovaroKern/Palettierung.hpp"
 #include "TovaroKern/PlanerParallel.hpp"
 #include "TovaroKern/Reparatur.hpp"
 #include "TovaroKern/Schranke.hpp"
@@ -67,12 +68,10 @@ bool sollPalettieren(const Planungsauftrag& auftrag) {
 }
 
 // The palletizing step: packs the cartons marked for palletizing onto the request's pallet and plans the
-// packed pallets with the loose cartons by a request of its own. Not wired in yet (the pallet packing is
-// built separately): until then such a request is planned carton by carton, as if no pallet were chosen.
-std::optional<Planungsbericht> planeMitPaletten(const Planungsauftrag& /*auftrag*/,
-                                                const Abbruch* /*abbruch*/,
-                                                const Fortschritt& /*fortschritt*/, std::size_t /*faeden*/) {
-    return std::nullopt;
+// packed pallets with the loose cartons by a request of its own.
+std::optional<Planungsbericht> planeMitPaletten(const Planungsauftrag& auftrag, const Abbruch* abbruch,
+                                                const Fortschritt& fortschritt, std::size_t faeden) {
+    return Palettierung::planeAufPaletten(auftrag, abbruch, fortschritt, faeden);
 }
 
 // What the runs of all sequences leave behind: the best result and the figures the report averages.
