@@ -147,6 +147,18 @@ TEST(Planer, BekanntesOptimumWirdBewiesen) {
     EXPECT_FALSE(r.abgebrochen);
 }
 
+// With one vehicle type every run stops at the bound once a tenth of its moves is made (move 100 of 1000);
+// with two types the runs go on to the end.
+TEST(Planer, EinFahrzeugtypHaeltAmZiel) {
+    Planungsauftrag a = auftrag({typ(500, 500, 500, 8)}, {raum(1000, 1000, 1000)}, 1000, 2);
+    const Planungsbericht r = Planer::plane(a);
+    EXPECT_EQ(r.iterationen, 2 * 101);
+    EXPECT_TRUE(r.bewiesenOptimal);
+    a.fahrzeuge.push_back(raum(1000, 1000, 1000));
+    a.iterationen = 150;
+    EXPECT_EQ(Planer::plane(a).iterationen, 2 * 2 * 150);
+}
+
 // A plan with the bound's number of loads is not proven optimal while a piece stays behind for want of a
 // vehicle.
 TEST(Planer, NichtBewiesenWennFahrzeugeFehlen) {
