@@ -58,11 +58,9 @@ Arbeitsstand::Arbeitsstand(Testumgebung test, const Quellen& quellen, QObject* e
     zeitbudget_ = einstellungen_->zeitbudget(test_.zeitbudget);
     projekt_ = standardProjekt();
     gewaehltesFahrzeug_ = projekt_.fahrzeuge.front().id;
-    // The example requested by the test options (test_.beispiel) is loaded by beispielLaden, which comes
-    // with the documents; until then the start-up code calls it after construction.
+    if (test_.beispiel)
+        beispielLaden();
 }
-
-Arbeitsstand::~Arbeitsstand() = default;
 
 TovaroKern::Fahrzeug Arbeitsstand::standardFahrzeug() {
     TovaroKern::Fahrzeug f;

@@ -38,6 +38,9 @@
 #include <QString>
 #include <QVariantList>
 
+#include <atomic>
+#include <thread>
+
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -49,6 +52,7 @@
 namespace TovaroApp {
 
 class Oberflaeche;
+class Vorfuehrungsuhr;
 
 // The summary of the last finished run, or of a stored result (then without search figures). No equality:
 // its field always notifies.
@@ -239,6 +243,38 @@ class Arbeitsstand : public QObject {
     // the progress snapshot and the naive plan with the what-is-missing list.
     Q_INVOKABLE void neu();
 
+    // ---- planning runs (ArbeitsstandLauf.cpp) ----
+    // Starts a planning run in the background; does nothing while one is going.
+    Q_INVOKABLE void optimieren();
+    // The stop button: triggers the held cancel token; the run still delivers its best result.
+    Q_INVOKABLE void stoppen();
+    // Shifts the shown load of the stored result towards the door by the proposed distance.
+    Q_INVOKABLE void verschieben();
+    // Quitting: triggers the cancel tokens of the planning runs and of the what-is-missing analysis and waits
+    // for their threads, so no worker outlives the workspace; their later reports are dropped. Called by the
+    // destructor; the shell may call it earlier, when the application is about to quit.
+    void beenden();
+
+    // ---- documents (ArbeitsstandDokumente.cpp) ----
+    void oeffnen(const QString& pfad);
+    // Writes the document atomically; false (with the message) when it cannot be encoded or written.
+    bool sichern(const QString& nach);
+    Q_INVOKABLE void oeffnenDialog();
+    Q_INVOKABLE bool sichernDialog(bool unter);
+    // Asks whether unsaved changes are to be saved; true when the caller may replace the document or quit.
+    Q_INVOKABLE bool fragenUndSichern();
+    Q_INVOKABLE void beispielLaden();
+
+    // ---- CSV import (ArbeitsstandCSV.cpp) ----
+    Q_INVOKABLE void csvDialog();
+    void csvLesen(const QString& pfad);
+    Q_INVOKABLE void csvUebernehmen();
+
+    // ---- demonstration (Vorfuehrung.cpp) ----
+    // Runs the scripted demonstration of `szene` on the main thread and asks the window to quit at its end.
+    // Its waits go through `uhr` (timers on the main thread when none is given).
+    void vorfuehren(const QString& szene, std::shared_ptr<Vorfuehrungsuhr> uhr = {});
+
     // QML forms of the operations that take an id.
     Q_INVOKABLE void typLoeschen(const QString& id);
     Q_INVOKABLE void fahrzeugLoeschen(const QString& id);
@@ -329,6 +365,23 @@ class Arbeitsstand : public QObject {
     // the naive plan and the what-is-missing list.
     void ergebnisBeilagenVerwerfen();
 
+    // ---- run control (ArbeitsstandLauf.cpp) ----
+    // The request of a run or of the what-is-missing analysis, with the given time budget.
+    TovaroKern::Planungsauftrag auftrag(double zeitbudget) const;
+    void zwischenstand(const TovaroKern::Zwischenstand& stand, std::int64_t n);
+    void fertig(TovaroKern::Planungsbericht bericht, std::int64_t n);
+    void einfachRechnen();
+    void anzeigeAusErgebnis();
+    void ladungErsetzen(const TovaroKern::Ladung& ladung);
+    // Runs `arbeit` on a thread of its own, kept so that quitting can wait for it.
+    void imHintergrund(std::function<void()> arbeit);
+
+    // A background thread and whether it has finished (then it is joined and dropped at the next start).
+    struct Faden {
+        std::thread faden;
+        std::shared_ptr<std::atomic<bool>> fertig;
+    };
+
     // QML forms of fields.
     int sichtbarFuerQml() const;
     void setzeSichtbarAusQml(int anzahl);
@@ -397,6 +450,14 @@ class Arbeitsstand : public QObject {
     std::optional<TovaroKern::CSVImport::Tabelle> csvTabelle_;
     TovaroKern::CSVImport::Zuordnung csvZuordnung_;
     double csvFaktor_ = 10;
+
+    // Threads of the planning runs and the what-is-missing analysis; joined at quit.
+    std::vector<Faden> faeden_;
+    // Cancel token of the what-is-missing analysis: only quitting triggers it.
+    std::shared_ptr<TovaroKern::Abbruch> lockerungAbbruch_;
+    // Moves on whenever the project or its stored result is replaced, so a late what-is-missing result of
+    // another document is dropped.
+    std::uint64_t dokument_ = 0;
 };
 
 } // namespace TovaroApp

@@ -37,6 +37,7 @@ void Arbeitsstand::laufBeenden() {
 }
 
 void Arbeitsstand::ergebnisBeilagenVerwerfen() {
+    ++dokument_;
     setzeAnzeige(std::nullopt);
     setzeZwischen(std::nullopt);
     // The naive plan and the what-is-missing list were computed for the old lists: with the comparison on,
