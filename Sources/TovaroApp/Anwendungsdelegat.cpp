@@ -3,31 +3,19 @@
 #include "TovaroApp/Aktualisierung.hpp"
 #include "TovaroApp/Arbeitsstand.hpp"
 
-#include <QMetaObject>
-#include <QUrl>
-
 namespace TovaroApp {
 
 Anwendungsdelegat::Anwendungsdelegat(QObject* eltern) : QObject(eltern) {}
 
-void Anwendungsdelegat::inhaltGezeigt(QObject* stand) {
+void Anwendungsdelegat::inhaltGezeigt(Arbeitsstand* stand) {
     if (!stand_)
         stand_ = stand;
 }
 
-std::optional<bool> Anwendungsdelegat::fragenUndSichern() {
-    bool weiter = false;
-    if (!QMetaObject::invokeMethod(stand_.data(), "fragenUndSichern", Qt::DirectConnection,
-                                   Q_RETURN_ARG(bool, weiter)))
-        return std::nullopt;
-    return weiter;
-}
-
 bool Anwendungsdelegat::darfBeenden() {
-    if (beendenGewaehrt_ || !stand_ || !stand_->property("geaendert").toBool() ||
-        stand_->property("testAktiv").toBool())
+    if (beendenGewaehrt_ || !stand_ || !stand_->geaendert() || stand_->test().aktiv)
         return beendenGewaehrt_ = true;
-    return beendenGewaehrt_ = fragenUndSichern().value_or(true);
+    return beendenGewaehrt_ = stand_->fragenUndSichern();
 }
 
 void Anwendungsdelegat::beenden() {
@@ -38,18 +26,8 @@ void Anwendungsdelegat::beenden() {
 void Anwendungsdelegat::dokumenteOeffnen(const QStringList& dateien) {
     if (dateien.isEmpty() || !stand_)
         return;
-    if (!fragenUndSichern().value_or(false))
-        return;
-    // The open operation takes the file's path; a workspace that takes a URL gets the file URL instead.
-    const QString& pfad = dateien.constFirst();
-    if (!QMetaObject::invokeMethod(stand_.data(), "oeffnen", Qt::DirectConnection, Q_ARG(QString, pfad)))
-        QMetaObject::invokeMethod(stand_.data(), "oeffnen", Qt::DirectConnection,
-                                  Q_ARG(QUrl, QUrl::fromLocalFile(pfad)));
-}
-
-void Anwendungsdelegat::stoppen() {
-    if (auto* stand = qobject_cast<Arbeitsstand*>(stand_.data()); stand && stand->abbruch())
-        stand->abbruch()->ausloesen();
+    if (stand_->fragenUndSichern())
+        stand_->oeffnen(dateien.constFirst());
 }
 
 QString Anwendungsdelegat::aktualisierungsTitel() const {
@@ -59,7 +37,7 @@ QString Anwendungsdelegat::aktualisierungsTitel() const {
 void Anwendungsdelegat::nachUpdatesSuchen() {
     const QString antwort = Aktualisierung::steuerung().nachUpdatesSuchen();
     if (stand_)
-        stand_->setProperty("meldung", antwort);
+        stand_->setzeMeldung(antwort);
 }
 
 } // namespace TovaroApp

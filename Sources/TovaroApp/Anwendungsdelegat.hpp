@@ -18,6 +18,8 @@
 
 namespace TovaroApp {
 
+class Arbeitsstand;
+
 class Anwendungsdelegat : public QObject {
     Q_OBJECT
     Q_PROPERTY(QString aktualisierungsTitel READ aktualisierungsTitel CONSTANT)
@@ -27,12 +29,12 @@ class Anwendungsdelegat : public QObject {
 
     // The main window's content is shown: from now on the delegate knows the workspace. Only the first call
     // counts; the reference then stays set.
-    void inhaltGezeigt(QObject* stand);
+    void inhaltGezeigt(Arbeitsstand* stand);
     bool kenntArbeitsstand() const { return !stand_.isNull(); }
 
     // The quit guard: true when the application may quit now. Without a workspace yet, with no unsaved
     // changes, or in test mode: true without a question. Otherwise the workspace's save question decides
-    // (false cancels the quit); a workspace without it cannot save either, so nothing is lost by quitting.
+    // (false cancels the quit).
     // Once granted, later requests of the same quit are granted without asking again.
     Q_INVOKABLE bool darfBeenden();
 
@@ -45,9 +47,6 @@ class Anwendungsdelegat : public QObject {
     // without a workspace yet, or when the question is cancelled.
     void dokumenteOeffnen(const QStringList& dateien);
 
-    // "Stopp": triggers the cancel token of the running search, if any.
-    Q_INVOKABLE void stoppen();
-
     // The update command: creates the updater if needed and shows its answer as the workspace's message.
     QString aktualisierungsTitel() const;
     Q_INVOKABLE void nachUpdatesSuchen();
@@ -57,10 +56,7 @@ class Anwendungsdelegat : public QObject {
     void beendenGenehmigt();
 
   private:
-    // Calls the workspace's `fragenUndSichern()`; nullopt when it has none.
-    std::optional<bool> fragenUndSichern();
-
-    QPointer<QObject> stand_;
+    QPointer<Arbeitsstand> stand_;
     bool beendenGewaehrt_ = false;
 };
 

@@ -6,7 +6,6 @@
 #include "TovaroApp/TovaroApp.hpp"
 
 #include <QApplication>
-#include <QMetaObject>
 #include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
@@ -19,8 +18,9 @@ using namespace TovaroApp;
 
 namespace {
 
-// TEMPORARY: stands in for the demonstration mode while the workspace has none: the application asks to quit
-// 3 s after the window is shown, so ./run.sh without a display ends by itself. The demonstration replaces it.
+// TEMPORARY: stands in for the demonstration mode until its script is part of the workspace: the application
+// asks to quit 3 s after the window is shown, so ./run.sh without a display ends by itself. The start task
+// then calls `stand.vorfuehren(*test.vorfuehrung)` instead.
 void beendeVorfuehrungVorlaeufig(Anwendungsdelegat& schale) {
     QTimer::singleShot(3000, &schale, &Anwendungsdelegat::beenden);
 }
@@ -29,15 +29,10 @@ void beendeVorfuehrungVorlaeufig(Anwendungsdelegat& schale) {
 // (it plans by itself), else an optimization when they ask for one.
 void startaufgabe(Arbeitsstand& stand, Anwendungsdelegat& schale) {
     const Testumgebung& test = stand.test();
-    if (test.vorfuehrung) {
-        if (stand.metaObject()->indexOfMethod("vorfuehren(QString)") >= 0)
-            QMetaObject::invokeMethod(&stand, "vorfuehren", Qt::QueuedConnection,
-                                      Q_ARG(QString, *test.vorfuehrung));
-        else
-            beendeVorfuehrungVorlaeufig(schale);
-    } else if (test.optimieren) {
-        QMetaObject::invokeMethod(&stand, "optimieren", Qt::QueuedConnection);
-    }
+    if (test.vorfuehrung)
+        beendeVorfuehrungVorlaeufig(schale);
+    else if (test.optimieren)
+        stand.optimieren();
 }
 
 } // namespace
@@ -79,8 +74,8 @@ int main(int argc, char* argv[]) {
             fensterbildSichern(*fenster, *test.ordner);
         QCoreApplication::exit(0);
     });
-    // A search or analysis still going is cancelled before the workspace goes.
-    QObject::connect(&app, &QCoreApplication::aboutToQuit, &schale, &Anwendungsdelegat::stoppen);
+    // A search or analysis still going is cancelled, and its thread joined, before the workspace goes.
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, stand.get(), &Arbeitsstand::beenden);
 
     // When the window's content is first shown (its first frame; the signal comes from the render thread and
     // is queued to the main thread).

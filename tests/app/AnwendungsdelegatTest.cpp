@@ -5,188 +5,159 @@
 #include "TovaroApp/TovaroApp.hpp"
 
 #include <QDir>
+#include <QFile>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
 using TovaroApp::Anwendungsdelegat;
+using TovaroApp::Arbeitsstand;
 using Antwort = TovaroApp::Oberflaeche::Antwort;
 
-// The workspace as the delegate sees it: the two flags, the message, the save question (answering as told
-// and counted) and the open operation (recording what it opened).
-class FalscherStand : public QObject {
-    Q_OBJECT
-    Q_PROPERTY(bool geaendert MEMBER geaendert)
-    Q_PROPERTY(bool testAktiv MEMBER testAktiv)
-    Q_PROPERTY(QString meldung MEMBER meldung)
+namespace {
 
-  public:
-    bool geaendert = false;
-    bool testAktiv = false;
-    QString meldung;
-    bool antwort = false;
-    int fragen = 0;
-    QStringList geoeffnet;
+// A workspace with the fake window side, in test mode or with its settings in `ordner`, its document changed.
+struct Aufbau {
+    FalscheOberflaeche fenster;
+    std::unique_ptr<Arbeitsstand> stand;
+    Anwendungsdelegat schale;
 
-    Q_INVOKABLE bool fragenUndSichern() {
-        ++fragen;
-        return antwort;
+    Aufbau(bool testmodus, const QTemporaryDir& ordner, Antwort antwort = Antwort::abbrechen) {
+        kernanwendung();
+        fenster.antwort = antwort;
+        stand = testmodus ? testArbeitsstand()
+                          : std::make_unique<Arbeitsstand>(
+                                umgebung(false), quellen(":/daten", ordner.filePath("einstellungen.json")));
+        stand->setzeOberflaeche(&fenster);
+        stand->setzeGeaendert(true);
     }
-    Q_INVOKABLE void oeffnen(const QString& datei) { geoeffnet.append(datei); }
 };
 
-TEST(Anwendungsdelegat, vorDemFensterEndetEsSofortUndUebergebeneDokumenteGehenVerloren) {
-    Anwendungsdelegat schale;
-    FalscherStand stand;
-    stand.geaendert = true;
-    QSignalSpy genehmigt(&schale, &Anwendungsdelegat::beendenGenehmigt);
+} // namespace
 
-    schale.dokumenteOeffnen({"/tmp/a.tovaro"});
-    schale.beenden();
+TEST(Anwendungsdelegat, vorDemFensterEndetEsSofortUndUebergebeneDokumenteGehenVerloren) {
+    QTemporaryDir ordner;
+    Aufbau a(false, ordner);
+    QSignalSpy genehmigt(&a.schale, &Anwendungsdelegat::beendenGenehmigt);
+
+    a.schale.dokumenteOeffnen({ordner.filePath("a.tovaro")});
+    a.schale.beenden();
     EXPECT_EQ(genehmigt.count(), 1);
-    EXPECT_EQ(stand.fragen, 0);
-    EXPECT_TRUE(stand.geoeffnet.isEmpty());
+    EXPECT_EQ(a.fenster.fragen, 0);
+    EXPECT_FALSE(a.stand->meldung()); // not even tried to open
 
     // The workspace arriving later changes nothing for what was already handed over.
-    schale.inhaltGezeigt(&stand);
-    EXPECT_TRUE(stand.geoeffnet.isEmpty());
+    a.schale.inhaltGezeigt(a.stand.get());
+    EXPECT_FALSE(a.stand->meldung());
 }
 
 TEST(Anwendungsdelegat, derBeendenwaechterFragtNurBeiAenderungenAusserhalbDesTestmodus) {
     struct Fall {
         const char* name;
-        bool geaendert, testAktiv, antwort;
+        bool geaendert, testmodus;
+        Antwort antwort;
         bool beendet;
         int fragen;
     };
     const Fall faelle[] = {
-        {"unveraendert", false, false, false, true, 0},
-        {"geaendert im Testmodus", true, true, false, true, 0},
-        {"Abbrechen", true, false, false, false, 1},
-        {"Nicht sichern oder gesichert", true, false, true, true, 1},
+        {"unveraendert", false, false, Antwort::abbrechen, true, 0},
+        {"geaendert im Testmodus", true, true, Antwort::abbrechen, true, 0},
+        {"Abbrechen", true, false, Antwort::abbrechen, false, 1},
+        {"Nicht sichern", true, false, Antwort::nichtSichern, true, 1},
+        {"Sichern, Ablage abgebrochen", true, false, Antwort::sichern, false, 1},
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.name);
-        Anwendungsdelegat schale;
-        FalscherStand stand;
-        stand.geaendert = fall.geaendert;
-        stand.testAktiv = fall.testAktiv;
-        stand.antwort = fall.antwort;
-        schale.inhaltGezeigt(&stand);
-        QSignalSpy genehmigt(&schale, &Anwendungsdelegat::beendenGenehmigt);
+        QTemporaryDir ordner;
+        Aufbau a(fall.testmodus, ordner, fall.antwort);
+        a.stand->setzeGeaendert(fall.geaendert);
+        a.schale.inhaltGezeigt(a.stand.get());
+        QSignalSpy genehmigt(&a.schale, &Anwendungsdelegat::beendenGenehmigt);
 
-        schale.beenden();
+        a.schale.beenden();
         EXPECT_EQ(genehmigt.count(), fall.beendet ? 1 : 0);
-        EXPECT_EQ(stand.fragen, fall.fragen);
+        EXPECT_EQ(a.fenster.fragen, fall.fragen);
     }
 }
 
 TEST(Anwendungsdelegat, einGenehmigtesBeendenFragtNichtNochmalEinAbgebrochenesSchon) {
-    Anwendungsdelegat schale;
-    FalscherStand stand;
-    stand.geaendert = true;
-    schale.inhaltGezeigt(&stand);
+    QTemporaryDir ordner;
+    Aufbau a(false, ordner);
+    a.schale.inhaltGezeigt(a.stand.get());
 
-    EXPECT_FALSE(schale.darfBeenden());
-    EXPECT_FALSE(schale.darfBeenden());
-    EXPECT_EQ(stand.fragen, 2);
+    EXPECT_FALSE(a.schale.darfBeenden());
+    EXPECT_FALSE(a.schale.darfBeenden());
+    EXPECT_EQ(a.fenster.fragen, 2);
 
     // "Nicht sichern" leaves the document changed; closing the window after the granted quit asks no more.
-    stand.antwort = true;
-    EXPECT_TRUE(schale.darfBeenden());
-    stand.antwort = false;
-    EXPECT_TRUE(schale.darfBeenden());
-    EXPECT_EQ(stand.fragen, 3);
-}
-
-TEST(Anwendungsdelegat, einArbeitsstandOhneSicherfrageLaesstBeendenUndOeffnetNichts) {
-    Anwendungsdelegat schale;
-    QObject stand;
-    stand.setProperty("geaendert", true);
-    schale.inhaltGezeigt(&stand);
-    schale.dokumenteOeffnen({"/tmp/a.tovaro"});
-    EXPECT_TRUE(schale.darfBeenden());
+    a.fenster.antwort = Antwort::nichtSichern;
+    EXPECT_TRUE(a.schale.darfBeenden());
+    a.fenster.antwort = Antwort::abbrechen;
+    EXPECT_TRUE(a.schale.darfBeenden());
+    EXPECT_EQ(a.fenster.fragen, 3);
 }
 
 TEST(Anwendungsdelegat, vonMehrerenUebergebenenDokumentenWirdNurDasErsteGeoeffnet) {
-    Anwendungsdelegat schale;
-    FalscherStand stand;
-    stand.geaendert = true;
-    schale.inhaltGezeigt(&stand);
+    QTemporaryDir ordner;
+    ASSERT_TRUE(ordner.isValid());
+    const QString erstes = ordner.filePath("erstes.tovaro"), zweites = ordner.filePath("zweites.tovaro");
+    {
+        auto schreiber = testArbeitsstand();
+        ASSERT_TRUE(schreiber->sichern(erstes));
+        ASSERT_TRUE(schreiber->sichern(zweites));
+    }
+    Aufbau a(false, ordner);
+    a.schale.inhaltGezeigt(a.stand.get());
 
-    schale.dokumenteOeffnen({});
-    EXPECT_EQ(stand.fragen, 0);
+    a.schale.dokumenteOeffnen({});
+    EXPECT_EQ(a.fenster.fragen, 0);
 
-    stand.antwort = false; // "Abbrechen": nothing is opened
-    schale.dokumenteOeffnen({"/tmp/a.tovaro", "/tmp/b.tovaro"});
-    EXPECT_TRUE(stand.geoeffnet.isEmpty());
+    // "Abbrechen": nothing is opened.
+    a.schale.dokumenteOeffnen({erstes, zweites});
+    EXPECT_EQ(a.fenster.fragen, 1);
+    EXPECT_FALSE(a.stand->datei());
 
-    stand.antwort = true;
-    schale.dokumenteOeffnen({"/tmp/a.tovaro", "/tmp/b.tovaro"});
-    EXPECT_EQ(stand.geoeffnet, QStringList{"/tmp/a.tovaro"});
-    EXPECT_EQ(stand.fragen, 2);
+    a.fenster.antwort = Antwort::nichtSichern;
+    a.schale.dokumenteOeffnen({erstes, zweites});
+    EXPECT_EQ(a.fenster.fragen, 2);
+    EXPECT_EQ(a.stand->datei(), std::optional(erstes));
+    EXPECT_FALSE(a.stand->meldung());
+
+    // A handed-over file that is no project gets the messages of opening.
+    const QString kaputt = ordner.filePath("kaputt.tovaro");
+    QFile datei(kaputt);
+    ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+    datei.write("keine Ladung");
+    datei.close();
+    a.schale.dokumenteOeffnen({kaputt});
+    EXPECT_EQ(a.stand->datei(), std::optional(erstes));
+    EXPECT_TRUE(a.stand->meldung());
 }
 
 TEST(Anwendungsdelegat, nimmtNurDenErstenArbeitsstandUndHaeltIhnSchwach) {
+    QTemporaryDir ordner;
+    Aufbau erster(false, ordner), zweiter(false, ordner);
     Anwendungsdelegat schale;
-    auto erster = std::make_unique<FalscherStand>();
-    FalscherStand zweiter;
-    erster->geaendert = zweiter.geaendert = true;
-    schale.inhaltGezeigt(erster.get());
-    schale.inhaltGezeigt(&zweiter);
+    schale.inhaltGezeigt(erster.stand.get());
+    schale.inhaltGezeigt(zweiter.stand.get());
     EXPECT_FALSE(schale.darfBeenden());
-    EXPECT_EQ(erster->fragen, 1);
-    EXPECT_EQ(zweiter.fragen, 0);
+    EXPECT_EQ(erster.fenster.fragen, 1);
+    EXPECT_EQ(zweiter.fenster.fragen, 0);
 
-    erster.reset();
+    erster.stand.reset();
     EXPECT_FALSE(schale.kenntArbeitsstand());
     EXPECT_TRUE(schale.darfBeenden());
 }
 
-TEST(Anwendungsdelegat, mitDemEchtenArbeitsstand) {
-    FalscheOberflaeche fenster;
-    auto stand = testArbeitsstand();
-    stand->setzeOberflaeche(&fenster);
-    Anwendungsdelegat schale;
-    schale.inhaltGezeigt(stand.get());
-
-    // "Stopp" triggers the held cancel token.
-    auto abbruch = std::make_shared<TovaroKern::Abbruch>();
-    stand->setzeAbbruch(abbruch);
-    schale.stoppen();
-    EXPECT_TRUE(abbruch->ausgeloest());
-
-    // Changed in test mode: the quit is granted without a question.
-    stand->setzeGeaendert(true);
-    EXPECT_TRUE(schale.darfBeenden());
-    EXPECT_EQ(fenster.fragen, 0);
-
-    // The update command answers in the message alert.
-    schale.nachUpdatesSuchen();
-    EXPECT_TRUE(TovaroApp::Aktualisierung::erstellt());
-    ASSERT_TRUE(stand->meldung());
-    EXPECT_EQ(*stand->meldung(), TovaroApp::Aktualisierung::steuerung().nachUpdatesSuchen());
-}
-
-TEST(Anwendungsdelegat, derEchteArbeitsstandFragtAusserhalbDesTestmodus) {
-    if (TovaroApp::Arbeitsstand::staticMetaObject.indexOfMethod("fragenUndSichern()") < 0)
-        GTEST_SKIP() << "The workspace has no save question yet.";
-    kernanwendung();
+TEST(Anwendungsdelegat, derUpdatebefehlAntwortetInDerMeldung) {
     QTemporaryDir ordner;
-    ASSERT_TRUE(ordner.isValid());
-    for (const auto& [antwort, beendet] :
-         {std::pair{Antwort::abbrechen, false}, {Antwort::nichtSichern, true}}) {
-        FalscheOberflaeche fenster;
-        fenster.antwort = antwort;
-        TovaroApp::Arbeitsstand stand(umgebung(false),
-                                      quellen(":/daten", ordner.filePath("einstellungen.json")));
-        stand.setzeOberflaeche(&fenster);
-        stand.setzeGeaendert(true);
-        Anwendungsdelegat schale;
-        schale.inhaltGezeigt(&stand);
-        EXPECT_EQ(schale.darfBeenden(), beendet);
-        EXPECT_EQ(fenster.fragen, 1);
-    }
+    Aufbau a(true, ordner);
+    a.schale.inhaltGezeigt(a.stand.get());
+    a.schale.nachUpdatesSuchen();
+    EXPECT_TRUE(TovaroApp::Aktualisierung::erstellt());
+    EXPECT_TRUE(TovaroApp::Aktualisierung::steuerung().gestartet());
+    ASSERT_TRUE(a.stand->meldung());
+    EXPECT_EQ(*a.stand->meldung(), TovaroApp::Aktualisierung::steuerung().nachUpdatesSuchen());
 }
 
 TEST(Aktualisierung, derTitelFolgtDerErstenBevorzugtenSprache) {
@@ -207,5 +178,3 @@ TEST(Befehlszeile, uebergebeneDokumenteSindAbsolutePfadeOhneOptionen) {
     EXPECT_EQ(dokumente, (QStringList{QDir::current().absoluteFilePath("a.tovaro"), "/tmp/b c.tovaro",
                                       "/tmp/d.tovaro"}));
 }
-
-#include "AnwendungsdelegatTest.moc"

@@ -3,7 +3,7 @@ import QtQuick.Controls
 
 // The menu commands. Each is one call of a workspace operation (or of the shell for quit, stop and the update
 // command). "Neue Ladung", "Öffnen …" and "Beispielladung" ask the save question first and go on only when it
-// lets them. An item whose operation the workspace does not offer is shown disabled.
+// lets them. Without a workspace (the bare window) the items are disabled.
 MenuBar {
     id: befehle
 
@@ -17,7 +17,7 @@ MenuBar {
         return stand !== null && typeof stand[name] === "function"
     }
     function nachFrage(weiter) {
-        if (!kann("fragenUndSichern") || stand.fragenUndSichern())
+        if (stand.fragenUndSichern())
             weiter()
     }
 
@@ -108,8 +108,8 @@ MenuBar {
             objectName: "stopp"
             text: qsTr("Stopp")
             shortcut: "Ctrl+."
-            enabled: befehle.schale !== null && befehle.laeuft
-            onTriggered: befehle.schale.stoppen()
+            enabled: befehle.laeuft
+            onTriggered: befehle.stand.stoppen()
         }
     }
 }
