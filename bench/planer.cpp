@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <thread>
 
 using namespace TovaroKern;
 
@@ -224,7 +225,22 @@ int main(int argc, char** argv) {
             r.ergebnis.nichtLadbar.size(), static_cast<long long>(r.iterationen), r.dauer,
             static_cast<double>(r.iterationen) / std::max(r.dauer, 1e-9));
         (void)vorReparatur;
-        std::printf("\n");
+
+        // A cancel 0.2 s into a long search: how long the call takes to return after the token is set.
+        Planungsauftrag lang = zeit;
+        lang.zeitbudget = 3600;
+        Abbruch abbruch;
+        Uhr::time_point gesetzt;
+        std::thread stopp([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            gesetzt = Uhr::now();
+            abbruch.ausloesen();
+        });
+        const Planungsbericht ab = Planer::plane(lang, &abbruch);
+        stopp.join();
+        std::printf("   cancel: returned %.0f ms after the token was set (%s, %zu loads)\n\n",
+                    1000 * sekundenSeit(gesetzt), ab.abgebrochen ? "cancelled" : "finished before",
+                    ab.ergebnis.ladungen.size());
     }
     return 0;
 }

@@ -28,6 +28,7 @@
 #include "TovaroKern/CSVImport.hpp"
 #include "TovaroKern/Fahrzeugvorlage.hpp"
 #include "TovaroKern/Kennzahlen.hpp"
+#include "TovaroKern/Lockerung.hpp"
 #include "TovaroKern/Planung.hpp"
 #include "TovaroKern/Projekt.hpp"
 #include "TovaroKern/Pruefer.hpp"
@@ -214,6 +215,9 @@ class Arbeitsstand : public QObject {
     void setzeVergleichEinfach(bool an);
     const std::optional<TovaroKern::Ergebnis>& einfachErgebnis() const { return einfachErgebnis_; }
     void setzeEinfachErgebnis(std::optional<TovaroKern::Ergebnis> ergebnis);
+    // The what-is-missing result; none: not computed.
+    const std::optional<std::vector<TovaroKern::Lockerung>>& lockerungen() const { return lockerungen_; }
+    void setzeLockerungen(std::optional<std::vector<TovaroKern::Lockerung>> lockerungen);
     bool lockerungLaeuft() const { return lockerungLaeuft_; }
     void setzeLockerungLaeuft(bool laeuft);
     const std::optional<TovaroKern::GepacktePalette>& gezeigtePalette() const { return gezeigtePalette_; }
@@ -250,6 +254,10 @@ class Arbeitsstand : public QObject {
     Q_INVOKABLE void stoppen();
     // Shifts the shown load of the stored result towards the door by the proposed distance.
     Q_INVOKABLE void verschieben();
+    // Re-plans the shown load from the first step the loading-order stepper hides.
+    Q_INVOKABLE void neuAbHier();
+    // Starts the what-is-missing analysis in the background.
+    Q_INVOKABLE void wasFehltStarten();
     // Quitting: triggers the cancel tokens of the planning runs and of the what-is-missing analysis and waits
     // for their threads, so no worker outlives the workspace; their later reports are dropped. Called by the
     // destructor; the shell may call it earlier, when the application is about to quit.
@@ -332,6 +340,7 @@ class Arbeitsstand : public QObject {
     void achsenOffenGeaendert();
     void vergleichEinfachGeaendert();
     void einfachErgebnisGeaendert();
+    void lockerungenGeaendert();
     void lockerungLaeuftGeaendert();
     void gezeigtePaletteGeaendert();
     void csvTabelleGeaendert();
@@ -443,8 +452,7 @@ class Arbeitsstand : public QObject {
     std::int64_t lauf_ = 0;
     bool vergleichEinfach_ = false;
     std::optional<TovaroKern::Ergebnis> einfachErgebnis_;
-    // The what-is-missing list `lockerungen` joins here with the what-is-missing analysis (its record is not
-    // in the core yet); ergebnisBeilagenVerwerfen drops it.
+    std::optional<std::vector<TovaroKern::Lockerung>> lockerungen_;
     bool lockerungLaeuft_ = false;
     std::optional<TovaroKern::GepacktePalette> gezeigtePalette_;
     std::optional<TovaroKern::CSVImport::Tabelle> csvTabelle_;

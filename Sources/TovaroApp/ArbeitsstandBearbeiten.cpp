@@ -43,6 +43,7 @@ void Arbeitsstand::ergebnisBeilagenVerwerfen() {
     // The naive plan and the what-is-missing list were computed for the old lists: with the comparison on,
     // the views would otherwise show a plan whose indices no longer fit the project.
     setzeEinfachErgebnis(std::nullopt);
+    setzeLockerungen(std::nullopt);
 }
 
 bool Arbeitsstand::geaendert(const Aenderung& aenderung) {

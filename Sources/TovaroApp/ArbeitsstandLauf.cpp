@@ -5,6 +5,7 @@
 #include "TovaroApp/Arbeitsstand.hpp"
 #include "TovaroApp/Oberflaeche.hpp"
 
+#include "TovaroKern/Nachbessern.hpp"
 #include "TovaroKern/Palette.hpp"
 #include "TovaroKern/Planer.hpp"
 
@@ -28,7 +29,7 @@ template <class F> void aufHauptfaden(const QPointer<Arbeitsstand>& ziel, F aufr
         Qt::QueuedConnection);
 }
 
-std::int64_t anzahl(const std::vector<TovaroKern::Ladung>& ladungen) {
+template <class T> std::int64_t anzahl(const std::vector<T>& ladungen) {
     return static_cast<std::int64_t>(ladungen.size());
 }
 
@@ -149,6 +150,7 @@ void Arbeitsstand::fertig(TovaroKern::Planungsbericht bericht, std::int64_t n) {
 void Arbeitsstand::einfachRechnen() {
     // The what-is-missing list belongs to the previous stored result.
     ++dokument_;
+    setzeLockerungen(std::nullopt);
     if (projekt_.fahrzeuge.empty() || projekt_.typen.empty() || !projekt_.ergebnis) {
         setzeEinfachErgebnis(std::nullopt);
         return;
@@ -207,6 +209,52 @@ void Arbeitsstand::verschieben() {
     ladungErsetzen(TovaroKern::Achslast::verschoben(ladung, *d));
     setzeMeldung(tr("Ladung um %1 mm zur Tür verschoben: Lücke an der Stirnwand füllen oder sichern.")
                      .arg(qint64(*d)));
+}
+
+void Arbeitsstand::setzeLockerungen(std::optional<std::vector<TovaroKern::Lockerung>> lockerungen) {
+    setze(lockerungen_, std::move(lockerungen), &Arbeitsstand::lockerungenGeaendert);
+}
+
+void Arbeitsstand::neuAbHier() {
+    if (laeuft_ || vergleichEinfach_)
+        return;
+    const auto* ladung = aktuelleLadung();
+    if (!ladung)
+        return;
+    // The steps the stepper shows stay where they are.
+    const std::int64_t n = std::min(anzahl(ladung->platzierungen), sichtbar_);
+    const auto neu = TovaroKern::Nachbessern::neuAbHier(*ladung, n, ladeTypen(), aktuellesFahrzeug(),
+                                                        projekt_.regeln, 300, 1);
+    if (!neu) {
+        setzeMeldung(
+            tr("Mit den ersten %1 Stücken an ihrem Platz passt der Rest nicht regelkonform hinein.").arg(n));
+        return;
+    }
+    ladungErsetzen(*neu);
+    setzeMeldung(tr("Stücke ab Schritt %1 neu geplant, die ersten %2 bleiben stehen.").arg(n + 1).arg(n));
+}
+
+void Arbeitsstand::wasFehltStarten() {
+    if (laeuft_ || lockerungLaeuft_ || !projekt_.ergebnis)
+        return;
+    auto a = auftrag(2.0);
+    const auto basis = anzahl(projekt_.ergebnis->ladungen);
+    const auto nichtLadbar = static_cast<std::int64_t>(projekt_.ergebnis->nichtLadbar.size());
+    setzeLockerungLaeuft(true);
+    setzeLockerungen(std::nullopt);
+    // The analysis cannot be stopped by the user; only quitting triggers this token.
+    if (!lockerungAbbruch_)
+        lockerungAbbruch_ = std::make_shared<TovaroKern::Abbruch>();
+    const QPointer<Arbeitsstand> ziel(this);
+    imHintergrund([ziel, a = std::move(a), basis, nichtLadbar, token = lockerungAbbruch_, dokument = dokument_] {
+        auto liste = TovaroKern::Nachbessern::wasFehlt(a, basis, nichtLadbar, 300, token.get());
+        aufHauptfaden(ziel, [liste = std::move(liste), dokument](Arbeitsstand& w) mutable {
+            // Advice for a project or stored result that has been replaced since would name the wrong types.
+            if (dokument == w.dokument_)
+                w.setzeLockerungen(std::move(liste));
+            w.setzeLockerungLaeuft(false);
+        });
+    });
 }
 
 } // namespace TovaroApp

@@ -24,7 +24,6 @@ constexpr int mindestVersuche = 5;           // time mode: trials that always ru
 constexpr std::int64_t mindestZaehlung = 20; // fewer counted proposals give no ratio
 constexpr double zielAnfang = 0.4;           // acceptance share of uphill moves at the start
 constexpr double zielEnde = 0.005;           // and at the end of a run
-constexpr std::int64_t abbruchTakt = 8;
 
 double quote(std::int64_t angenommen, std::int64_t vorschlaege) {
     return vorschlaege < mindestZaehlung ? std::nan("")
@@ -119,7 +118,9 @@ Laufergebnis anneale(const Loesung& start, const Bewerter& b, SplitMix64 zufall,
             const std::uint64_t seit = jetztNs > s.slotAnfang ? jetztNs - s.slotAnfang : 0;
             p = static_cast<double>(seit) / static_cast<double>(std::max<std::uint64_t>(slot, 1));
         }
-        if (j % abbruchTakt == 0 && s.abbruch && s.abbruch->ausgeloest())
+        // The token is read before every move, not every 8th: one move of a request with hundreds of pieces
+        // takes a large part of a second, and its uncontended mutex costs nothing beside a decode.
+        if (s.abbruch && s.abbruch->ausgeloest())
             break;
         if (s.kuehlung == Kuehlung::fest)
             t = t0 * std::pow(festBasis, p);

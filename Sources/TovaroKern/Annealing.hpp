@@ -81,8 +81,8 @@ struct Laufrahmen {
 };
 
 // The driver's run with index r: seeds its generator with r + 1000 × sequenz + seed, works against the slot
-// or the request's iteration count, checks the cancel token every 8th move, reports new bests and writes its
-// result into slot r.
+// or the request's iteration count, checks the cancel token before every move, reports new bests and writes
+// its result into slot r.
 void lauf(const Laufrahmen& rahmen, std::int64_t r);
 
 // A plain run of `iterations` moves with regulated cooling, no cancel check, no report and no early stop.

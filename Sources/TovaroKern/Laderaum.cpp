@@ -23,7 +23,7 @@ Laderaum::Laderaum(const Fahrzeug& fahrzeug, const Regeln& regeln, std::int64_t 
       ladbar_(regeln.ladbareReihenfolge), typen_(std::move(typen)), tuerBreite_(fahrzeug.tuerBreite),
       tuerHoehe_(fahrzeug.tuerHoehe), zugang_(fahrzeug.zugang),
       fehl_(typen_.size() * 8, -1) { // a memo slot per type and orientation choice (free, or one of up to six)
-    punkte_.push_back({0, 0, 0});
+    fuegePunktEin({0, 0, 0});
     for (const Quader& q : fahrzeug.hindernisse) {
         haengeAn(q, {-1, -1}, nullptr);
         stuetzAnfang_.push_back(stuetzFlach_.size());
@@ -58,13 +58,69 @@ void Laderaum::fuegePunktEin(const Punkt& p) {
     auto ende = anfang;
     for (; ende != punkte_.end() && ende->z == p.z; ++ende)
         if (*ende == p) return;
+    std::uint32_t platz;
+    if (freiePlaetze_.empty()) {
+        platz = static_cast<std::uint32_t>(vorrat_.size() / vorratJePunkt);
+        vorrat_.resize(vorrat_.size() + vorratJePunkt);
+    } else {
+        platz = freiePlaetze_.back();
+        freiePlaetze_.pop_back();
+        std::fill_n(vorrat_.begin() + platz * vorratJePunkt, vorratJePunkt, Vorrat{});
+    }
+    punktPlatz_.insert(punktPlatz_.begin() + (ende - punkte_.begin()), platz);
     punkte_.insert(ende, p);
 }
 
+// The entry of a point for an orientation; a new one replaces the entry used longest ago.
+Laderaum::Vorrat& Laderaum::vorratFuer(std::uint32_t platz, const Masse& m) {
+    Vorrat* v = vorrat_.data() + platz * vorratJePunkt;
+    Vorrat* aeltester = v;
+    for (std::size_t i = 0; i < vorratJePunkt; ++i) {
+        if (v[i].dx == m.dx && v[i].dy == m.dy && v[i].dz == m.dz) {
+            v[i].benutzt = suche_;
+            return v[i];
+        }
+        if (v[i].benutzt < aeltester->benutzt) aeltester = v + i;
+    }
+    *aeltester = Vorrat{static_cast<std::int32_t>(m.dx),
+                        static_cast<std::int32_t>(m.dy),
+                        static_cast<std::int32_t>(m.dz),
+                        0,
+                        0,
+                        -1,
+                        suche_,
+                        0};
+    return *aeltester;
+}
+
+// Whether the boxes added since the compaction was computed leave it unchanged. The passes only ever look at
+// positions x <= X and y <= Y (the point's, or 0), so a box of the band ending beyond X can change them only
+// when it ends at or before Y and starts before X + dx.
+bool Laderaum::nochGueltig(const Vorrat& v, const Punkt& p) const {
+    if (v.stand < 0) return false;
+    const std::int64_t X = std::max<std::int64_t>(p.x, 0), Y = std::max<std::int64_t>(p.y, 0);
+    for (std::size_t i = static_cast<std::size_t>(v.stand); i < k_.size(); ++i) {
+        const Quader& b = k_[i];
+        if (!(b.z < p.z + v.dz && b.z + b.dz > p.z)) continue;
+        if (b.x + b.dx > X && (b.y + b.dy > Y || b.x >= X + v.dx)) continue;
+        return false;
+    }
+    return true;
+}
+
 void Laderaum::neuePunkte(const Quader& q) {
-    std::erase_if(punkte_, [&](const Punkt& p) {
-        return q.x <= p.x && p.x < q.x + q.dx && q.y <= p.y && p.y < q.y + q.dy && q.z <= p.z && p.z < q.z + q.dz;
-    });
+    std::size_t behalten = 0;
+    for (std::size_t i = 0; i < punkte_.size(); ++i) {
+        const Punkt& p = punkte_[i];
+        if (q.x <= p.x && p.x < q.x + q.dx && q.y <= p.y && p.y < q.y + q.dy && q.z <= p.z && p.z < q.z + q.dz) {
+            freiePlaetze_.push_back(punktPlatz_[i]);
+            continue;
+        }
+        punkte_[behalten] = p;
+        punktPlatz_[behalten++] = punktPlatz_[i];
+    }
+    punkte_.resize(behalten);
+    punktPlatz_.resize(behalten);
     const Punkt ecken[3] = {{q.x + q.dx, q.y, q.z}, {q.x, q.y + q.dy, q.z}, {q.x, q.y, q.z + q.dz}};
     for (const Punkt& c : ecken) {
         if (c.x >= L_ || c.y >= B_ || c.z >= H_) continue;
@@ -186,75 +242,99 @@ bool Laderaum::setze(const Stueck& stueck, std::optional<std::int64_t> ausr) {
     std::stable_sort(ausrichtungen_.begin(), ausrichtungen_.end(),
                      [](const Masse& a, const Masse& b) { return a.dz < b.dz; });
 
-    const std::vector<Punkt>* punkte = &punkte_;
-    if (mischer) {
-        reihe_.assign(punkte_.begin(), punkte_.end());
+    const bool gemischt = mischer.has_value();
+    if (gemischt) {
+        reihe_.resize(punkte_.size());
+        for (std::size_t i = 0; i < reihe_.size(); ++i) reihe_[i] = static_cast<std::uint32_t>(i);
         mischer->mische(reihe_);
-        std::stable_sort(reihe_.begin(), reihe_.end(), [](const Punkt& a, const Punkt& b) { return a.z < b.z; });
-        punkte = &reihe_;
+        std::stable_sort(reihe_.begin(), reihe_.end(),
+                         [&](std::uint32_t a, std::uint32_t b) { return punkte_[a].z < punkte_[b].z; });
     }
-    const auto& p = *punkte;
+    const auto position = [&](std::size_t h) { return gemischt ? static_cast<std::size_t>(reihe_[h]) : h; };
+    const std::size_t anzahlPunkte = punkte_.size();
     band_.gueltig = false;
+    ++suche_;
 
     // Rule 2 ranks by height first, so each height level is searched on its own, lowest first: the first level
     // with an admissible candidate holds the best one. The other rules search all points at once.
     const bool schichtweise = setzregel_ != 0 && setzregel_ != 1;
-    for (std::size_t a = 0; a < p.size();) {
-        std::size_t b = p.size();
+    for (std::size_t a = 0; a < anzahlPunkte;) {
+        std::size_t b = anzahlPunkte;
         if (schichtweise)
-            for (b = a + 1; b < p.size() && p[b].z == p[a].z;) ++b;
+            for (b = a + 1; b < anzahlPunkte && punkte_[position(b)].z == punkte_[position(a)].z;) ++b;
         kandidaten_.clear();
         for (std::size_t i = a; i < b;) {
-            const std::int64_t pz = p[i].z;
+            const std::int64_t pz = punkte_[position(i)].z;
             std::size_t j = i + 1;
-            while (j < b && p[j].z == pz) ++j;
+            while (j < b && punkte_[position(j)].z == pz) ++j;
             if (pz > 0 && T.nurBoden) break; // the points are sorted by z
             for (const Masse& m : ausrichtungen_) {
                 if (pz + m.dz > H_) break; // the orientations are sorted by height
-                sammleGrundrisse(pz, m.dz);
                 for (std::size_t h = i; h < j; ++h) {
-                    const auto [x, y] = verdichteBand(band_, p[h].x, p[h].y, m.dx, m.dy);
-                    kandidaten_.push_back(schluessel({x, y, pz, m.dx, m.dy, m.dz}));
-                    if (x != p[h].x || y != p[h].y)
-                        kandidaten_.push_back(schluessel({p[h].x, p[h].y, pz, m.dx, m.dy, m.dz}));
+                    const std::size_t pos = position(h);
+                    const Punkt& q = punkte_[pos];
+                    Vorrat& v = vorratFuer(punktPlatz_[pos], m);
+                    if (!nochGueltig(v, q)) {
+                        sammleGrundrisse(pz, m.dz);
+                        const auto [x, y] = verdichteBand(band_, q.x, q.y, m.dx, m.dy);
+                        if (v.stand < 0 || x != v.x || y != v.y) v.tot &= 2; // a new compacted candidate
+                        v.x = static_cast<std::int32_t>(x), v.y = static_cast<std::int32_t>(y);
+                    }
+                    v.stand = static_cast<std::int32_t>(boxen);
+                    const auto index = static_cast<std::uint32_t>(&v - vorrat_.data());
+                    const bool gleich = v.x == q.x && v.y == q.y;
+                    if (!(v.tot & 1))
+                        kandidaten_.push_back({schluessel({v.x, v.y, pz, m.dx, m.dy, m.dz}), index,
+                                               static_cast<std::uint8_t>(gleich ? 3 : 1)});
+                    if (!gleich && !(v.tot & 2))
+                        kandidaten_.push_back({schluessel({q.x, q.y, pz, m.dx, m.dy, m.dz}), index, 2});
                 }
             }
             i = j;
         }
         // The key fixes the box, so testing in ascending key order and stopping at the first admissible box
-        // places exactly the admissible box with the smallest key.
+        // places exactly the admissible box with the smallest key. Equal keys are the same box: tested once.
         std::make_heap(kandidaten_.begin(), kandidaten_.end(), std::greater<>{});
         std::optional<Schluessel> zuletzt;
+        bool zuletztTot = false;
         for (auto ende = kandidaten_.end(); ende != kandidaten_.begin(); --ende) {
             std::pop_heap(kandidaten_.begin(), ende, std::greater<>{});
-            const Schluessel& s = *(ende - 1);
-            if (zuletzt == s) continue;
-            zuletzt = s;
-            const Quader c = box(s);
-            const Pruefung r = pruefe(c, stueck.typ);
-            if (r == Pruefung::nein) continue;
-            haengeAn(c, stueck, &T);
-            if (r == Pruefung::inkrementell) {
-                stuetzFlach_.insert(stuetzFlach_.end(), eigene_.begin(), eigene_.end());
-                stuetzAnfang_.push_back(stuetzFlach_.size());
-                for (const auto& [i, w] : zuwachs_) getragen_[static_cast<std::size_t>(i)] += w;
-            } else {
-                stuetzFlach_.clear();
-                stuetzAnfang_.assign(1, 0);
-                for (const auto& liste : lasten_->stuetzen) {
-                    stuetzFlach_.insert(stuetzFlach_.end(), liste.begin(), liste.end());
-                    stuetzAnfang_.push_back(stuetzFlach_.size());
+            const Kandidat& k = *(ende - 1);
+            if (zuletzt != k.s) {
+                zuletzt = k.s;
+                const Quader c = box(k.s);
+                const Pruefung r = pruefe(c, stueck.typ);
+                zuletztTot = r == Pruefung::tot;
+                if (r == Pruefung::inkrementell || r == Pruefung::komplett) {
+                    setzeEin(c, stueck, T, r);
+                    return true;
                 }
-                getragen_ = lasten_->getragen;
-                ++unterstellt_;
             }
-            gewicht_ += T.g;
-            neuePunkte(c);
-            return true;
+            if (zuletztTot) vorrat_[k.vorrat].tot |= k.bits;
         }
         a = b;
     }
     return scheitern();
+}
+
+void Laderaum::setzeEin(const Quader& c, const Stueck& stueck, const TypDaten& T, Pruefung r) {
+    haengeAn(c, stueck, &T);
+    if (r == Pruefung::inkrementell) {
+        stuetzFlach_.insert(stuetzFlach_.end(), eigene_.begin(), eigene_.end());
+        stuetzAnfang_.push_back(stuetzFlach_.size());
+        for (const auto& [i, w] : zuwachs_) getragen_[static_cast<std::size_t>(i)] += w;
+    } else {
+        stuetzFlach_.clear();
+        stuetzAnfang_.assign(1, 0);
+        for (const auto& liste : lasten_->stuetzen) {
+            stuetzFlach_.insert(stuetzFlach_.end(), liste.begin(), liste.end());
+            stuetzAnfang_.push_back(stuetzFlach_.size());
+        }
+        getragen_ = lasten_->getragen;
+        ++unterstellt_;
+    }
+    gewicht_ += T.g;
+    neuePunkte(c);
 }
 
 } // namespace TovaroKern

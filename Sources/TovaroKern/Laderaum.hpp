@@ -126,15 +126,37 @@ class Laderaum final {
         bool gueltig = false;
         void nimm(const Quader& b);
     };
-    enum class Pruefung { nein, inkrementell, komplett };
+    // What the search keeps of one point for one orientation from one search to the next: the compacted position,
+    // valid while no box added since `stand` could change it, and which of the point's two candidates can never
+    // become admissible (outside the space, not through the door, overlapping or blocked by a box: boxes are
+    // never removed). Positions and sizes fit 32 bits (see Grundriss).
+    struct Vorrat {
+        std::int32_t dx = -1, dy = 0, dz = 0; // the orientation; dx -1: unused
+        std::int32_t x = 0, y = 0;            // the compacted position
+        std::int32_t stand = -1;              // the box count it was checked against; -1: not computed
+        std::uint32_t benutzt = 0;            // the search that used it last, to replace the oldest
+        std::uint8_t tot = 0;                 // bit 0: the compacted candidate, bit 1: the point itself
+    };
+    static constexpr std::size_t vorratJePunkt = 6;
+    struct Kandidat {
+        Schluessel s;
+        std::uint32_t vorrat; // index into vorrat_
+        std::uint8_t bits;    // the bits of Vorrat::tot this candidate stands for
+        bool operator>(const Kandidat& o) const { return s > o.s; }
+    };
+    enum class Pruefung { nein, tot, inkrementell, komplett };
 
     Pruefung pruefe(const Quader& n, std::int64_t typ);
-    bool tuerUndReihenfolge(const Quader& n) const;
+    bool passtDurchTuer(const Quader& n) const;
+    bool ladbareReihenfolge(const Quader& n) const;
     bool abladestellen(const Quader& n, const TypDaten& T) const;
     bool traegtLast(double g);
     void neuePunkte(const Quader& q);
     void fuegePunktEin(const Punkt& p);
+    Vorrat& vorratFuer(std::uint32_t platz, const Masse& m);
+    bool nochGueltig(const Vorrat& v, const Punkt& p) const;
     void haengeAn(const Quader& q, const Stueck& s, const TypDaten* T);
+    void setzeEin(const Quader& c, const Stueck& stueck, const TypDaten& T, Pruefung r);
     void sammleGrundrisse(std::int64_t z, std::int64_t dz);
     static std::pair<std::int64_t, std::int64_t> verdichteBand(const Band& band, std::int64_t x, std::int64_t y,
                                                                std::int64_t dx, std::int64_t dy);
@@ -165,7 +187,11 @@ class Laderaum final {
     std::vector<std::size_t> stuetzAnfang_{0};
     std::vector<Stuetze> stuetzFlach_;
 
-    std::vector<Punkt> punkte_; // kept sorted by z; the order within one height is free
+    std::vector<Punkt> punkte_;             // kept sorted by z; the order within one height is free
+    std::vector<std::uint32_t> punktPlatz_; // per point (parallel to punkte_): its place in vorrat_
+    std::vector<Vorrat> vorrat_;            // vorratJePunkt entries per place
+    std::vector<std::uint32_t> freiePlaetze_;
+    std::uint32_t suche_ = 0; // counts the searches
     double gewicht_ = 0;
     std::int64_t unterstellt_ = 0;
     std::vector<std::int64_t> fehl_; // memo: type × 8 + orientation slot -> box count at the failure, or -1
@@ -173,16 +199,16 @@ class Laderaum final {
     // Scratch, reused from test to test so the search does not allocate.
     std::vector<double> zusatzPuffer_;
     std::vector<std::int64_t> beruehrt_;
-    std::vector<std::int64_t> offen_;    // per box: supported loads still to arrive in the accumulation
-    std::vector<std::int64_t> stapel_;   // work stack of the propagation
-    std::vector<Stuetze> flaechen_;      // support areas of the box under test
-    std::vector<Stuetze> eigene_;        // result of the last admissible test
-    std::vector<Stuetze> zuwachs_;       // result of the last admissible test
-    std::optional<Lasten> lasten_;       // result of the last admissible test when it was komplett
-    std::vector<Punkt> reihe_;           // the points in search order
-    std::vector<Masse> ausrichtungen_;   // orientations of one search
-    Band band_;                          // footprints of the last height band
-    std::vector<Schluessel> kandidaten_; // candidates of one search batch
+    std::vector<std::int64_t> offen_;  // per box: supported loads still to arrive in the accumulation
+    std::vector<std::int64_t> stapel_; // work stack of the propagation
+    std::vector<Stuetze> flaechen_;    // support areas of the box under test
+    std::vector<Stuetze> eigene_;      // result of the last admissible test
+    std::vector<Stuetze> zuwachs_;     // result of the last admissible test
+    std::optional<Lasten> lasten_;     // result of the last admissible test when it was komplett
+    std::vector<std::uint32_t> reihe_; // positions in punkte_ in search order, when shuffled
+    std::vector<Masse> ausrichtungen_; // orientations of one search
+    Band band_;                        // footprints of the last height band
+    std::vector<Kandidat> kandidaten_; // candidates of one search batch
 };
 
 } // namespace TovaroKern

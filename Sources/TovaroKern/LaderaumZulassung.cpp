@@ -45,17 +45,15 @@ struct Seitensperre {
 
 } // namespace
 
-bool Laderaum::tuerUndReihenfolge(const Quader& n) const {
+bool Laderaum::passtDurchTuer(const Quader& n) const {
     if (tuerHoehe_ && n.dz > *tuerHoehe_) return false;
-    if (tuerBreite_) {
-        const std::int64_t b = *tuerBreite_;
-        const bool passt = zugang_ == Zugang::hinten  ? n.dy <= b
-                           : zugang_ == Zugang::seite ? n.dx <= b
-                                                      : (n.dy <= b || n.dx <= b);
-        if (!passt) return false;
-    }
-    if (!ladbar_) return true;
-    // Loadable order: nothing placed earlier may stand above the box or block its way in.
+    if (!tuerBreite_) return true;
+    const std::int64_t b = *tuerBreite_;
+    return zugang_ == Zugang::hinten ? n.dy <= b : zugang_ == Zugang::seite ? n.dx <= b : (n.dy <= b || n.dx <= b);
+}
+
+// Loadable order: nothing placed earlier may stand above the box or block its way in.
+bool Laderaum::ladbareReihenfolge(const Quader& n) const {
     if (zugang_ == Zugang::hinten) {
         for (const Quader& b : k_)
             if (ueber(b, n) || zurTuer(b, n)) return false;
@@ -161,24 +159,27 @@ bool Laderaum::traegtLast(double g) {
     return haelt;
 }
 
+// The checks run cheapest first. Those that depend only on the box and the placed boxes come first: a box that
+// fails one of them can never be placed (boxes are never removed), which the search remembers (`tot`).
 Laderaum::Pruefung Laderaum::pruefe(const Quader& n, std::int64_t typ) {
     const TypDaten& T = typen_[static_cast<std::size_t>(typ)];
-    if (n.x < 0 || n.y < 0 || n.z < 0 || n.x + n.dx > L_ || n.y + n.dy > B_ || n.z + n.dz > H_) return Pruefung::nein;
-    if (!(gewicht_ + T.g <= nutzlast_ + nutzlastToleranz)) return Pruefung::nein;
-    if (T.nurBoden && n.z != 0) return Pruefung::nein;
-    if (!tuerUndReihenfolge(n)) return Pruefung::nein;
-
+    if (n.x < 0 || n.y < 0 || n.z < 0 || n.x + n.dx > L_ || n.y + n.dy > B_ || n.z + n.dz > H_) return Pruefung::tot;
+    if (!passtDurchTuer(n)) return Pruefung::tot;
     // Overlap, the supports under the box and whether a placed box rests on it.
     flaechen_.clear();
     bool getragenVonNeuem = false;
     for (std::size_t i = 0; i < k_.size(); ++i) {
         const Quader& b = k_[i];
         if (!inX(b, n) || !inY(b, n)) continue;
-        if (inZ(b, n)) return Pruefung::nein;
+        if (inZ(b, n)) return Pruefung::tot;
         if (n.z > 0 && b.z + b.dz == n.z)
             flaechen_.push_back({static_cast<std::int64_t>(i), static_cast<double>(flaeche(b, n))});
         if (b.z == n.z + n.dz) getragenVonNeuem = true;
     }
+    if (ladbar_ && !ladbareReihenfolge(n)) return Pruefung::tot;
+
+    if (!(gewicht_ + T.g <= nutzlast_ + nutzlastToleranz)) return Pruefung::nein;
+    if (T.nurBoden && n.z != 0) return Pruefung::nein;
     eigene_.clear();
     if (n.z > 0) {
         std::int64_t summe = 0;
@@ -211,7 +212,8 @@ Laderaum::Pruefung Laderaum::pruefe(const Quader& n, std::int64_t typ) {
 std::optional<Zulassung> Laderaum::zulaessig(std::int64_t x, std::int64_t y, std::int64_t z, std::int64_t dx,
                                              std::int64_t dy, std::int64_t dz, std::int64_t typ) {
     switch (pruefe({x, y, z, dx, dy, dz}, typ)) {
-    case Pruefung::nein: return std::nullopt;
+    case Pruefung::nein:
+    case Pruefung::tot: return std::nullopt;
     case Pruefung::inkrementell: return Zulassung{Zulassung::Fall::inkrementell, eigene_, zuwachs_, {}, {}};
     case Pruefung::komplett:
         return Zulassung{Zulassung::Fall::komplett, eigene_, {}, lasten_->stuetzen, lasten_->getragen};

@@ -79,17 +79,19 @@ struct Sammlung {
     std::optional<Laufergebnis> beste;
     std::int64_t iterationen = 0;
     std::vector<double> anfang, ende;
-    double t0 = 0, t1 = 0;
+    double t0 = 0, t1 = 0; // sums over the runs
+    std::int64_t laeufe = 0;
 
     // Ties keep the earlier sequence and the lower run index.
-    void nimm(Laufergebnis& lauf, double anteil) {
+    void nimm(Laufergebnis& lauf) {
         iterationen += lauf.iterationen;
         if (!std::isnan(lauf.angenommeneVerschlechterungen.anfang))
             anfang.push_back(lauf.angenommeneVerschlechterungen.anfang);
         if (!std::isnan(lauf.angenommeneVerschlechterungen.ende))
             ende.push_back(lauf.angenommeneVerschlechterungen.ende);
-        t0 += lauf.t0 * anteil;
-        t1 += lauf.t1 * anteil;
+        t0 += lauf.t0;
+        t1 += lauf.t1;
+        ++laeufe;
         if (!beste || lauf.kosten < beste->kosten)
             beste = std::move(lauf);
     }
@@ -140,10 +142,14 @@ Planungsbericht plane(const Planungsauftrag& auftrag, const Abbruch* abbruch, Zu
     const std::uint64_t slotLaenge = budgetNanos(budget * 0.9 / static_cast<double>(v));
     const std::int64_t wert = bericht.schranke.wert();
     const double einheit = Bewerter::einheitFuer(auftrag.fahrzeuge);
-    const double anteil = 1.0 / (static_cast<double>(v) * static_cast<double>(l));
 
     Sammlung sammlung;
     for (std::int64_t k = 0; k < v; ++k) {
+        // After a cancel the sequences not yet begun are left out: each would still price three start
+        // candidates and every run its start, seconds on a large request when the user asked to stop now. The
+        // first sequence always runs, so even a token set beforehand yields a complete plan.
+        if (k > 0 && ausgeloest(abbruch))
+            break;
         const Bewerter bewerter{auftrag.typen,
                                 auftrag.fahrzeuge,
                                 auftrag.regeln,
@@ -177,12 +183,14 @@ Planungsbericht plane(const Planungsauftrag& auftrag, const Abbruch* abbruch, Zu
         // Every run has returned: the slots are read without their mutex.
         for (auto& fach : faecher.faecher)
             if (fach)
-                sammlung.nimm(*fach, anteil);
+                sammlung.nimm(*fach);
     }
 
     bericht.iterationen = sammlung.iterationen;
     bericht.annahme = {mittel(sammlung.anfang), mittel(sammlung.ende)};
-    bericht.temperatur = {sammlung.t0, sammlung.t1};
+    // The mean over the runs made (all V × L of them unless a cancel left sequences out).
+    const auto laeufe = static_cast<double>(sammlung.laeufe);
+    bericht.temperatur = {sammlung.t0 / laeufe, sammlung.t1 / laeufe};
     Ergebnis plan = std::move(sammlung.beste->ergebnis);
     bericht.ergebnis = std::move(plan);
 

@@ -10,6 +10,7 @@
 #include "TovaroKern/Json.hpp"
 #include "TovaroKern/Kennzahlen.hpp"
 #include "TovaroKern/Laderaum.hpp"
+#include "TovaroKern/Lagen.hpp"
 #include "TovaroKern/Modell.hpp"
 #include "TovaroKern/Palette.hpp"
 #include "TovaroKern/Projekt.hpp"
@@ -26,3 +27,5 @@
 #include "TovaroKern/Achslast.hpp"
 #include "TovaroKern/Pruefer.hpp"
 #include "TovaroKern/Reparatur.hpp"
+#include "TovaroKern/Lockerung.hpp"
+#include "TovaroKern/Nachbessern.hpp"

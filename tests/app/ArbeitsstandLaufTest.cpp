@@ -171,3 +171,55 @@ TEST(ArbeitsstandLaufTest, verschiebenNurAmGespeichertenErgebnis) {
     EXPECT_EQ(a->projekt(), vorher);
     EXPECT_FALSE(a->geaendert());
 }
+
+TEST(ArbeitsstandLaufTest, neuAbHierHaeltDieGezeigtenSchritte) {
+    auto a = mitBudget(0.1);
+    a->typHinzufuegen(kiste("A", 3, 500));
+    a->optimieren();
+    ASSERT_TRUE(warteBis([&] { return !a->laeuft(); }));
+    a->setzeGeaendert(false);
+    a->setzeSichtbar(0);
+    a->neuAbHier();
+    EXPECT_EQ(a->meldung(), QStringLiteral("Stücke ab Schritt 1 neu geplant, die ersten 0 bleiben stehen."));
+    EXPECT_TRUE(a->geaendert());
+    jedesStueckEinmal(a->projekt());
+
+    // All steps shown: every piece stays, the re-planning is still called.
+    a->setzeGewaehlteLadung(0);
+    const auto vorher = a->projekt().ergebnis->ladungen[0];
+    a->neuAbHier();
+    EXPECT_EQ(a->meldung(), QStringLiteral("Stücke ab Schritt 4 neu geplant, die ersten 3 bleiben stehen."));
+    EXPECT_EQ(a->projekt().ergebnis->ladungen[0], vorher);
+}
+
+TEST(ArbeitsstandLaufTest, wasFehlt) {
+    auto a = mitBudget(0.1);
+    a->wasFehltStarten(); // no stored result
+    EXPECT_FALSE(a->lockerungLaeuft());
+    a->typHinzufuegen(kiste("A", 2, 500));
+    a->optimieren();
+    ASSERT_TRUE(warteBis([&] { return !a->laeuft(); }));
+
+    a->wasFehltStarten();
+    EXPECT_TRUE(a->lockerungLaeuft());
+    a->wasFehltStarten(); // ignored while it runs
+    ASSERT_TRUE(warteBis([&] { return !a->lockerungLaeuft(); }));
+    EXPECT_TRUE(a->lockerungen());
+
+    // A result that arrives after the project changed is dropped, the flag still cleared.
+    a->wasFehltStarten();
+    a->typHinzufuegen(kiste("B", 1, 500));
+    ASSERT_TRUE(warteBis([&] { return !a->lockerungLaeuft(); }));
+    EXPECT_FALSE(a->lockerungen());
+}
+
+TEST(ArbeitsstandLaufTest, beendenWaehrendWasFehlt) {
+    auto a = mitBudget(0.1);
+    a->typHinzufuegen(kiste("A", 20, 500));
+    a->optimieren();
+    ASSERT_TRUE(warteBis([&] { return !a->laeuft(); }));
+    a->wasFehltStarten();
+    a.reset(); // stops the analysis through its own token and waits for it
+    QCoreApplication::processEvents();
+    SUCCEED();
+}

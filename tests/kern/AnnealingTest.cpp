@@ -15,17 +15,6 @@ Planungsauftrag gemischt(std::optional<std::int64_t> iterationen) {
                    {raum(1200, 1000, 1000, 300.0), raum(1600, 1000, 1000, 400.0)}, iterationen);
 }
 
-Bewerter bewerterFuer(const Planungsauftrag& a, std::int64_t k = 0) {
-    return Bewerter{a.typen,
-                    a.fahrzeuge,
-                    a.regeln,
-                    Planer::folge(k, a.fahrzeuge),
-                    a.maxFahrzeuge,
-                    {},
-                    Bewerter::einheitFuer(a.fahrzeuge),
-                    Zusatzterme::standard(a.typen, a.fahrzeuge)};
-}
-
 Loesung startVon(const Bewerter& b, const Planungsauftrag& a) {
     return Planer::start(b, standardReihenfolge(alleStuecke(a.typen), a.typen, false)).first;
 }
@@ -154,7 +143,8 @@ TEST(AnnealingLauf, GesetzterAbbruchGibtDenStartZurueck) {
     EXPECT_EQ(e.iterationen, 0);
     EXPECT_EQ(e.loesung, start);
     EXPECT_EQ(e.kosten, b.kosten(b.dekodiere(start)));
-    EXPECT_EQ(e.t0, 10.0); // no calibration trial either: the temperature of a run without moves is never used
+    EXPECT_EQ(e.t0,
+              10.0); // no calibration trial either: the temperature of a run without moves is never used
 }
 
 // Time mode with an empty slot: the start is priced, five calibration trials run, no move is evaluated.

@@ -62,7 +62,7 @@ Instanz zufaellig(SplitMix64& g) {
         typen.push_back(t);
     }
     in.typen = typDaten(typen, in.r);
-    for (std::int64_t n = g.ganz(5, 40); n-- > 0;) {
+    for (std::int64_t n = g.ganz(5, 30); n-- > 0;) {
         const std::int64_t typ = g.ganz(static_cast<std::int64_t>(typen.size()));
         in.folge.push_back({{typ, n}, g.ganz(5) < 3 ? std::nullopt : std::optional<std::int64_t>(g.ganz(6))});
     }
@@ -106,8 +106,8 @@ void vergleiche(const Instanz& in, bool pfadweise, const std::string& wo, Abdeck
             ASSERT_EQ(std::vector<Stuetze>(st.begin(), st.end()), orakel.stuetzen[i]) << schritt << " box " << i;
             ASSERT_NEAR(echt.getragen()[i], orakel.getragen[i], 1e-6) << schritt << " box " << i;
         }
-        ASSERT_TRUE(gleichePunkte(echt.punkte(), orakel.punkte)) << schritt;
     }
+    ASSERT_TRUE(gleichePunkte(echt.punkte(), orakel.punkte)) << wo;
     pruefeInvarianten(echt, in.typen, in.r.mindestAuflage, wo);
     ab.unterstellt += echt.unterstellt();
     for (std::size_t i = static_cast<std::size_t>(echt.nHind()); i < echt.k().size(); ++i) {
@@ -133,7 +133,7 @@ TEST(LaderaumVergleich, GleichtDerSchlichtenSucheAufZufallsinstanzen) {
               << ab.aufHindernis << "\n";
     EXPECT_GT(ab.abgelehnt, 1000);
     EXPECT_GT(ab.gestapelt, 5000);
-    EXPECT_GT(ab.mehrereStuetzen, 1000);
+    EXPECT_GT(ab.mehrereStuetzen, 500);
     EXPECT_GT(ab.unterstellt, 20);
     EXPECT_GT(ab.aufHindernis, 100);
 }

@@ -33,8 +33,7 @@ TEST(Ausrichtungen, FolgenDrehungUndZugabeSortiertOhneDoppelte) {
         {typ(600, 600, 300, Drehung::hochachse), 0, {{600, 600, 300}}},
         {typ(1000, 500, 500, Drehung::alle),
          20,
-         {{500, 520, 1020}, {500, 1020, 520}, {520, 500, 1020}, {520, 1020, 500}, {1020, 500, 520},
-          {1020, 520, 500}}},
+         {{500, 520, 1020}, {500, 1020, 520}, {520, 500, 1020}, {520, 1020, 500}, {1020, 500, 520}, {1020, 520, 500}}},
     };
     for (const auto& f : faelle) EXPECT_EQ(f.t.ausrichtungen(f.zugabe), f.erwartet);
 }

@@ -47,6 +47,18 @@ inline Planungsauftrag auftrag(std::vector<Pakettyp> typen, std::vector<Fahrzeug
     return a;
 }
 
+// The cost function of vehicle sequence k of the request, as the planner builds it.
+inline Bewerter bewerterFuer(const Planungsauftrag& a, std::int64_t k = 0) {
+    return Bewerter{a.typen,
+                    a.fahrzeuge,
+                    a.regeln,
+                    Planer::folge(k, a.fahrzeuge),
+                    a.maxFahrzeuge,
+                    {},
+                    Bewerter::einheitFuer(a.fahrzeuge),
+                    Zusatzterme::standard(a.typen, a.fahrzeuge)};
+}
+
 // Equal, where NaN equals NaN (the acceptance ratios are NaN when a window counted too few moves).
 inline bool gleich(double a, double b) {
     return a == b || (std::isnan(a) && std::isnan(b));

@@ -68,12 +68,18 @@ TEST(Planer, OhneZugeDerGuenstigsteStart) {
     EXPECT_EQ(ohneZeit.iterationen, 0);
     EXPECT_EQ(ohneZeit.ergebnis, basis.ergebnis);
 
+    // A token set beforehand: the first sequence's start candidate, and no later sequence is begun.
     Abbruch abbruch;
     abbruch.ausloesen();
-    const Planungsbericht abgebrochen = Planer::plane(gemischt(10'000, 3), &abbruch);
+    const Planungsauftrag lang = gemischt(10'000, 3);
+    const Planungsbericht abgebrochen = Planer::plane(lang, &abbruch);
     EXPECT_EQ(abgebrochen.iterationen, 0);
     EXPECT_TRUE(abgebrochen.abgebrochen);
-    EXPECT_EQ(abgebrochen.ergebnis, basis.ergebnis);
+    const Bewerter erste = bewerterFuer(lang, 0);
+    const auto start = Planer::start(erste, standardReihenfolge(alleStuecke(lang.typen), lang.typen, false));
+    EXPECT_EQ(abgebrochen.ergebnis, erste.dekodiere(start.first));
+    EXPECT_EQ(abgebrochen.temperatur, (Planungsbericht::Temperatur{10, 10})); // no calibration, no move
+    erwarteVollstaendig(abgebrochen.ergebnis, lang.typen);
 
     // One move per run: 2 sequences × 2 runs.
     EXPECT_EQ(Planer::plane(gemischt(1, 2)).iterationen, 4);
