@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
+#include <QScreen>
 #include <QSurfaceFormat>
 #include <QtQuick3D/qquick3d.h>
 
@@ -92,6 +93,12 @@ void Fensterseite::ladeplanExportieren(Arbeitsstand&, const std::optional<QStrin
 
 void Fensterseite::beenden() {
     schale_.beenden();
+}
+
+void Fensterseite::bildschirmFuellen() {
+    if (!fenster_ || !fenster_->isVisible() || !fenster_->screen())
+        return;
+    fenster_->setGeometry(fenster_->screen()->availableGeometry());
 }
 
 bool fensterbildSichern(QQuickWindow& fenster, const QString& ordner) {

@@ -2,12 +2,13 @@
 
 #include "TovaroApp/Oberflaeche.hpp"
 
+#include <QPointer>
+#include <QQuickWindow>
 #include <QStringList>
 #include <QUrl>
 
 class QObject;
 class QQmlApplicationEngine;
-class QQuickWindow;
 
 // Start-up pieces shared by the application entry and the app tests, so both open the window the same way.
 namespace TovaroApp {
@@ -43,9 +44,16 @@ class Fensterseite : public Oberflaeche {
     // This application has no PDF load plan yet, so its menu command stays disabled and nothing is written.
     void ladeplanExportieren(Arbeitsstand& stand, const std::optional<QString>& nach) override;
     void beenden() override;
+    // The demonstration's first step: the main window fills the visible area of its screen (the screen
+    // without panels). Nothing without a visible window or screen.
+    void bildschirmFuellen();
+
+    // The main window, once it exists.
+    void setzeFenster(QQuickWindow* fenster) { fenster_ = fenster; }
 
   private:
     Anwendungsdelegat& schale_;
+    QPointer<QQuickWindow> fenster_;
 };
 
 // Saves a picture of the window as "fenster.png" in `ordner` (test mode leaves it for the harness); false

@@ -62,6 +62,7 @@ int main(int argc, char* argv[]) {
     QPointer<QQuickWindow> fenster = qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());
     if (!fenster)
         return 1;
+    fensterseite.setzeFenster(fenster);
 
     // Every way of quitting passes the quit guard: the window's close (in QML), the "Beenden" command and the
     // demonstration (through the delegate), and the end of the desktop session here.

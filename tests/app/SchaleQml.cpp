@@ -7,6 +7,7 @@
 #include <QKeySequence>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
+#include <QScreen>
 #include <QTest>
 
 // The main window with a workspace: its title, the menu commands with their shortcuts and enabling, and the
@@ -68,6 +69,24 @@ TEST_F(SchaleQml, titelBefehleUndMeldung) {
     EXPECT_EQ(meldung->property("title").toString(), "Zuerst optimieren.");
     QMetaObject::invokeMethod(meldung, "accept");
     EXPECT_FALSE(stand->meldung().has_value());
+
+    fenster->close();
+    QTest::qWait(0);
+}
+
+TEST_F(SchaleQml, dieVorfuehrungFuelltDenBildschirm) {
+    TovaroApp::Anwendungsdelegat schale;
+    TovaroApp::Fensterseite seite(schale);
+    seite.bildschirmFuellen(); // without a window: nothing
+
+    QQmlApplicationEngine engine;
+    ASSERT_TRUE(TovaroApp::ladeHauptfenster(engine));
+    auto* fenster = qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());
+    ASSERT_NE(fenster, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(fenster, 10000));
+    seite.setzeFenster(fenster);
+    seite.bildschirmFuellen();
+    EXPECT_EQ(fenster->geometry(), fenster->screen()->availableGeometry());
 
     fenster->close();
     QTest::qWait(0);
