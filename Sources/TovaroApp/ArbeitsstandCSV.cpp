@@ -1,5 +1,5 @@
-// The CSV import flow of the workspace: read and split a file, let the mapping sheet adjust the guessed column
-// mapping and unit, then append the accepted rows as package types through the edit entry.
+// The CSV import flow of the workspace: read and split a file, let the mapping sheet adjust the guessed
+// column mapping and unit, then append the accepted rows as package types through the edit entry.
 
 #include "TovaroApp/Arbeitsstand.hpp"
 #include "TovaroApp/Oberflaeche.hpp"
@@ -30,8 +30,8 @@ void Arbeitsstand::csvLesen(const QString& pfad) {
     }
     const QByteArray bytes = datei.readAll();
     // The split reads valid UTF-8 as such and anything else as ISO Latin-1, which decodes every byte.
-    auto tabelle =
-        TovaroKern::CSVImport::zerlege(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    auto tabelle = TovaroKern::CSVImport::zerlege(
+        std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
     if (tabelle.kopf.empty()) {
         setzeMeldung(tr("Die CSV-Datei ist leer."));
         return;

@@ -61,7 +61,8 @@ void Arbeitsstand::oeffnen(const QString& pfad) {
     const QByteArray bytes = datei.readAll();
     TovaroKern::Projekt p;
     try {
-        p = TovaroKern::Projekt::lesen(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+        p = TovaroKern::Projekt::lesen(
+            std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
     } catch (const TovaroKern::DateiFehler&) {
         setzeMeldung(tr("Die Datei stammt aus einer neueren Tovaro-Version."));
         return;
@@ -124,7 +125,8 @@ bool Arbeitsstand::sichernDialog(bool unter) {
         return sichern(*datei_);
     if (!oberflaeche_)
         return false;
-    const QString vorschlag = datei_ ? QFileInfo(*datei_).fileName() : tr("Ladung") + QStringLiteral(".tovaro");
+    const QString vorschlag =
+        datei_ ? QFileInfo(*datei_).fileName() : tr("Ladung") + QStringLiteral(".tovaro");
     const auto pfad = oberflaeche_->sichernPanel(vorschlag, {QStringLiteral("*.tovaro")});
     return pfad && sichern(*pfad);
 }

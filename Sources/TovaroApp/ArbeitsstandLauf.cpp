@@ -246,15 +246,17 @@ void Arbeitsstand::wasFehltStarten() {
     if (!lockerungAbbruch_)
         lockerungAbbruch_ = std::make_shared<TovaroKern::Abbruch>();
     const QPointer<Arbeitsstand> ziel(this);
-    imHintergrund([ziel, a = std::move(a), basis, nichtLadbar, token = lockerungAbbruch_, dokument = dokument_] {
-        auto liste = TovaroKern::Nachbessern::wasFehlt(a, basis, nichtLadbar, 300, token.get());
-        aufHauptfaden(ziel, [liste = std::move(liste), dokument](Arbeitsstand& w) mutable {
-            // Advice for a project or stored result that has been replaced since would name the wrong types.
-            if (dokument == w.dokument_)
-                w.setzeLockerungen(std::move(liste));
-            w.setzeLockerungLaeuft(false);
+    imHintergrund(
+        [ziel, a = std::move(a), basis, nichtLadbar, token = lockerungAbbruch_, dokument = dokument_] {
+            auto liste = TovaroKern::Nachbessern::wasFehlt(a, basis, nichtLadbar, 300, token.get());
+            aufHauptfaden(ziel, [liste = std::move(liste), dokument](Arbeitsstand& w) mutable {
+                // Advice for a project or stored result that has been replaced since would name the wrong
+                // types.
+                if (dokument == w.dokument_)
+                    w.setzeLockerungen(std::move(liste));
+                w.setzeLockerungLaeuft(false);
+            });
         });
-    });
 }
 
 } // namespace TovaroApp

@@ -42,12 +42,12 @@ TovaroKern::Pakettyp typ(const Zeile& z) {
 TovaroKern::Projekt projekt() {
     using TovaroKern::Drehung;
     const Zeile zeilen[] = {
-        {QT_TRANSLATE_NOOP("Beispiele", "Palette Getränke"), 1200, 800, 1450, 650, 10, Drehung::hochachse, false,
-         std::nullopt, false, 1},
-        {QT_TRANSLATE_NOOP("Beispiele", "Karton gross"), 600, 400, 400, 18, 40, Drehung::alle, true, 120.0, false,
-         2},
-        {QT_TRANSLATE_NOOP("Beispiele", "Karton klein"), 400, 300, 250, 8, 60, Drehung::alle, true, std::nullopt,
+        {QT_TRANSLATE_NOOP("Beispiele", "Palette Getränke"), 1200, 800, 1450, 650, 10, Drehung::hochachse,
+         false, std::nullopt, false, 1},
+        {QT_TRANSLATE_NOOP("Beispiele", "Karton gross"), 600, 400, 400, 18, 40, Drehung::alle, true, 120.0,
          false, 2},
+        {QT_TRANSLATE_NOOP("Beispiele", "Karton klein"), 400, 300, 250, 8, 60, Drehung::alle, true,
+         std::nullopt, false, 2},
         {QT_TRANSLATE_NOOP("Beispiele", "Maschine"), 2000, 1200, 1600, 1400, 1, Drehung::keine, false,
          std::nullopt, true, 1},
         {QT_TRANSLATE_NOOP("Beispiele", "Rohrbund"), 3000, 300, 300, 90, 8, Drehung::hochachse, true,

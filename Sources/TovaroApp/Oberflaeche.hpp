@@ -33,6 +33,9 @@ class Oberflaeche {
     virtual void ladeplanExportieren(Arbeitsstand& stand, const std::optional<QString>& nach) = 0;
     // Ends the application.
     virtual void beenden() = 0;
+    // The demonstration's first step: the main window fills the visible area of its screen. Nothing without a
+    // visible window or screen.
+    virtual void bildschirmFuellen() {}
 };
 
 } // namespace TovaroApp
