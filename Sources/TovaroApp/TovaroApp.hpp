@@ -46,7 +46,7 @@ class Fensterseite : public Oberflaeche {
     void beenden() override;
     // The demonstration's first step: the main window fills the visible area of its screen (the screen
     // without panels). Nothing without a visible window or screen.
-    void bildschirmFuellen();
+    void bildschirmFuellen() override;
 
     // The main window, once it exists.
     void setzeFenster(QQuickWindow* fenster) { fenster_ = fenster; }

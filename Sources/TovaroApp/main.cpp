@@ -10,7 +10,6 @@
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <QSessionManager>
-#include <QTimer>
 
 #include <memory>
 
@@ -18,19 +17,12 @@ using namespace TovaroApp;
 
 namespace {
 
-// TEMPORARY: stands in for the demonstration mode until its script is part of the workspace: the application
-// asks to quit 3 s after the window is shown, so ./run.sh without a display ends by itself. The start task
-// then calls `stand.vorfuehren(*test.vorfuehrung)` instead.
-void beendeVorfuehrungVorlaeufig(Anwendungsdelegat& schale) {
-    QTimer::singleShot(3000, &schale, &Anwendungsdelegat::beenden);
-}
-
 // The start task, once the window's content is shown: the demonstration when the test options name a scene
 // (it plans by itself), else an optimization when they ask for one.
-void startaufgabe(Arbeitsstand& stand, Anwendungsdelegat& schale) {
+void startaufgabe(Arbeitsstand& stand) {
     const Testumgebung& test = stand.test();
     if (test.vorfuehrung)
-        beendeVorfuehrungVorlaeufig(schale);
+        stand.vorfuehren(*test.vorfuehrung);
     else if (test.optimieren)
         stand.optimieren();
 }
@@ -89,7 +81,7 @@ int main(int argc, char* argv[]) {
                     return std::nullopt;
                 return static_cast<std::uint64_t>(fenster->winId());
             });
-            startaufgabe(*stand, schale);
+            startaufgabe(*stand);
             schale.dokumenteOeffnen(dokumente);
         },
         Qt::SingleShotConnection);
