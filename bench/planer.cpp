@@ -1,17 +1,20 @@
 // Figures of the planner on six kinds of request, from one program in one run: iterations per second of one
 // run alone and of as many runs as processors side by side (per run and in total) with the parallel
 // efficiency between the two, then one time-budgeted planning call per request with its loads against the
-// lower bound, the proven-optimal flag, the mean fill and its iterations, and the time of each repair pass.
+// lower bound, the proven-optimal flag, the mean fill and its iterations, the time of each repair pass, and
+// how soon a search returns after a cancel.
 //
 // Usage: bench_planer [seconds per planning call, default 1]
 
 #include "TovaroKern/PlanerParallel.hpp"
+#include "TovaroKern/Reparatur.hpp"
 #include "TovaroKern/TovaroKern.hpp"
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <mutex>
 #include <string>
 #include <thread>
 
@@ -183,6 +186,14 @@ double mittlereFuellung(const Planungsbericht& r) {
 int main(int argc, char** argv) {
     const double budget = argc > 1 ? std::atof(argv[1]) : 1.0;
     const auto kerne = static_cast<std::int64_t>(Planer::prozessoren());
+    // Other processes on the machine take processors from the runs side by side; say how busy it is.
+    double last = -1;
+    if (std::FILE* f = std::fopen("/proc/loadavg", "r")) {
+        if (std::fscanf(f, "%lf", &last) != 1)
+            last = -1;
+        std::fclose(f);
+    }
+    std::printf("load average %.1f before the start\n", last);
     std::printf("processors %lld, planning budget %.2f s per request, %lld runs per sequence\n\n",
                 static_cast<long long>(kerne), budget, static_cast<long long>(kerne));
 
@@ -224,7 +235,22 @@ int main(int argc, char** argv) {
             r.schranke.massgebend().c_str(), r.bewiesenOptimal ? "yes" : "no", 100 * mittlereFuellung(r),
             r.ergebnis.nichtLadbar.size(), static_cast<long long>(r.iterationen), r.dauer,
             static_cast<double>(r.iterationen) / std::max(r.dauer, 1e-9));
-        (void)vorReparatur;
+
+        // The repair passes one after the other, as the driver runs them, on the last plan the search
+        // reported before repairing (the first sequence's start plan when it reported none).
+        Ergebnis plan = vorReparatur ? *vorReparatur : m.bewerter.dekodiere(m.start);
+        std::printf("   repair passes on a plan of %zu loads:", plan.ladungen.size());
+        const std::pair<const char*, Ergebnis (*)(const Ergebnis&, const Planungsauftrag&)> paesse[] = {
+            {"nachfuellen", Planer::nachfuellen},
+            {"achslastTeilen", Planer::achslastTeilen},
+            {"verkleinern", Planer::verkleinern},
+            {"gleichmaessig", Planer::gleichmaessig}};
+        for (const auto& [name, pass] : paesse) {
+            const auto t = Uhr::now();
+            plan = pass(plan, zeit);
+            std::printf(" %s %.1f ms;", name, 1000 * sekundenSeit(t));
+        }
+        std::printf(" then %zu loads\n", plan.ladungen.size());
 
         // A cancel 0.2 s into a long search: how long the call takes to return after the token is set.
         Planungsauftrag lang = zeit;

@@ -4,6 +4,7 @@
 #include "TovaroApp/Arbeitsstand.hpp"
 #include "TovaroApp/Beispiele.hpp"
 #include "TovaroApp/Oberflaeche.hpp"
+#include "TovaroKern/Json.hpp"
 
 #include <QDir>
 #include <QFile>
@@ -65,6 +66,10 @@ void Arbeitsstand::oeffnen(const QString& pfad) {
             std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
     } catch (const TovaroKern::DateiFehler&) {
         setzeMeldung(tr("Die Datei stammt aus einer neueren Tovaro-Version."));
+        return;
+    } catch (const TovaroKern::GrenzFehler&) {
+        // Sizes or counts the model cannot hold: refused like a document with broken references.
+        setzeMeldung(tr("Die Datei ist beschädigt."));
         return;
     } catch (const std::exception&) {
         setzeMeldung(tr("Die Datei lässt sich nicht öffnen."));

@@ -2,7 +2,9 @@
 
 #include "TovaroKern/Aufbau.hpp"
 #include "TovaroKern/Kennzahlen.hpp"
+#include "TovaroKern/Palettierung.hpp"
 #include "TovaroKern/PlanerParallel.hpp"
+#include "TovaroKern/Reparatur.hpp"
 #include "TovaroKern/Schranke.hpp"
 #include "TovaroKern/Suche.hpp"
 
@@ -66,12 +68,10 @@ bool sollPalettieren(const Planungsauftrag& auftrag) {
 }
 
 // The palletizing step: packs the cartons marked for palletizing onto the request's pallet and plans the
-// packed pallets with the loose cartons by a request of its own. Not wired in yet (the pallet packing is
-// built separately): until then such a request is planned carton by carton, as if no pallet were chosen.
-std::optional<Planungsbericht> planeMitPaletten(const Planungsauftrag& /*auftrag*/,
-                                                const Abbruch* /*abbruch*/,
-                                                const Fortschritt& /*fortschritt*/, std::size_t /*faeden*/) {
-    return std::nullopt;
+// packed pallets with the loose cartons by a request of its own.
+std::optional<Planungsbericht> planeMitPaletten(const Planungsauftrag& auftrag, const Abbruch* abbruch,
+                                                const Fortschritt& fortschritt, std::size_t faeden) {
+    return Palettierung::planeAufPaletten(auftrag, abbruch, fortschritt, faeden);
 }
 
 // What the runs of all sequences leave behind: the best result and the figures the report averages.
@@ -107,6 +107,19 @@ bool vermeidbarUngeladen(const NichtLadbar& n) {
     return n.grund == Grund::keinFahrzeugMehr || n.grund == Grund::regeln;
 }
 
+// The repair passes on the best plan: emptying the last vehicle and the axle-load repair always; the cheaper
+// vehicles (with more than one vehicle type) and the even spreading (when the rules ask for it) only while no
+// cancel has come, the token read afresh before each.
+Ergebnis repariere(Ergebnis plan, const Planungsauftrag& auftrag, const Abbruch* abbruch) {
+    plan = nachfuellen(plan, auftrag);
+    plan = achslastTeilen(plan, auftrag);
+    if (auftrag.fahrzeuge.size() >= 2 && !ausgeloest(abbruch))
+        plan = verkleinern(plan, auftrag);
+    if (auftrag.regeln.verteilung == Verteilung::gleichmaessig && !ausgeloest(abbruch))
+        plan = gleichmaessig(plan, auftrag);
+    return plan;
+}
+
 } // namespace
 
 Planungsbericht plane(const Planungsauftrag& auftrag, const Abbruch* abbruch, Zusatzerzeuger zusatz,
@@ -120,15 +133,13 @@ Planungsbericht plane(const Planungsauftrag& auftrag, const Abbruch* abbruch, Zu
     bericht.schranke = Schranke::berechne(auftrag.typen, auftrag.fahrzeuge, auftrag.regeln);
     const std::vector<Stueck> stuecke =
         standardReihenfolge(alleStuecke(auftrag.typen), auftrag.typen, auftrag.regeln.abladestellenBeachten);
-    for (const auto& s : stuecke)
-        if (!Aufbau::grundsaetzlichLadbar(auftrag.typen[static_cast<std::size_t>(s.typ)], auftrag.fahrzeuge,
-                                          auftrag.regeln))
-            ++bericht.grundsaetzlichNichtLadbar;
+    for (const auto& typ : auftrag.typen) // a type's pieces share its verdict
+        if (typ.anzahl > 0 && !Aufbau::grundsaetzlichLadbar(typ, auftrag.fahrzeuge, auftrag.regeln))
+            bericht.grundsaetzlichNichtLadbar += typ.anzahl;
 
     if (auftrag.fahrzeuge.empty()) {
         for (const auto& s : stuecke)
             bericht.ergebnis.nichtLadbar.push_back({s, Grund::keinFahrzeugMehr});
-        bericht.abgebrochen = false;
         return bericht;
     }
 
@@ -191,8 +202,7 @@ Planungsbericht plane(const Planungsauftrag& auftrag, const Abbruch* abbruch, Zu
     // The mean over the runs made (all V × L of them unless a cancel left sequences out).
     const auto laeufe = static_cast<double>(sammlung.laeufe);
     bericht.temperatur = {sammlung.t0 / laeufe, sammlung.t1 / laeufe};
-    Ergebnis plan = std::move(sammlung.beste->ergebnis);
-    bericht.ergebnis = std::move(plan);
+    bericht.ergebnis = repariere(std::move(sammlung.beste->ergebnis), auftrag, abbruch);
 
     for (const auto& ladung : bericht.ergebnis.ladungen) {
         const Fahrzeug& f = auftrag.fahrzeuge[static_cast<std::size_t>(ladung.fahrzeug)];

@@ -24,6 +24,7 @@
 #include "TovaroKern/Suche.hpp"
 #include "TovaroKern/Annealing.hpp"
 #include "TovaroKern/Planer.hpp"
+#include "TovaroKern/Palettierung.hpp"
 #include "TovaroKern/Achslast.hpp"
 #include "TovaroKern/Pruefer.hpp"
 #include "TovaroKern/Reparatur.hpp"

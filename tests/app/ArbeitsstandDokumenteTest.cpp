@@ -61,6 +61,11 @@ TEST(ArbeitsstandDokumenteTest, oeffnenMeldetJedenFehlerUndLaesstDasDokument) {
          "Die Datei ist beschädigt."},
         {"Typindex", [](json& d) { d["ergebnis"]["ladungen"][0]["platzierungen"][0]["stueck"]["typ"] = 2; },
          nullptr, "Die Datei ist beschädigt."},
+        // Beyond the model's bounds: refused before the naive plan could try to expand 10^12 pieces.
+        {"Anzahl ausser Grenzen", [](json& d) { d["typen"][0]["anzahl"] = 1000000000000LL; }, nullptr,
+         "Die Datei ist beschädigt."},
+        {"Länge ausser Grenzen", [](json& d) { d["typen"][0]["laenge"] = 100000000; }, nullptr,
+         "Die Datei ist beschädigt."},
     };
     QTemporaryDir ordner;
     for (const auto& fall : faelle) {

@@ -96,8 +96,9 @@ TEST(Annealing, LaufBleibtStimmigUndWiederholbar) {
             EXPECT_EQ(e.angenommen, 0);
             EXPECT_TRUE(std::isnan(e.angenommeneVerschlechterungen.ende));
         }
-        if (n == 1)
+        if (n == 1) {
             EXPECT_TRUE(std::isnan(e.angenommeneVerschlechterungen.anfang)); // the one move is late
+        }
         erwarteGleich(e, Annealing::lauf(start, b, 42, n));
     }
 }

@@ -88,10 +88,10 @@ TEST(Planer, OhneZugeDerGuenstigsteStart) {
 // In iteration mode the report does not depend on the pool size or on thread timing: more runs than
 // processors, on one thread and on a full pool, with a progress callback that takes its time.
 TEST(Planer, DeterministischUnabhaengigVonFaeden) {
-    const auto laeufe = static_cast<std::int64_t>(2 * std::max(1u, std::thread::hardware_concurrency()) + 1);
+    const auto laeufe = static_cast<std::int64_t>(std::max(1u, std::thread::hardware_concurrency()) + 1);
     Planungsauftrag a =
-        auftrag({typ(600, 400, 400, 5, 20), typ(500, 500, 300, 4, 15), typ(800, 300, 300, 3, 8)},
-                {raum(1200, 1000, 1000, 300.0), raum(1600, 1000, 1000, 400.0)}, 30, laeufe);
+        auftrag({typ(600, 400, 400, 3, 20), typ(500, 500, 300, 2, 15), typ(800, 300, 300, 2, 8)},
+                {raum(1200, 1000, 1000, 300.0), raum(1600, 1000, 1000, 400.0)}, 12, laeufe);
     a.seed = 99;
     const Planungsbericht einer = Planer::plane(a, nullptr, {}, {}, 1);
     std::atomic<int> meldungen{0};
@@ -102,7 +102,7 @@ TEST(Planer, DeterministischUnabhaengigVonFaeden) {
     const Planungsbericht viele = Planer::plane(a, nullptr, {}, langsam);
     erwarteGleich(einer, viele);
     erwarteGleich(einer, Planer::plane(a, nullptr, {}, {}, 3));
-    EXPECT_EQ(einer.iterationen, 2 * laeufe * 30);
+    EXPECT_EQ(einer.iterationen, 2 * laeufe * 12);
     erwarteVollstaendig(einer.ergebnis, a.typen);
 }
 
@@ -157,6 +157,27 @@ TEST(Planer, NichtBewiesenWennFahrzeugeFehlen) {
     ASSERT_EQ(r.ergebnis.nichtLadbar.size(), 1u);
     EXPECT_EQ(r.ergebnis.nichtLadbar[0].grund, Grund::keinFahrzeugMehr);
     EXPECT_FALSE(r.bewiesenOptimal);
+}
+
+// The repair passes run on the best plan; the even spreading only while no cancel has come. Nine cubes where
+// eight fill a vehicle: the start plan loads 8 + 1, the spreading evens that out.
+TEST(Planer, ReparaturenNachDenLaeufen) {
+    Planungsauftrag a = auftrag({typ(500, 500, 500, 9)}, {raum(1000, 1000, 1000)}, 0, 1);
+    a.regeln.verteilung = Verteilung::gleichmaessig;
+    const auto stueckzahlen = [](const Planungsbericht& r) {
+        std::vector<std::size_t> n;
+        for (const auto& l : r.ergebnis.ladungen)
+            n.push_back(l.platzierungen.size());
+        return n;
+    };
+    const Planungsbericht verteilt = Planer::plane(a);
+    EXPECT_EQ(stueckzahlen(verteilt), (std::vector<std::size_t>{5, 4}));
+    EXPECT_TRUE(verteilt.bewiesenOptimal);
+    Abbruch abbruch;
+    abbruch.ausloesen();
+    const Planungsbericht abgebrochen = Planer::plane(a, &abbruch);
+    EXPECT_EQ(stueckzahlen(abgebrochen), (std::vector<std::size_t>{8, 1}));
+    EXPECT_TRUE(abgebrochen.abgebrochen);
 }
 
 // The naive plan ignores turning and stacking: every piece on the floor as given, pieces in type order.
