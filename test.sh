@@ -22,6 +22,11 @@ env XDG_RUNTIME_DIR="$umgebung/laufzeit" \
     ctest --test-dir build-test --output-on-failure -j "$(nproc)"
 
 # The document and CSV readers under libFuzzer: a short run of each target in a separate clang build.
-tovaro_bauen build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTOVARO_FUZZ=ON \
-    -DTOVARO_APP=OFF -DTOVARO_BENCH=OFF
+TOVARO_ZIEL="fuzz_projekt_fuzz fuzz_csv_fuzz" tovaro_bauen build-fuzz -DCMAKE_CXX_COMPILER=clang++ \
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTOVARO_FUZZ=ON -DTOVARO_APP=OFF -DTOVARO_BENCH=OFF
 ctest --test-dir build-fuzz -L fuzz --output-on-failure -j "$(nproc)"
+
+# The parallel planner under ThreadSanitizer: its planning tests in a core-only build.
+TOVARO_ZIEL=kern_tests tovaro_bauen build-tsan -DCMAKE_BUILD_TYPE=Debug -DTOVARO_TSAN=ON -DTOVARO_APP=OFF \
+    -DTOVARO_BENCH=OFF
+ctest --test-dir build-tsan -L tsan --output-on-failure

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Shared by ./run.sh and ./test.sh: installs missing packages, then configures and builds one build folder.
-# Usage: tovaro_bauen BUILD-FOLDER [cmake option ...]; TOVARO_ZIEL=<target> builds only that target.
+# Usage: tovaro_bauen BUILD-FOLDER [cmake option ...]; TOVARO_ZIEL="<target> ..." builds only those targets.
 set -euo pipefail
 
 source "$(dirname "${BASH_SOURCE[0]}")/pakete.sh"
@@ -17,7 +17,8 @@ tovaro_bauen() {
     cmake -S . -B "$build" "${generator[@]}" "$@"
     local ziel=()
     if [[ -n "${TOVARO_ZIEL:-}" ]]; then
-        ziel=(--target "$TOVARO_ZIEL")
+        read -r -a ziel <<<"$TOVARO_ZIEL"
+        ziel=(--target "${ziel[@]}")
     fi
     cmake --build "$build" -j "$(nproc)" "${ziel[@]}"
 }

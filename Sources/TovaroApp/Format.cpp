@@ -236,6 +236,17 @@ QString grund(TovaroKern::Grund grund) {
     return {};
 }
 
+QString schranke(const TovaroKern::Schranke& s) {
+    // The core names the binding bound with these German source texts; listed here for the translation tools.
+    static constexpr const char* namen[] = {
+        QT_TRANSLATE_NOOP("Format", "keine"),         QT_TRANSLATE_NOOP("Format", "Volumen"),
+        QT_TRANSLATE_NOOP("Format", "Gewicht"),       QT_TRANSLATE_NOOP("Format", "Bodenfläche"),
+        QT_TRANSLATE_NOOP("Format", "grosse Stücke"),
+    };
+    (void)namen;
+    return QCoreApplication::translate("Format", s.massgebend().c_str());
+}
+
 QString verstoss(const TovaroKern::Verstoss& v) {
     using Art = TovaroKern::Verstoss::Art;
     // Users count loading steps from 1.

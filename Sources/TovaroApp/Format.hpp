@@ -13,6 +13,7 @@
 #include "TovaroKern/Enum.hpp"
 #include "TovaroKern/Modell.hpp"
 #include "TovaroKern/Pruefer.hpp"
+#include "TovaroKern/Schranke.hpp"
 
 #include <QColor>
 #include <QString>
@@ -99,6 +100,8 @@ std::optional<double> zahl(QStringView text);
 // (context "Format").
 QString grund(TovaroKern::Grund grund);
 QString verstoss(const TovaroKern::Verstoss& verstoss);
+// The name of the binding lower bound ("keine" when every bound is 0).
+QString schranke(const TovaroKern::Schranke& schranke);
 
 } // namespace Format
 

@@ -1,11 +1,19 @@
 #pragma once
 
+#include "TovaroApp/Oberflaeche.hpp"
+
+#include <QPointer>
+#include <QQuickWindow>
+#include <QStringList>
 #include <QUrl>
 
+class QObject;
 class QQmlApplicationEngine;
 
 // Start-up pieces shared by the application entry and the app tests, so both open the window the same way.
 namespace TovaroApp {
+
+class Anwendungsdelegat;
 
 // The main window inside the compiled QML module "Tovaro".
 QUrl hauptfensterAdresse();
@@ -14,7 +22,42 @@ QUrl hauptfensterAdresse();
 // application object exists and before the first window is created.
 void setzeOberflaechenformat();
 
-// Loads the main window into the engine; false when the QML could not be loaded.
-bool ladeHauptfenster(QQmlApplicationEngine& engine);
+// Loads the main window into the engine; false when the QML could not be loaded. The window reads the
+// workspace as its property "stand" and the delegate as "schale"; both may be null (the bare window).
+// `erscheinung` is the test option of the colour scheme.
+bool ladeHauptfenster(QQmlApplicationEngine& engine, QObject* stand = nullptr,
+                      Anwendungsdelegat* schale = nullptr, const QString& erscheinung = QString());
+
+// The documents the system hands over on the command line (the desktop entry's %F): every argument after the
+// program name that is not an option, as an absolute local path; file URLs are taken as their path.
+QStringList uebergebeneDokumente(const QStringList& argumente);
+
+// The window side of the workspace for the real application: the platform's file panels, the save question
+// as a modal alert, and quitting through the delegate's quit guard.
+class Fensterseite : public Oberflaeche {
+  public:
+    explicit Fensterseite(Anwendungsdelegat& schale) : schale_(schale) {}
+
+    std::optional<QString> oeffnenPanel(const QStringList& muster) override;
+    std::optional<QString> sichernPanel(const QString& vorschlag, const QStringList& muster) override;
+    Antwort sichernFrage() override;
+    // This application has no PDF load plan yet, so its menu command stays disabled and nothing is written.
+    void ladeplanExportieren(Arbeitsstand& stand, const std::optional<QString>& nach) override;
+    void beenden() override;
+    // The demonstration's first step: the main window fills the visible area of its screen (the screen
+    // without panels). Nothing without a visible window or screen.
+    void bildschirmFuellen() override;
+
+    // The main window, once it exists.
+    void setzeFenster(QQuickWindow* fenster) { fenster_ = fenster; }
+
+  private:
+    Anwendungsdelegat& schale_;
+    QPointer<QQuickWindow> fenster_;
+};
+
+// Saves a picture of the window as "fenster.png" in `ordner` (test mode leaves it for the harness); false
+// when it could not be written.
+bool fensterbildSichern(QQuickWindow& fenster, const QString& ordner);
 
 } // namespace TovaroApp

@@ -1,31 +1,30 @@
+#include "TovaroApp/Aktualisierung.hpp"
+#include "TovaroApp/Anwendungsdelegat.hpp"
+#include "TovaroApp/Arbeitsstand.hpp"
+#include "TovaroApp/FensterMelder.hpp"
+#include "TovaroApp/Testumgebung.hpp"
 #include "TovaroApp/TovaroApp.hpp"
 
 #include <QApplication>
-#include <QDir>
+#include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
-#include <QTimer>
+#include <QSessionManager>
+
+#include <memory>
+
+using namespace TovaroApp;
 
 namespace {
 
-// TEMPORARY: stands in for the demonstration mode until it exists. In test mode with a demonstration scene
-// set, the window grabs itself into $TOVARO_ORDNER/fenster.png and the application quits 3 s after the first
-// frame, so ./run.sh without a display ends by itself. The demonstration mode replaces this function.
-void beendeVorfuehrungVorlaeufig(QApplication& app, QQuickWindow& fenster) {
-    if (qEnvironmentVariable("TOVARO_TEST") != QLatin1String("1") ||
-        qEnvironmentVariable("TOVARO_VORFUEHRUNG").isEmpty())
-        return;
-    QObject::connect(
-        &fenster, &QQuickWindow::frameSwapped, &app,
-        [&app, &fenster] {
-            QTimer::singleShot(3000, &app, [&app, &fenster] {
-                const QString ordner = qEnvironmentVariable("TOVARO_ORDNER");
-                if (!ordner.isEmpty())
-                    fenster.grabWindow().save(QDir(ordner).filePath(QStringLiteral("fenster.png")));
-                app.quit();
-            });
-        },
-        Qt::SingleShotConnection);
+// The start task, once the window's content is shown: the demonstration when the test options name a scene
+// (it plans by itself), else an optimization when they ask for one.
+void startaufgabe(Arbeitsstand& stand) {
+    const Testumgebung& test = stand.test();
+    if (test.vorfuehrung)
+        stand.vorfuehren(*test.vorfuehrung);
+    else if (test.optimieren)
+        stand.optimieren();
 }
 
 } // namespace
@@ -33,12 +32,59 @@ void beendeVorfuehrungVorlaeufig(QApplication& app, QQuickWindow& fenster) {
 int main(int argc, char* argv[]) {
     // QApplication rather than QGuiApplication: Qt Charts in QML is built on the widgets module.
     QApplication app(argc, argv);
-    TovaroApp::setzeOberflaechenformat();
+    const QStringList dokumente = uebergebeneDokumente(app.arguments());
+
+    const Testumgebung test = Testumgebung::lesen();
+    if (test.sprache)
+        spracheAnwenden(app, *test.sprache);
+    setzeOberflaechenformat();
+
+    // Declared in this order so that they go in reverse: the window and its bindings before the workspace,
+    // the workspace (with whatever still runs for it) before the application object.
+    Anwendungsdelegat schale;
+    auto stand = std::make_unique<Arbeitsstand>(test);
+    Fensterseite fensterseite(schale);
+    stand->setzeOberflaeche(&fensterseite);
+    if (!test.aktiv)
+        Aktualisierung::steuerung();
 
     QQmlApplicationEngine engine;
-    if (!TovaroApp::ladeHauptfenster(engine))
+    if (!ladeHauptfenster(engine, stand.get(), &schale, test.erscheinung.value_or(QString())))
         return 1;
-    if (auto* fenster = qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst()))
-        beendeVorfuehrungVorlaeufig(app, *fenster);
+    QPointer<QQuickWindow> fenster = qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());
+    if (!fenster)
+        return 1;
+    fensterseite.setzeFenster(fenster);
+
+    // Every way of quitting passes the quit guard: the window's close (in QML), the "Beenden" command and the
+    // demonstration (through the delegate), and the end of the desktop session here.
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &schale, [&schale](QSessionManager& sitzung) {
+        if (sitzung.allowsInteraction() && !schale.darfBeenden())
+            sitzung.cancel();
+    });
+    QObject::connect(&schale, &Anwendungsdelegat::beendenGenehmigt, &app, [&] {
+        if (test.aktiv && test.ordner && fenster)
+            fensterbildSichern(*fenster, *test.ordner);
+        QCoreApplication::exit(0);
+    });
+    // A search or analysis still going is cancelled, and its thread joined, before the workspace goes.
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, stand.get(), &Arbeitsstand::beenden);
+
+    // When the window's content is first shown (its first frame; the signal comes from the render thread and
+    // is queued to the main thread).
+    QObject::connect(
+        fenster, &QQuickWindow::frameSwapped, &app,
+        [&] {
+            schale.inhaltGezeigt(stand.get());
+            FensterMelder::planen(&app, test.ordner, [fenster]() -> std::optional<std::uint64_t> {
+                if (!fenster || !fenster->isVisible())
+                    return std::nullopt;
+                return static_cast<std::uint64_t>(fenster->winId());
+            });
+            startaufgabe(*stand);
+            schale.dokumenteOeffnen(dokumente);
+        },
+        Qt::SingleShotConnection);
+
     return app.exec();
 }

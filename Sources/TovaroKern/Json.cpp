@@ -87,8 +87,8 @@ std::int64_t Leser::ganzzahl(std::int64_t min, std::int64_t max) const {
         fehler("ganze Zahl erwartet");
     }
     if (v < min || v > max)
-        fehler(std::to_string(v) + " liegt ausserhalb von " + std::to_string(min) + " bis " +
-               std::to_string(max));
+        grenzfehler(std::to_string(v) + " liegt ausserhalb von " + std::to_string(min) + " bis " +
+                    std::to_string(max));
     return v;
 }
 
@@ -99,7 +99,7 @@ double Leser::zahl(double min, double max) const {
     if (!std::isfinite(d))
         fehler("keine endliche Zahl");
     if (d < min || d > max)
-        fehler(zahlText(d) + " liegt ausserhalb von " + zahlText(min) + " bis " + zahlText(max));
+        grenzfehler(zahlText(d) + " liegt ausserhalb von " + zahlText(min) + " bis " + zahlText(max));
     return d;
 }
 
@@ -134,6 +134,11 @@ std::string Leser::ort() const {
 void Leser::fehler(const std::string& was) const {
     const std::string o = ort();
     throw JsonFehler((o.empty() ? std::string("Dokument") : o) + ": " + was);
+}
+
+void Leser::grenzfehler(const std::string& was) const {
+    const std::string o = ort();
+    throw GrenzFehler((o.empty() ? std::string("Dokument") : o) + ": " + was);
 }
 
 } // namespace TovaroKern::Json

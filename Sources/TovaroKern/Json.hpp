@@ -37,6 +37,13 @@ class JsonFehler : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// Well-formed, but a value lies beyond what the model holds (a size, weight or count past its bound): the
+// document is damaged or hostile rather than unreadable.
+class GrenzFehler : public JsonFehler {
+  public:
+    using JsonFehler::JsonFehler;
+};
+
 namespace Json {
 
 using Wert = nlohmann::json;
@@ -102,6 +109,8 @@ class Leser {
     std::string ort() const;
     // Throws JsonFehler with the place and the message.
     [[noreturn]] void fehler(const std::string& was) const;
+    // The same with a GrenzFehler: the value is readable but beyond the model's bounds.
+    [[noreturn]] void grenzfehler(const std::string& was) const;
 
   private:
     Leser(const Wert* wert, const Leser* oben, std::string_view schluessel, std::size_t index)

@@ -57,7 +57,7 @@ std::vector<Pakettyp> leseTypen(const Leser& l) {
     for (const auto& t : typen) {
         stuecke += std::max<std::int64_t>(t.anzahl, 0); // each at most maxAnzahl: no overflow before the test
         if (stuecke > Grenzen::maxStuecke)
-            l.fehler("zusammen mehr als " + std::to_string(Grenzen::maxStuecke) + " Stück");
+            l.grenzfehler("zusammen mehr als " + std::to_string(Grenzen::maxStuecke) + " Stück");
     }
     return typen;
 }

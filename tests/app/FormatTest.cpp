@@ -237,6 +237,22 @@ TEST(Format, grundTexte) {
         EXPECT_EQ(s(Format::grund(f.grund)), f.text);
 }
 
+TEST(Format, schrankeNenntDieMassgebende) {
+    using TovaroKern::Schranke;
+    const struct {
+        Schranke schranke;
+        const char* text;
+    } faelle[] = {
+        {Schranke{}, "keine"},
+        {Schranke{2, 2, 1, 0}, "Volumen"},
+        {Schranke{1, 3, 3, 0}, "Gewicht"},
+        {Schranke{0, 0, 4, 1}, "Bodenfläche"},
+        {Schranke{1, 0, 0, 2}, "grosse Stücke"},
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(s(Format::schranke(f.schranke)), f.text);
+}
+
 TEST(Format, einheitenUndModiUeberIhrenText) {
     EXPECT_EQ(einheitAusText(u"cm"), Masseinheit::cm);
     EXPECT_EQ(einheitAusText(u"mm"), Masseinheit::mm);

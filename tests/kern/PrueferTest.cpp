@@ -35,7 +35,7 @@ Platzierung bei(std::int64_t typ, std::int64_t x, std::int64_t y = 0, std::int64
     return {{typ, 0}, {x, y, z, dx, dy, dz}};
 }
 
-struct Lage {
+struct Beladung {
     std::vector<Platzierung> platzierungen;
     std::vector<Pakettyp> typen{kiste()};
     Fahrzeug fahrzeug = wagen();
@@ -49,28 +49,28 @@ struct Lage {
 TEST(Pruefer, JedeArtVonVerstossUndIhrBehobenerZwilling) {
     struct Fall {
         const char* name;
-        std::function<Lage(bool kaputt)> lage;
-        std::function<std::vector<Verstoss>(const Lage&)> erwartet;
+        std::function<Beladung(bool kaputt)> lage;
+        std::function<std::vector<Verstoss>(const Beladung&)> erwartet;
     };
-    auto liste = [](std::vector<Verstoss> v) { return [v](const Lage&) { return v; }; };
+    auto liste = [](std::vector<Verstoss> v) { return [v](const Beladung&) { return v; }; };
     const Fall faelle[] = {
         {"ausserhalb",
          [](bool k) {
-             Lage l;
+             Beladung l;
              l.platzierungen = {bei(0, k ? 5001 : 5000)};
              return l;
          },
          liste({Verstoss::ausserhalb(0)})},
         {"ueberschneidung, niedrige Nummer zuerst; Beruehren ist keine",
          [](bool k) {
-             Lage l;
+             Beladung l;
              l.platzierungen = {bei(0, 0), bei(0, 3000), bei(0, k ? 999 : 1000)};
              return l;
          },
          liste({Verstoss::ueberschneidung(0, 2)})},
         {"ueberschneidetHindernis",
          [](bool k) {
-             Lage l;
+             Beladung l;
              l.fahrzeug.hindernisse = {{0, 0, 0, 1000, 300, 300}};
              l.platzierungen = {bei(0, k ? 999 : 1000)};
              return l;
@@ -78,7 +78,7 @@ TEST(Pruefer, JedeArtVonVerstossUndIhrBehobenerZwilling) {
          liste({Verstoss::ueberschneidetHindernis(0, 0)})},
         {"ausrichtung",
          [](bool k) {
-             Lage l;
+             Beladung l;
              l.typen[0].laenge = 1200, l.typen[0].breite = 800;
              l.platzierungen = {k ? bei(0, 0, 0, 0, 800, 1200) : bei(0, 0, 0, 0, 1200, 800)};
              return l;
@@ -86,14 +86,14 @@ TEST(Pruefer, JedeArtVonVerstossUndIhrBehobenerZwilling) {
          liste({Verstoss::ausrichtung(0)})},
         {"auflage unter dem Mindestanteil (80 % gerade erfuellt ist genug)",
          [](bool k) {
-             Lage l;
+             Beladung l;
              l.platzierungen = {bei(0, 0), bei(0, k ? 201 : 200, 0, 1000)};
              return l;
          },
          liste({Verstoss::auflage(1)})},
         {"aufNichtStapelbar, obere Kiste zuerst",
          [](bool k) {
-             Lage l;
+             Beladung l;
              l.typen = {kiste(100, !k), kiste()};
              l.platzierungen = {bei(0, 0), bei(1, 0, 0, 1000)};
              return l;
@@ -101,7 +101,7 @@ TEST(Pruefer, JedeArtVonVerstossUndIhrBehobenerZwilling) {
          liste({Verstoss::aufNichtStapelbar(1, 0)})},
         {"auflast: der Anteil auf dem Radkasten faellt weg",
          [](bool k) {
-             Lage l;
+             Beladung l;
              Pakettyp unten = kiste();
              unten.maxAuflast = k ? 49.0 : 50.0;
              l.typen = {unten, kiste(100)};
@@ -112,7 +112,7 @@ TEST(Pruefer, JedeArtVonVerstossUndIhrBehobenerZwilling) {
          liste({Verstoss::auflast(0, 50.0)})},
         {"nutzlast",
          [](bool k) {
-             Lage l;
+             Beladung l;
              l.fahrzeug.nutzlast = k ? 200 - 2e-6 : 200 - 0.5e-6;
              l.platzierungen = {bei(0, 0), bei(0, 1000)};
              return l;
@@ -120,7 +120,7 @@ TEST(Pruefer, JedeArtVonVerstossUndIhrBehobenerZwilling) {
          liste({Verstoss::nutzlast(200.0)})},
         {"nurBoden",
          [](bool k) {
-             Lage l;
+             Beladung l;
              l.typen = {kiste(), kiste()};
              l.typen[1].nurBoden = k;
              l.platzierungen = {bei(0, 0), bei(1, 0, 0, 1000)};
@@ -129,7 +129,7 @@ TEST(Pruefer, JedeArtVonVerstossUndIhrBehobenerZwilling) {
          liste({Verstoss::nurBoden(1)})},
         {"tuer",
          [](bool k) {
-             Lage l;
+             Beladung l;
              l.fahrzeug.tuerHoehe = k ? 999 : 1000;
              l.fahrzeug.tuerBreite = 1000;
              l.platzierungen = {bei(0, 0)};
@@ -138,7 +138,7 @@ TEST(Pruefer, JedeArtVonVerstossUndIhrBehobenerZwilling) {
          liste({Verstoss::tuer(0)})},
         {"versperrt, Heckzugang",
          [](bool k) {
-             Lage l;
+             Beladung l;
              l.regeln.abladestellenBeachten = true;
              l.typen = {kiste(), kiste()};
              l.typen[0].abladestelle = k ? 1 : 2;
@@ -149,7 +149,7 @@ TEST(Pruefer, JedeArtVonVerstossUndIhrBehobenerZwilling) {
          liste({Verstoss::versperrt(0, 1)})},
         {"versperrt, Seitenzugang von beiden Seiten",
          [](bool k) {
-             Lage l;
+             Beladung l;
              l.regeln.abladestellenBeachten = true;
              l.fahrzeug.zugang = Zugang::seite;
              l.typen = {kiste(), kiste(), kiste()};
@@ -162,7 +162,7 @@ TEST(Pruefer, JedeArtVonVerstossUndIhrBehobenerZwilling) {
          liste({Verstoss::versperrt(0, -1)})},
         {"nichtLadbar, frueher geladene Kiste vor der Tuer",
          [](bool k) {
-             Lage l;
+             Beladung l;
              l.regeln.ladbareReihenfolge = true;
              l.platzierungen = {bei(0, k ? 2000 : 0), bei(0, k ? 0 : 2000)};
              return l;
@@ -170,7 +170,7 @@ TEST(Pruefer, JedeArtVonVerstossUndIhrBehobenerZwilling) {
          liste({Verstoss::nichtLadbar(1, 0)})},
         {"nichtLadbar, Hindernis vor der Tuer",
          [](bool k) {
-             Lage l;
+             Beladung l;
              l.regeln.ladbareReihenfolge = true;
              l.fahrzeug.hindernisse = {{3000, k ? 0 : 1000, 0, 500, 1400, 300}};
              l.platzierungen = {bei(0, 0)};
@@ -179,14 +179,14 @@ TEST(Pruefer, JedeArtVonVerstossUndIhrBehobenerZwilling) {
          liste({Verstoss::nichtLadbar(0, -1)})},
         {"achslast mit derselben Last wie das Achsmodell",
          [](bool k) {
-             Lage l;
+             Beladung l;
              l.typen = {kiste(9000)};
              l.fahrzeug.laenge = 7200;
              l.fahrzeug.achsen = beispielAchsen();
              l.platzierungen = {bei(0, k ? 0 : 3100)};
              return l;
          },
-         [](const Lage& l) {
+         [](const Beladung& l) {
              const Ladung ladung{0, l.platzierungen, std::nullopt};
              const auto vorne = Achslast::berechne(ladung, l.typen, l.fahrzeug)->postenVon(G::vorne);
              EXPECT_NEAR(vorne->last, 4800 + 9000 * 3800.0 / 5500.0, 1e-9);
@@ -196,7 +196,7 @@ TEST(Pruefer, JedeArtVonVerstossUndIhrBehobenerZwilling) {
     std::vector<Verstoss::Art> gesehen;
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
-        const Lage kaputt = f.lage(true);
+        const Beladung kaputt = f.lage(true);
         const std::vector<Verstoss> erwartet = f.erwartet(kaputt);
         EXPECT_EQ(kaputt.pruefe(), erwartet);
         EXPECT_TRUE(f.lage(false).pruefe().empty());
@@ -208,7 +208,7 @@ TEST(Pruefer, JedeArtVonVerstossUndIhrBehobenerZwilling) {
 
 TEST(Pruefer, ReihenfolgeLeereLadungUndErgebnis) {
     // Payload first, then per box: outside, orientation, floor, door, obstacle, overlap and support.
-    Lage l;
+    Beladung l;
     l.fahrzeug.nutzlast = 100;
     l.fahrzeug.tuerHoehe = 500;
     l.fahrzeug.hindernisse = {{0, 0, 0, 100, 100, 100}};
@@ -222,19 +222,19 @@ TEST(Pruefer, ReihenfolgeLeereLadungUndErgebnis) {
                                      Verstoss::nurBoden(1), Verstoss::tuer(1), Verstoss::aufNichtStapelbar(1, 0)}));
 
     // No placement: nothing, not even for a vehicle whose empty axles are over their limits.
-    Lage leer;
+    Beladung leer;
     leer.fahrzeug.achsen = beispielAchsen();
     leer.fahrzeug.achsen->leerVorne = 8000;
     EXPECT_TRUE(leer.pruefe().empty());
 
     // A weightless load is taken at half the length (no 0/0 centre that would hide the overloaded axle).
-    Lage leicht = leer;
+    Beladung leicht = leer;
     leicht.typen = {kiste(0)};
     leicht.platzierungen = {bei(0, 0)};
     EXPECT_EQ(leicht.pruefe(), std::vector<Verstoss>{Verstoss::achslast(G::vorne, 8000)});
 
     // The result form judges each load against its own vehicle.
-    Lage zwei;
+    Beladung zwei;
     zwei.platzierungen = {bei(0, 0)};
     Fahrzeug klein = wagen();
     klein.laenge = 500;

@@ -1,17 +1,46 @@
 import QtQuick
 import QtQuick.Controls
 
-// The one main window: package list on the left, the plan in the centre, the sidebar on the right.
+// The one main window: package list on the left, the plan in the centre, the sidebar on the right; the menus,
+// the message alert and the sheets. The panes and sheets are stand-ins until their views exist.
 ApplicationWindow {
     id: haupt
 
+    // The workspace and the shell (Anwendungsdelegat), set by the application; null in a bare window.
+    property QtObject stand: null
+    property QtObject schale: null
+    // The test option of the colour scheme: "dunkel" and "hell" force one, anything else follows the system.
+    property string erscheinung: ""
+
     objectName: "haupt"
-    title: "Tovaro"
+    title: stand !== null ? stand.fenstertitel : "Tovaro"
     width: 1360
     height: 820
     minimumWidth: 1180
     minimumHeight: 700
     visible: true
+
+    // Qt 6.4 has no colour-scheme switch of its own: the forced scheme is a palette.
+    Component.onCompleted: {
+        const farben = erscheinung === "dunkel" ? {
+            window: "#2b2b2b", windowText: "#e6e6e6", base: "#1e1e1e", text: "#e6e6e6",
+            button: "#3a3a3a", buttonText: "#e6e6e6", mid: "#505050", light: "#606060", dark: "#202020"
+        } : erscheinung === "hell" ? {
+            window: "#f0f0f0", windowText: "#1e1e1e", base: "#ffffff", text: "#1e1e1e",
+            button: "#e6e6e6", buttonText: "#1e1e1e", mid: "#b4b4b4", light: "#ffffff", dark: "#9a9a9a"
+        } : null
+        if (farben !== null)
+            for (const rolle in farben)
+                palette[rolle] = farben[rolle]
+    }
+
+    menuBar: Befehle {
+        stand: haupt.stand
+        schale: haupt.schale
+    }
+
+    // Closing the window quits the application, so it asks the quit guard first.
+    onClosing: close => close.accepted = schale === null || schale.darfBeenden()
 
     SplitView {
         anchors.fill: parent
@@ -30,6 +59,17 @@ ApplicationWindow {
             Accessible.name: objectName
             SplitView.minimumWidth: 520
             SplitView.fillWidth: true
+
+            // Test mode shows the badge, except during a demonstration.
+            Label {
+                objectName: "testmodus"
+                anchors.top: parent.top
+                anchors.right: parent.right
+                visible: haupt.stand !== null && haupt.stand.testAktiv && haupt.stand.testVorfuehrung === ""
+                text: qsTr("Testmodus")
+                font.bold: true
+                font.pixelSize: 11
+            }
         }
 
         Pane {
@@ -39,5 +79,46 @@ ApplicationWindow {
             SplitView.preferredWidth: 320
             SplitView.maximumWidth: 440
         }
+    }
+
+    // The message alert: the message itself as its title and one "OK"; closing it in any way clears it.
+    Dialog {
+        id: meldung
+
+        objectName: "meldung"
+        anchors.centerIn: Overlay.overlay
+        modal: true
+        title: haupt.stand !== null ? haupt.stand.meldung : ""
+        standardButtons: Dialog.Ok
+
+        onClosed: if (haupt.stand !== null) haupt.stand.meldung = ""
+
+        Connections {
+            target: haupt.stand
+            function onMeldungGeaendert() {
+                if (haupt.stand.meldung !== "")
+                    meldung.open()
+                else
+                    meldung.close()
+            }
+        }
+    }
+
+    Blatt {
+        objectName: "rechtsprofil-blatt"
+        title: qsTr("Rechtsprofil")
+        offen: haupt.stand !== null && haupt.stand.rechtsprofilZeigen
+        schliessen: () => haupt.stand.rechtsprofilZeigen = false
+    }
+    Blatt {
+        objectName: "csv-blatt"
+        title: qsTr("CSV importieren")
+        offen: haupt.stand !== null && haupt.stand.csvOffen
+        schliessen: () => haupt.stand.csvVerwerfen()
+    }
+    Blatt {
+        objectName: "paletten-blatt"
+        offen: haupt.stand !== null && haupt.stand.palettenBlattOffen
+        schliessen: () => haupt.stand.paletteSchliessen()
     }
 }

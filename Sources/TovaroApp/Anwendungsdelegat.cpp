@@ -1,0 +1,43 @@
+#include "TovaroApp/Anwendungsdelegat.hpp"
+
+#include "TovaroApp/Aktualisierung.hpp"
+#include "TovaroApp/Arbeitsstand.hpp"
+
+namespace TovaroApp {
+
+Anwendungsdelegat::Anwendungsdelegat(QObject* eltern) : QObject(eltern) {}
+
+void Anwendungsdelegat::inhaltGezeigt(Arbeitsstand* stand) {
+    if (!stand_)
+        stand_ = stand;
+}
+
+bool Anwendungsdelegat::darfBeenden() {
+    if (beendenGewaehrt_ || !stand_ || !stand_->geaendert() || stand_->test().aktiv)
+        return beendenGewaehrt_ = true;
+    return beendenGewaehrt_ = stand_->fragenUndSichern();
+}
+
+void Anwendungsdelegat::beenden() {
+    if (darfBeenden())
+        emit beendenGenehmigt();
+}
+
+void Anwendungsdelegat::dokumenteOeffnen(const QStringList& dateien) {
+    if (dateien.isEmpty() || !stand_)
+        return;
+    if (stand_->fragenUndSichern())
+        stand_->oeffnen(dateien.constFirst());
+}
+
+QString Anwendungsdelegat::aktualisierungsTitel() const {
+    return Aktualisierung::menueText();
+}
+
+void Anwendungsdelegat::nachUpdatesSuchen() {
+    const QString antwort = Aktualisierung::steuerung().nachUpdatesSuchen();
+    if (stand_)
+        stand_->setzeMeldung(antwort);
+}
+
+} // namespace TovaroApp

@@ -1,0 +1,262 @@
+// Planning run control of the workspace: the background run with its progress and final report, the naive
+// comparison plan, the run summary, and the edits of the stored result (shift towards the door, replacing a
+// load). Every report reaches the main thread as a queued call and is taken only while its run is current.
+
+#include "TovaroApp/Arbeitsstand.hpp"
+#include "TovaroApp/Oberflaeche.hpp"
+
+#include "TovaroKern/Nachbessern.hpp"
+#include "TovaroKern/Palette.hpp"
+#include "TovaroKern/Planer.hpp"
+
+#include <QMetaObject>
+#include <QPointer>
+
+#include <algorithm>
+
+namespace TovaroApp {
+
+namespace {
+
+// Runs `aufruf` on the main thread, in the workspace's own event queue, unless the workspace is gone by then.
+template <class F> void aufHauptfaden(const QPointer<Arbeitsstand>& ziel, F aufruf) {
+    QMetaObject::invokeMethod(
+        ziel.data(),
+        [ziel, aufruf = std::move(aufruf)]() mutable {
+            if (ziel)
+                aufruf(*ziel);
+        },
+        Qt::QueuedConnection);
+}
+
+template <class T> std::int64_t anzahl(const std::vector<T>& ladungen) {
+    return static_cast<std::int64_t>(ladungen.size());
+}
+
+} // namespace
+
+Arbeitsstand::~Arbeitsstand() {
+    beenden();
+}
+
+TovaroKern::Planungsauftrag Arbeitsstand::auftrag(double zeitbudget) const {
+    TovaroKern::Planungsauftrag a;
+    a.typen = projekt_.typen;
+    a.fahrzeuge = projekt_.fahrzeuge;
+    a.regeln = projekt_.regeln;
+    a.zeitbudget = zeitbudget;
+    a.laeufe = TovaroKern::Planer::standardLaeufe();
+    a.seed = 1;
+    a.maxFahrzeuge = 50;
+    a.kuehlung = TovaroKern::Kuehlung::fest;
+    if (palettiertWird()) {
+        a.palette = projekt_.palette.value_or(TovaroKern::Palettenvorlagen::alle().front());
+        a.palettenStapelbar = projekt_.palettenStapelbar.value_or(false);
+    }
+    return a;
+}
+
+void Arbeitsstand::imHintergrund(std::function<void()> arbeit) {
+    // Threads that are done are joined here, so the list holds only those still working.
+    std::erase_if(faeden_, [](Faden& f) {
+        if (!f.fertig->load())
+            return false;
+        f.faden.join();
+        return true;
+    });
+    auto fertig = std::make_shared<std::atomic<bool>>(false);
+    std::thread faden([arbeit = std::move(arbeit), fertig] {
+        arbeit();
+        fertig->store(true);
+    });
+    faeden_.push_back(Faden{std::move(faden), std::move(fertig)});
+}
+
+void Arbeitsstand::beenden() {
+    if (abbruch_)
+        abbruch_->ausloesen();
+    if (lockerungAbbruch_)
+        lockerungAbbruch_->ausloesen();
+    for (auto& f : faeden_)
+        f.faden.join();
+    faeden_.clear();
+}
+
+void Arbeitsstand::optimieren() {
+    if (laeuft_)
+        return;
+    if (projekt_.typen.empty() || stueckzahl() <= 0) {
+        setzeMeldung(tr("Zuerst Pakete hinzufügen."));
+        return;
+    }
+    auto a = auftrag(zeitbudget_);
+    abbruch_ = std::make_shared<TovaroKern::Abbruch>();
+    const std::int64_t n = ++lauf_;
+    setzeLaeuft(true);
+    setzeFortschritt(0);
+    setzeZwischen(std::nullopt);
+    setzeGewaehlteLadung(0);
+    setzeMeldung(std::nullopt);
+
+    // The thread gets copies of everything it needs and never touches the workspace itself.
+    const QPointer<Arbeitsstand> ziel(this);
+    imHintergrund([ziel, a = std::move(a), token = abbruch_, n] {
+        const TovaroKern::Fortschritt melden = [ziel, n](const TovaroKern::Zwischenstand& stand) {
+            aufHauptfaden(ziel, [stand, n](Arbeitsstand& w) { w.zwischenstand(stand, n); });
+        };
+        auto bericht = TovaroKern::Planer::plane(a, token.get(), {}, melden);
+        aufHauptfaden(ziel, [bericht = std::move(bericht), n](Arbeitsstand& w) mutable {
+            w.fertig(std::move(bericht), n);
+        });
+    });
+}
+
+void Arbeitsstand::stoppen() {
+    if (abbruch_)
+        abbruch_->ausloesen();
+}
+
+void Arbeitsstand::zwischenstand(const TovaroKern::Zwischenstand& stand, std::int64_t n) {
+    // A snapshot that runs after its run's final report finds `laeuft` false and is dropped.
+    if (n != lauf_ || !laeuft_)
+        return;
+    setzeZwischen(stand);
+    setzeFortschritt(stand.anteil);
+    if (gewaehlteLadung_ >= anzahl(stand.ergebnis.ladungen))
+        setzeGewaehlteLadung(0);
+}
+
+void Arbeitsstand::fertig(TovaroKern::Planungsbericht bericht, std::int64_t n) {
+    // A stopped run is still current; an ended one is not.
+    if (n != lauf_)
+        return;
+    setzeLaeuft(false);
+    abbruch_.reset();
+    setzeZwischen(std::nullopt);
+    setzeFortschritt(1);
+    const auto ladungen = anzahl(bericht.ergebnis.ladungen);
+    projekt_.ergebnis = std::move(bericht.ergebnis);
+    melde(&Arbeitsstand::projektGeaendert);
+    setzeAnzeige(Anzeige{std::move(bericht.schranke), std::move(bericht.kennzahlen), bericht.bewiesenOptimal,
+                         bericht.fahrzeugkosten, bericht.iterationen, bericht.dauer, bericht.abgebrochen});
+    if (gewaehlteLadung_ >= ladungen)
+        setzeGewaehlteLadung(0);
+    einfachRechnen();
+    setzeGeaendert(true);
+    if (test_.pdf && oberflaeche_)
+        oberflaeche_->ladeplanExportieren(*this, test_.pdf);
+}
+
+void Arbeitsstand::einfachRechnen() {
+    // The what-is-missing list belongs to the previous stored result.
+    ++dokument_;
+    setzeLockerungen(std::nullopt);
+    if (projekt_.fahrzeuge.empty() || projekt_.typen.empty() || !projekt_.ergebnis) {
+        setzeEinfachErgebnis(std::nullopt);
+        return;
+    }
+    const auto& gespeichert = *projekt_.ergebnis;
+    auto plan = TovaroKern::Planer::einfach(gespeichert.typen(projekt_.typen), projekt_.fahrzeuge.front(),
+                                            projekt_.regeln);
+    plan.ladeTypen = gespeichert.ladeTypen;
+    plan.paletten = gespeichert.paletten;
+    setzeEinfachErgebnis(std::move(plan));
+}
+
+void Arbeitsstand::anzeigeAusErgebnis() {
+    if (!projekt_.ergebnis) {
+        setzeAnzeige(std::nullopt);
+        return;
+    }
+    einfachRechnen();
+    const auto& e = *projekt_.ergebnis;
+    const auto& typen = e.typen(projekt_.typen);
+    Anzeige anz;
+    anz.schranke = TovaroKern::Schranke::berechne(typen, projekt_.fahrzeuge, projekt_.regeln);
+    anz.fahrzeugkosten = 0;
+    for (const auto& ladung : e.ladungen) {
+        const auto& fahrzeug = projekt_.fahrzeuge[static_cast<std::size_t>(ladung.fahrzeug)];
+        anz.kennzahlen.push_back(TovaroKern::Kennzahlen::berechne(ladung, typen, fahrzeug));
+        anz.fahrzeugkosten += fahrzeug.kosten();
+    }
+    // Pieces that fit no vehicle at all do not count against the proof.
+    const bool alleErklaert = std::none_of(e.nichtLadbar.begin(), e.nichtLadbar.end(), [](const auto& u) {
+        return u.grund == TovaroKern::Grund::keinFahrzeugMehr || u.grund == TovaroKern::Grund::regeln;
+    });
+    anz.bewiesen = alleErklaert && anzahl(e.ladungen) == anz.schranke.wert();
+    setzeAnzeige(std::move(anz));
+}
+
+void Arbeitsstand::ladungErsetzen(const TovaroKern::Ladung& ladung) {
+    if (!projekt_.ergebnis || gewaehlteLadung_ < 0 || gewaehlteLadung_ >= anzahl(projekt_.ergebnis->ladungen))
+        return;
+    projekt_.ergebnis->ladungen[static_cast<std::size_t>(gewaehlteLadung_)] = ladung;
+    melde(&Arbeitsstand::projektGeaendert);
+    anzeigeAusErgebnis();
+    setzeGeaendert(true);
+}
+
+void Arbeitsstand::verschieben() {
+    // With the comparison on, the shown load may be one of the naive plan, not of the stored result.
+    if (vergleichEinfach_)
+        return;
+    const auto d = verschiebung();
+    if (!d || *d <= 0)
+        return;
+    if (!projekt_.ergebnis || gewaehlteLadung_ < 0 || gewaehlteLadung_ >= anzahl(projekt_.ergebnis->ladungen))
+        return;
+    const auto& ladung = projekt_.ergebnis->ladungen[static_cast<std::size_t>(gewaehlteLadung_)];
+    ladungErsetzen(TovaroKern::Achslast::verschoben(ladung, *d));
+    setzeMeldung(tr("Ladung um %1 mm zur Tür verschoben: Lücke an der Stirnwand füllen oder sichern.")
+                     .arg(qint64(*d)));
+}
+
+void Arbeitsstand::setzeLockerungen(std::optional<std::vector<TovaroKern::Lockerung>> lockerungen) {
+    setze(lockerungen_, std::move(lockerungen), &Arbeitsstand::lockerungenGeaendert);
+}
+
+void Arbeitsstand::neuAbHier() {
+    if (laeuft_ || vergleichEinfach_)
+        return;
+    const auto* ladung = aktuelleLadung();
+    if (!ladung)
+        return;
+    // The steps the stepper shows stay where they are.
+    const std::int64_t n = std::min(anzahl(ladung->platzierungen), sichtbar_);
+    const auto neu = TovaroKern::Nachbessern::neuAbHier(*ladung, n, ladeTypen(), aktuellesFahrzeug(),
+                                                        projekt_.regeln, 300, 1);
+    if (!neu) {
+        setzeMeldung(
+            tr("Mit den ersten %1 Stücken an ihrem Platz passt der Rest nicht regelkonform hinein.").arg(n));
+        return;
+    }
+    ladungErsetzen(*neu);
+    setzeMeldung(tr("Stücke ab Schritt %1 neu geplant, die ersten %2 bleiben stehen.").arg(n + 1).arg(n));
+}
+
+void Arbeitsstand::wasFehltStarten() {
+    if (laeuft_ || lockerungLaeuft_ || !projekt_.ergebnis)
+        return;
+    auto a = auftrag(2.0);
+    const auto basis = anzahl(projekt_.ergebnis->ladungen);
+    const auto nichtLadbar = static_cast<std::int64_t>(projekt_.ergebnis->nichtLadbar.size());
+    setzeLockerungLaeuft(true);
+    setzeLockerungen(std::nullopt);
+    // The analysis cannot be stopped by the user; only quitting triggers this token.
+    if (!lockerungAbbruch_)
+        lockerungAbbruch_ = std::make_shared<TovaroKern::Abbruch>();
+    const QPointer<Arbeitsstand> ziel(this);
+    imHintergrund(
+        [ziel, a = std::move(a), basis, nichtLadbar, token = lockerungAbbruch_, dokument = dokument_] {
+            auto liste = TovaroKern::Nachbessern::wasFehlt(a, basis, nichtLadbar, 300, token.get());
+            aufHauptfaden(ziel, [liste = std::move(liste), dokument](Arbeitsstand& w) mutable {
+                // Advice for a project or stored result that has been replaced since would name the wrong
+                // types.
+                if (dokument == w.dokument_)
+                    w.setzeLockerungen(std::move(liste));
+                w.setzeLockerungLaeuft(false);
+            });
+        });
+}
+
+} // namespace TovaroApp

@@ -1,0 +1,225 @@
+// Planning runs of the workspace: start, progress, the final report, stop, stale reports and quitting while a
+// search runs. Small time budgets keep each run short; waits are hang guards only.
+
+#include "ArbeitsstandTestHilfe.hpp"
+
+#include "TovaroApp/Beispiele.hpp"
+
+#include <QDeadlineTimer>
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <utility>
+
+using namespace TovaroApp;
+
+namespace {
+
+// Handles events until `bedingung` holds; fails after a generous guard instead of hanging.
+template <class F> bool warteBis(F bedingung) {
+    QDeadlineTimer grenze(120'000);
+    while (!bedingung()) {
+        if (grenze.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    return true;
+}
+
+std::unique_ptr<Arbeitsstand> mitBudget(double sekunden, std::optional<QString> pdf = std::nullopt) {
+    auto t = umgebung(true, sekunden);
+    t.pdf = std::move(pdf);
+    return testArbeitsstand(t);
+}
+
+// Every piece of the request, as (type, number), each placed or unplaced exactly once.
+void jedesStueckEinmal(const TovaroKern::Projekt& p) {
+    ASSERT_TRUE(p.ergebnis);
+    std::multiset<std::pair<std::int64_t, std::int64_t>> gesehen;
+    for (const auto& l : p.ergebnis->ladungen)
+        for (const auto& pl : l.platzierungen)
+            gesehen.insert({pl.stueck.typ, pl.stueck.nr});
+    for (const auto& u : p.ergebnis->nichtLadbar)
+        gesehen.insert({u.stueck.typ, u.stueck.nr});
+    std::multiset<std::pair<std::int64_t, std::int64_t>> erwartet;
+    for (std::size_t t = 0; t < p.typen.size(); ++t)
+        for (std::int64_t nr = 0; nr < p.typen[t].anzahl; ++nr)
+            erwartet.insert({static_cast<std::int64_t>(t), nr});
+    EXPECT_EQ(gesehen, erwartet);
+}
+
+} // namespace
+
+TEST(ArbeitsstandLaufTest, ohneStueckeKeinLauf) {
+    for (const bool mitTyp : {false, true}) {
+        auto a = mitBudget(0.1);
+        if (mitTyp)
+            a->typHinzufuegen(kiste("leer", 0));
+        a->setzeGeaendert(false);
+        a->optimieren();
+        EXPECT_EQ(a->meldung(), QStringLiteral("Zuerst Pakete hinzufügen."));
+        EXPECT_FALSE(a->laeuft());
+        EXPECT_EQ(a->lauf(), 0);
+        EXPECT_FALSE(a->abbruch());
+    }
+}
+
+TEST(ArbeitsstandLaufTest, beispielBisZumEnde) {
+    FalscheOberflaeche fenster;
+    auto a = mitBudget(0.2, QStringLiteral("/tmp/tovaro-lauf-test.pdf"));
+    a->setzeOberflaeche(&fenster);
+    a->beispielLaden();
+    a->setzeMeldung(QStringLiteral("alt"));
+    const auto lauf = a->lauf();
+
+    a->optimieren();
+    a->optimieren(); // ignored while the first run goes
+    EXPECT_EQ(a->lauf(), lauf + 1);
+    EXPECT_TRUE(a->laeuft());
+    EXPECT_FALSE(a->meldung());
+    ASSERT_TRUE(warteBis([&] { return !a->laeuft(); }));
+
+    jedesStueckEinmal(a->projekt());
+    EXPECT_EQ(a->projekt().typen.size(), 5u);
+    ASSERT_TRUE(a->anzeige());
+    EXPECT_EQ(a->anzeige()->kennzahlen.size(), a->projekt().ergebnis->ladungen.size());
+    EXPECT_FALSE(a->anzeige()->abgebrochen);
+    EXPECT_TRUE(a->geaendert());
+    EXPECT_EQ(a->fortschritt(), 1);
+    EXPECT_FALSE(a->zwischen());
+    EXPECT_FALSE(a->abbruch());
+    EXPECT_TRUE(a->einfachErgebnis());
+    EXPECT_EQ(fenster.exporte, 1);
+}
+
+TEST(ArbeitsstandLaufTest, stoppBehaeltBestesErgebnis) {
+    auto a = mitBudget(600);
+    a->typHinzufuegen(kiste("A", 30, 500));
+    a->optimieren();
+    a->stoppen();
+    EXPECT_TRUE(a->laeuft()); // until the final report arrives
+    ASSERT_TRUE(warteBis([&] { return !a->laeuft(); }));
+    ASSERT_TRUE(a->anzeige());
+    EXPECT_TRUE(a->anzeige()->abgebrochen);
+    EXPECT_EQ(a->fortschritt(), 1);
+    EXPECT_TRUE(a->geaendert());
+    jedesStueckEinmal(a->projekt());
+}
+
+TEST(ArbeitsstandLaufTest, bearbeitenWaehrendDesLaufsVerwirftSeineBerichte) {
+    auto a = mitBudget(600);
+    a->typHinzufuegen(kiste("A", 30, 500));
+    a->optimieren();
+    const auto token = a->abbruch();
+    a->typHinzufuegen(kiste("B", 2, 500));
+    EXPECT_FALSE(a->laeuft());
+    EXPECT_EQ(a->lauf(), 2);
+    EXPECT_TRUE(token->ausgeloest());
+    const double fortschritt = a->fortschritt();
+
+    // Wait for the old search's thread; its queued reports then run and are dropped.
+    a->beenden();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(a->projekt().ergebnis);
+    EXPECT_FALSE(a->anzeige());
+    EXPECT_FALSE(a->zwischen());
+    EXPECT_EQ(a->fortschritt(), fortschritt);
+
+    // A new run starts at once and ends normally.
+    a->setzeZeitbudget(0.1);
+    a->optimieren();
+    EXPECT_EQ(a->lauf(), 3);
+    ASSERT_TRUE(warteBis([&] { return !a->laeuft(); }));
+    jedesStueckEinmal(a->projekt());
+}
+
+TEST(ArbeitsstandLaufTest, neuesDokumentVerwirftDenLauf) {
+    auto a = mitBudget(600);
+    a->typHinzufuegen(kiste("A", 10, 500));
+    a->optimieren();
+    a->neu();
+    EXPECT_FALSE(a->laeuft());
+    EXPECT_EQ(a->lauf(), 2);
+    a->beenden();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(a->projekt().ergebnis);
+    EXPECT_FALSE(a->geaendert());
+}
+
+// Quitting while a search runs: the workspace stops it and waits, so no worker posts into a freed object.
+TEST(ArbeitsstandLaufTest, beendenWaehrendEinesLaufs) {
+    auto a = mitBudget(600);
+    a->typHinzufuegen(kiste("A", 30, 500));
+    a->optimieren();
+    a.reset();
+    QCoreApplication::processEvents();
+    SUCCEED();
+}
+
+TEST(ArbeitsstandLaufTest, verschiebenNurAmGespeichertenErgebnis) {
+    auto a = mitBudget(0.1);
+    a->verschieben(); // no stored result
+    EXPECT_FALSE(a->meldung());
+    a->typHinzufuegen(kiste("A", 3, 500));
+    a->optimieren();
+    ASSERT_TRUE(warteBis([&] { return !a->laeuft(); }));
+    a->setzeGeaendert(false);
+    a->setzeVergleichEinfach(true); // the shown load may be one of the naive plan
+    const auto vorher = a->projekt();
+    a->verschieben();
+    EXPECT_EQ(a->projekt(), vorher);
+    EXPECT_FALSE(a->geaendert());
+}
+
+TEST(ArbeitsstandLaufTest, neuAbHierHaeltDieGezeigtenSchritte) {
+    auto a = mitBudget(0.1);
+    a->typHinzufuegen(kiste("A", 3, 500));
+    a->optimieren();
+    ASSERT_TRUE(warteBis([&] { return !a->laeuft(); }));
+    a->setzeGeaendert(false);
+    a->setzeSichtbar(0);
+    a->neuAbHier();
+    EXPECT_EQ(a->meldung(), QStringLiteral("Stücke ab Schritt 1 neu geplant, die ersten 0 bleiben stehen."));
+    EXPECT_TRUE(a->geaendert());
+    jedesStueckEinmal(a->projekt());
+
+    // All steps shown: every piece stays, the re-planning is still called.
+    a->setzeGewaehlteLadung(0);
+    const auto vorher = a->projekt().ergebnis->ladungen[0];
+    a->neuAbHier();
+    EXPECT_EQ(a->meldung(), QStringLiteral("Stücke ab Schritt 4 neu geplant, die ersten 3 bleiben stehen."));
+    EXPECT_EQ(a->projekt().ergebnis->ladungen[0], vorher);
+}
+
+TEST(ArbeitsstandLaufTest, wasFehlt) {
+    auto a = mitBudget(0.1);
+    a->wasFehltStarten(); // no stored result
+    EXPECT_FALSE(a->lockerungLaeuft());
+    a->typHinzufuegen(kiste("A", 2, 500));
+    a->optimieren();
+    ASSERT_TRUE(warteBis([&] { return !a->laeuft(); }));
+
+    a->wasFehltStarten();
+    EXPECT_TRUE(a->lockerungLaeuft());
+    a->wasFehltStarten(); // ignored while it runs
+    ASSERT_TRUE(warteBis([&] { return !a->lockerungLaeuft(); }));
+    EXPECT_TRUE(a->lockerungen());
+
+    // A result that arrives after the project changed is dropped, the flag still cleared.
+    a->wasFehltStarten();
+    a->typHinzufuegen(kiste("B", 1, 500));
+    ASSERT_TRUE(warteBis([&] { return !a->lockerungLaeuft(); }));
+    EXPECT_FALSE(a->lockerungen());
+}
+
+TEST(ArbeitsstandLaufTest, beendenWaehrendWasFehlt) {
+    auto a = mitBudget(0.1);
+    a->typHinzufuegen(kiste("A", 20, 500));
+    a->optimieren();
+    ASSERT_TRUE(warteBis([&] { return !a->laeuft(); }));
+    a->wasFehltStarten();
+    a.reset(); // stops the analysis through its own token and waits for it
+    QCoreApplication::processEvents();
+    SUCCEED();
+}

@@ -1,0 +1,188 @@
+#include "BeispielAchsen.hpp"
+#include "PlanerHilfe.hpp"
+
+#include <algorithm>
+#include <limits>
+
+using namespace TovaroKern;
+using namespace TovaroKern::Test;
+
+namespace {
+
+Platzierung bei(std::int64_t typ, std::int64_t nr, std::int64_t x, std::int64_t y = 0, std::int64_t z = 0,
+                std::int64_t d = 500) {
+    return {{typ, nr}, {x, y, z, d, d, d}};
+}
+
+std::vector<Stueck> stuecke(const std::vector<Platzierung>& ps) {
+    std::vector<Stueck> s;
+    for (const auto& p : ps)
+        s.push_back(p.stueck);
+    std::sort(s.begin(), s.end());
+    return s;
+}
+
+std::optional<Ladung> neuAb(const Ladung& l, std::int64_t fest, const std::vector<Pakettyp>& typen,
+                            const Fahrzeug& f, const Regeln& regeln = Regeln{}) {
+    return Nachbessern::neuAbHier(l, fest, typen, f, regeln, 50, 1);
+}
+
+} // namespace
+
+// Nothing left to plan (a step at or past the end, or an empty load): the load comes back unchanged, also
+// when it breaks rules or carries no placement rule.
+TEST(NeuAbHier, AmEndeUnveraendert) {
+    const std::vector<Pakettyp> typen{typ(500, 500, 500, 3)};
+    const Ladung l{4, {bei(0, 0, 0), bei(0, 1, 0), bei(0, 2, 500)}, std::nullopt}; // two boxes overlap
+    for (const std::int64_t fest :
+         {std::int64_t{3}, std::int64_t{4}, std::numeric_limits<std::int64_t>::max()})
+        EXPECT_EQ(neuAb(l, fest, typen, raum(1000, 500, 500)), l) << fest;
+    const Ladung leer{1, {}, 2};
+    for (const std::int64_t fest : {std::int64_t{-1}, std::int64_t{0}})
+        EXPECT_EQ(neuAb(leer, fest, typen, raum(1000, 500, 500)), leer) << fest;
+}
+
+// The rest keeps its pieces' numbers (pieces 4, 7, 9 of type 2 stay 4, 7, 9), the fixed steps keep their
+// boxes, the load keeps its vehicle index and gets the plan's placement rule; a step below 0 fixes nothing.
+TEST(NeuAbHier, RestBehaeltNummernUndFesteBleibenStehen) {
+    const std::vector<Pakettyp> typen{typ(500, 500, 500, 4), typ(500, 500, 500, 1), typ(500, 500, 500, 10)};
+    // The load already stands in this vehicle: that the fleet now offers none of its kind does not matter.
+    const Fahrzeug f = raum(2000, 1000, 500, std::nullopt, 0);
+    const Ladung l{3,
+                   {bei(0, 0, 1500, 500), bei(1, 0, 0, 0), bei(2, 4, 500), bei(2, 7, 1000), bei(0, 3, 1500),
+                    bei(2, 9, 0, 500)},
+                   std::nullopt};
+    const Regeln regeln{0.7, false, false, 0, Verteilung::ersteVoll};
+    for (const std::int64_t fest : {std::int64_t{2}, std::int64_t{0}, std::int64_t{-3}}) {
+        const auto neu = neuAb(l, fest, typen, f, regeln);
+        ASSERT_TRUE(neu) << fest;
+        EXPECT_EQ(neu->fahrzeug, 3);
+        EXPECT_TRUE(neu->setzregel.has_value());
+        EXPECT_EQ(stuecke(neu->platzierungen), stuecke(l.platzierungen));
+        const auto n = static_cast<std::size_t>(std::max<std::int64_t>(fest, 0));
+        EXPECT_TRUE(
+            std::equal(l.platzierungen.begin(), l.platzierungen.begin() + n, neu->platzierungen.begin()));
+        EXPECT_TRUE(Pruefer::pruefe(neu->platzierungen, typen, f, regeln).empty());
+    }
+    EXPECT_EQ(neuAb(l, 0, typen, f, regeln), neuAb(l, -3, typen, f, regeln));
+}
+
+// The closing rule check decides: the planner sees fixed boxes as obstacles that carry anything and ignores
+// the axles, so a rest that fits only on a fixed non-stackable box, or a load that overloads the front axle,
+// gives none, while the same rest planned freely, or in a vehicle without axle data, gives a load.
+TEST(NeuAbHier, SchlussPruefungEntscheidet) {
+    Pakettyp nichtStapelbar = typ(500, 500, 500, 1, 10, Drehung::alle, false);
+    const std::vector<Pakettyp> saeule{nichtStapelbar, typ(500, 500, 500, 1)};
+    const Fahrzeug schacht = raum(500, 500, 1000);
+    const Ladung aufeinander{0, {bei(0, 0, 0), bei(1, 0, 0, 0, 500)}, std::nullopt};
+    EXPECT_EQ(neuAb(aufeinander, 1, saeule, schacht, Regeln{}), std::nullopt);
+    const auto frei = neuAb(aufeinander, 0, saeule, schacht, Regeln{});
+    ASSERT_TRUE(frei);
+    EXPECT_EQ(frei->platzierungen.front().stueck, (Stueck{1, 0})); // the stackable piece carries the other
+
+    const std::vector<Pakettyp> typen{typ(1000, 1000, 1000, 1, 10), typ(1000, 1000, 1000, 1, 5000)};
+    Fahrzeug wagen = raum(6000, 2400, 2500);
+    wagen.nutzlast = 10000;
+    const Ladung l{0, {bei(0, 0, 5000, 0, 0, 1000), bei(1, 0, 3000, 0, 0, 1000)}, std::nullopt};
+    ASSERT_TRUE(neuAb(l, 1, typen, wagen));
+    wagen.achsen = beispielAchsen();
+    ASSERT_TRUE(Pruefer::pruefe(l.platzierungen, typen, wagen, Regeln{}).empty());
+    EXPECT_EQ(neuAb(l, 1, typen, wagen), std::nullopt); // the heavy piece goes to the front wall
+}
+
+// A rest that does not fit beside the fixed steps, or a fixed part heavier than the payload, gives none.
+TEST(NeuAbHier, RestPasstNicht) {
+    const std::vector<Pakettyp> typen{typ(500, 500, 500, 3, 100)};
+    Fahrzeug f = raum(1000, 500, 500);
+    EXPECT_EQ(neuAb(Ladung{0, {bei(0, 0, 0), bei(0, 1, 500), bei(0, 2, 2000)}, std::nullopt}, 1, typen, f),
+              std::nullopt);
+    f.nutzlast = 150;
+    EXPECT_EQ(neuAb(Ladung{0, {bei(0, 0, 0), bei(0, 1, 500)}, std::nullopt}, 1, typen, f), std::nullopt);
+}
+
+// Moving by hand shifts one box and may turn it about the vertical axis in place; an invalid index changes
+// nothing, and a shift beyond the integer range stops at its end.
+TEST(Bewegt, VerschiebtUndDreht) {
+    const Ladung l{2, {{{0, 0}, {0, 0, 0, 1200, 800, 500}}, {{0, 1}, {1200, 0, 0, 1200, 800, 500}}}, 1};
+    for (const std::int64_t i : {std::int64_t{-1}, std::int64_t{2}, std::numeric_limits<std::int64_t>::min()})
+        EXPECT_EQ(Nachbessern::bewegt(l, i, 10, 10, 10, true), l) << i;
+
+    struct Fall {
+        std::int64_t dx, dy, dz;
+        bool drehen;
+        Quader erwartet;
+    };
+    constexpr auto gross = std::numeric_limits<std::int64_t>::max();
+    const Fall faelle[] = {
+        {0, 0, 0, false, {1200, 0, 0, 1200, 800, 500}},
+        {-100, 50, 500, false, {1100, 50, 500, 1200, 800, 500}},
+        {30, -20, 0, true, {1230, -20, 0, 800, 1200, 500}},
+        {gross, -gross, 0, false, {gross, -gross, 0, 1200, 800, 500}},
+    };
+    for (const auto& f : faelle) {
+        Ladung erwartet = l;
+        erwartet.platzierungen[1].quader = f.erwartet;
+        EXPECT_EQ(Nachbessern::bewegt(l, 1, f.dx, f.dy, f.dz, f.drehen), erwartet) << f.dx << " " << f.drehen;
+    }
+}
+
+namespace {
+
+using Art = Lockerung::Art;
+
+std::vector<Lockerung> wasFehlt(const Planungsauftrag& a, std::int64_t basis, std::int64_t nichtLadbar,
+                                const Abbruch* abbruch = nullptr) {
+    return Nachbessern::wasFehlt(a, basis, nichtLadbar, 40, abbruch);
+}
+
+} // namespace
+
+// Nothing to relax (every counted type stackable and freely turnable, the support share at or below 0.7, a
+// type without pieces offers nothing): an empty list without planning. Without vehicles a plan would have no
+// load, fewer than the basis, so any variant tried would show up.
+TEST(WasFehlt, NichtsZuLockern) {
+    for (const double auflage : {0.7, 0.5, 0.0}) {
+        Planungsauftrag a = auftrag({typ(100, 100, 100, 2), typ(200, 200, 200, 0, 10, Drehung::keine, false)},
+                                    {}, 1'000'000'000);
+        a.regeln.mindestAuflage = auflage;
+        EXPECT_TRUE(wasFehlt(a, 5, 100).empty()) << auflage;
+    }
+    EXPECT_EQ(name(Art::drehen), "drehen");
+    EXPECT_EQ(ausName<Art>("auflage"), Art::auflage);
+    EXPECT_EQ(ausName<Art>("Auflage"), std::nullopt);
+}
+
+// A piece that no vehicle can carry stays unplaced in every plan. Two flat non-stackable slabs take a vehicle
+// each; stacking them or standing them on edge saves one. Compared with the current plan's one unplaced piece
+// both relaxations show, in the order tried; asking for no unplaced piece at all, or for no vehicle saved,
+// shows none.
+TEST(WasFehlt, UnladbaresStueckVerdecktKeineLockerung) {
+    const Planungsauftrag a =
+        auftrag({typ(1000, 1000, 500, 2, 10, Drehung::keine, false), typ(3000, 3000, 3000, 1)},
+                {raum(1000, 1000, 1000)}, 40);
+    const Planungsbericht jetzt = Planer::plane(a);
+    ASSERT_EQ(jetzt.ergebnis.ladungen.size(), 2u);
+    ASSERT_EQ(jetzt.ergebnis.nichtLadbar.size(), 1u);
+
+    const std::vector<Lockerung> beide{{0, Art::stapelbar, 1}, {0, Art::drehen, 1}};
+    EXPECT_EQ(wasFehlt(a, 2, 1), beide);
+    EXPECT_TRUE(wasFehlt(a, 2, 0).empty());
+    EXPECT_TRUE(wasFehlt(a, 1, 1).empty());
+}
+
+// Every variant in the order tried: per counted type stackable before turnable, the support share last; equal
+// load counts keep that order. A token set beforehand ends the analysis before the first plan.
+TEST(WasFehlt, ReihenfolgeUndAbbruch) {
+    Planungsauftrag a = auftrag({typ(300, 300, 300, 1, 10, Drehung::keine, false),
+                                 typ(300, 300, 300, 0, 10, Drehung::keine, false),
+                                 typ(300, 200, 100, 2, 10, Drehung::hochachse, true)},
+                                {raum(1000, 1000, 1000)}, 40, 6);
+    a.regeln.mindestAuflage = 0.8;
+    const std::vector<Lockerung> alle{
+        {0, Art::stapelbar, 1}, {0, Art::drehen, 1}, {2, Art::drehen, 1}, {std::nullopt, Art::auflage, 1}};
+    EXPECT_EQ(wasFehlt(a, 99, 0), alle);
+
+    Abbruch abbruch;
+    abbruch.ausloesen();
+    EXPECT_TRUE(wasFehlt(a, 99, 0, &abbruch).empty());
+}

@@ -1,0 +1,220 @@
+#include "PlanerHilfe.hpp"
+
+#include "TovaroKern/TovaroKern.hpp"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <mutex>
+#include <set>
+#include <string>
+
+using namespace TovaroKern;
+using Palettierung::palettiere;
+namespace Hilfe = TovaroKern::Test;
+
+namespace {
+
+Pakettyp karton(std::string name, std::int64_t l, std::int64_t b, std::int64_t h, double gewicht,
+                std::int64_t anzahl, std::int64_t abladestelle = 1, bool palettieren = true) {
+    Pakettyp t;
+    t.id = UUID::zufaellig();
+    t.name = std::move(name);
+    t.laenge = l, t.breite = b, t.hoehe = h;
+    t.gewicht = gewicht;
+    t.anzahl = anzahl;
+    t.drehung = Drehung::hochachse;
+    t.stapelbar = true;
+    t.abladestelle = abladestelle;
+    t.palettieren = palettieren;
+    return t;
+}
+
+const Palette& euro() {
+    return Palettenvorlagen::alle()[0];
+}
+
+// A request with the paths of palletizing: a type loaded as it is, a palletized type without pieces, one too
+// large for the pallet, two whose few cartons share a mixed pallet, one too heavy for the pallet (no pattern
+// either), and a type with two full pallets and a rest.
+std::vector<Pakettyp> gemischt() {
+    return {karton("Lose", 500, 500, 500, 20, 2, 1, false), karton("Leer", 400, 300, 250, 10, 0),
+            karton("Riese", 1300, 900, 500, 30, 3),         karton("Klein", 400, 300, 250, 10, 5, 3),
+            karton("Flach", 600, 400, 300, 12, 3, 2),       karton("Blei", 100, 100, 100, 1600, 1),
+            karton("Karton", 400, 300, 250, 10, 100)};
+}
+
+// Every carton of a palletized type is on exactly one pallet or listed once as not palletized; the other
+// types are loaded as they are.
+void erwarteJederKartonEinmal(const Palettenergebnis& e, const std::vector<Pakettyp>& typen) {
+    std::map<Stueck, int> gesehen;
+    for (const auto& p : e.paletten)
+        for (const auto& pl : p.platzierungen)
+            ++gesehen[pl.stueck];
+    for (const auto& n : e.nichtPalettiert)
+        ++gesehen[n.stueck];
+    for (std::size_t i = 0; i < typen.size(); ++i) {
+        const auto ti = static_cast<std::int64_t>(i);
+        if (!typen[i].palettieren) {
+            ASSERT_TRUE(e.herkunft.contains(ti));
+            EXPECT_EQ(e.ladeTypen[static_cast<std::size_t>(e.herkunft.at(ti))], typen[i]);
+            continue;
+        }
+        for (std::int64_t nr = 0; nr < typen[i].anzahl; ++nr)
+            EXPECT_EQ(gesehen[(Stueck{ti, nr})], 1) << typen[i].name << " " << nr;
+    }
+    std::size_t kartons = 0;
+    for (const auto& t : typen)
+        kartons += t.palettieren ? static_cast<std::size_t>(std::max<std::int64_t>(t.anzahl, 0)) : 0;
+    EXPECT_EQ(gesehen.size(), kartons);
+}
+
+} // namespace
+
+TEST(Palettierung, VollePalettenUndRestDesBeispiels) {
+    const std::vector<Pakettyp> typen{karton("Karton", 400, 300, 250, 10, 100)};
+    const Palettenergebnis e = palettiere(typen, euro(), Regeln{}, false, 50, 1);
+
+    ASSERT_EQ(e.ladeTypen.size(), 2u);
+    const Pakettyp& voll = e.ladeTypen[0];
+    EXPECT_EQ(voll.name, "Karton · Europalette (EPAL 1) (48)");
+    EXPECT_EQ(voll.anzahl, 2);
+    EXPECT_EQ(voll.gewicht, 505.0);
+    EXPECT_EQ(voll.hoehe, 1644);
+    EXPECT_EQ(std::tie(voll.laenge, voll.breite), std::tuple(1200, 800));
+    EXPECT_EQ(voll.drehung, Drehung::hochachse);
+    EXPECT_FALSE(voll.stapelbar);
+    EXPECT_TRUE(voll.nurBoden);
+    EXPECT_FALSE(voll.palettieren);
+    EXPECT_EQ(e.ladeTypen[1].name, "Karton · Rest (4)");
+    EXPECT_EQ(e.ladeTypen[1].anzahl, 1);
+    EXPECT_TRUE(e.herkunft.empty());
+    EXPECT_TRUE(e.nichtPalettiert.empty());
+
+    ASSERT_EQ(e.paletten.size(), 3u);
+    for (int p = 0; p < 2; ++p) {
+        const GepacktePalette& g = e.paletten[static_cast<std::size_t>(p)];
+        EXPECT_EQ(g.ladeTyp, 0);
+        EXPECT_EQ(g.lageAnzahl, 8);
+        EXPECT_EQ(g.lageSchranke, 8);
+        EXPECT_EQ(g.gewicht, 505.0);
+        EXPECT_EQ(g.hoehe, 1644);
+        ASSERT_EQ(g.platzierungen.size(), 48u);
+        EXPECT_EQ(g.platzierungen[0].stueck, (Stueck{0, 48 * p}));
+        // Interlock: the second layer starts with the first rectangle turned by a half turn, one layer up.
+        EXPECT_EQ(g.platzierungen[0].quader, (Quader{0, 0, 0, 300, 400, 250}));
+        EXPECT_EQ(g.platzierungen[8].quader, (Quader{900, 400, 250, 300, 400, 250}));
+    }
+    const GepacktePalette& rest = e.paletten[2];
+    EXPECT_EQ(rest.ladeTyp, 1);
+    EXPECT_EQ(rest.bezeichnung, "Karton · Rest (4)");
+    EXPECT_FALSE(rest.lageAnzahl);
+    EXPECT_EQ(rest.gewicht, 65.0);
+    std::set<std::int64_t> nummern;
+    for (const auto& p : rest.platzierungen)
+        nummern.insert(p.stueck.nr);
+    EXPECT_EQ(nummern, (std::set<std::int64_t>{96, 97, 98, 99}));
+    erwarteJederKartonEinmal(e, typen);
+}
+
+TEST(Palettierung, LoseLeereZuGrosseGemischteUndZuSchwereTypen) {
+    const std::vector<Pakettyp> typen = gemischt();
+    const Palettenergebnis e = palettiere(typen, euro(), Regeln{}, true, 100, 7);
+    erwarteJederKartonEinmal(e, typen);
+
+    // Loose type first, the empty type gone, the too large one loose with all its cartons listed.
+    EXPECT_EQ(e.herkunft, (std::map<std::int64_t, std::int64_t>{{0, 0}, {2, 1}, {5, 2}}));
+    EXPECT_EQ(e.ladeTypen[1].name, "Riese");
+    EXPECT_FALSE(e.ladeTypen[1].palettieren);
+    EXPECT_EQ(e.ladeTypen[1].anzahl, 3);
+    EXPECT_EQ(e.ladeTypen[3].name, "Karton · Europalette (EPAL 1) (48)");
+    EXPECT_TRUE(e.ladeTypen[3].stapelbar);
+    EXPECT_FALSE(e.ladeTypen[3].nurBoden);
+
+    std::map<std::string, Grund> gruende;
+    for (const auto& n : e.nichtPalettiert)
+        gruende[typen[static_cast<std::size_t>(n.stueck.typ)].name] = n.grund;
+    EXPECT_EQ(gruende, (std::map<std::string, Grund>{{"Riese", Grund::zuGross}, {"Blei", Grund::zuGross}}));
+    // The rest cartons of Klein, Flach and Karton (4) share rest pallets; a mixed one is named by its load
+    // number and unloaded at the earliest stop of its cartons.
+    bool gemischtGefunden = false;
+    for (std::size_t k = 2; k < e.paletten.size(); ++k) {
+        const GepacktePalette& g = e.paletten[k];
+        const Pakettyp& t = e.ladeTypen[static_cast<std::size_t>(g.ladeTyp)];
+        EXPECT_EQ(t.name, g.bezeichnung);
+        EXPECT_EQ(t.anzahl, 1);
+        std::set<std::int64_t> arten;
+        std::int64_t stelle = 99;
+        for (const auto& p : g.platzierungen) {
+            arten.insert(p.stueck.typ);
+            stelle = std::min(stelle, typen[static_cast<std::size_t>(p.stueck.typ)].abladestelle);
+        }
+        EXPECT_EQ(t.abladestelle, stelle);
+        if (arten.size() > 1) {
+            gemischtGefunden = true;
+            EXPECT_EQ(g.bezeichnung, "Mischpalette " + std::to_string(k - 1));
+        }
+    }
+    EXPECT_TRUE(gemischtGefunden);
+}
+
+TEST(Palettierung, IdsHaengenNurVonQuelleIndexUndSeedAb) {
+    const std::vector<Pakettyp> typen = gemischt();
+    const Palettenergebnis a = palettiere(typen, euro(), Regeln{}, false, 60, 3);
+    const Palettenergebnis b = palettiere(typen, euro(), Regeln{}, false, 60, 3);
+    EXPECT_EQ(a, b);
+    const Palettenergebnis c = palettiere(typen, euro(), Regeln{}, false, 60, 4);
+    std::set<UUID> ids;
+    for (const auto& t : a.ladeTypen)
+        ids.insert(t.id);
+    EXPECT_EQ(ids.size(), a.ladeTypen.size()) << "pallet types share an id";
+    EXPECT_NE(a.ladeTypen[3].id, c.ladeTypen[3].id) << "the seed does not enter the id";
+}
+
+// Planning with a pallet: every carton is accounted for once, on a pallet that is loaded or unplaced, or
+// loaded or unplaced itself; equal requests give equal reports; the snapshots carry the pallets.
+TEST(Palettierung, PlanungMitPaletten) {
+    Planungsauftrag a =
+        Hilfe::auftrag(gemischt(), {Hilfe::raum(13600, 2450, 2700), Hilfe::raum(4000, 2000, 2000, 0.5)}, 80);
+    a.palette = euro();
+
+    std::mutex sperre;
+    std::vector<Zwischenstand> staende;
+    const Planungsbericht r1 = Planer::plane(a, nullptr, {}, [&](const Zwischenstand& z) {
+        const std::lock_guard<std::mutex> lock(sperre);
+        staende.push_back(z);
+    });
+    const Planungsbericht r2 = Planer::plane(a);
+    Hilfe::erwarteGleich(r1, r2);
+
+    EXPECT_FALSE(staende.empty());
+    const Ergebnis& e = r1.ergebnis;
+    ASSERT_TRUE(e.ladeTypen && e.paletten);
+    for (const auto& z : staende) {
+        EXPECT_EQ(z.ergebnis.ladeTypen, e.ladeTypen);
+        EXPECT_EQ(z.ergebnis.paletten, e.paletten);
+    }
+    const std::vector<Pakettyp>& lade = *e.ladeTypen;
+    Hilfe::erwarteVollstaendig(e, lade);
+
+    std::map<Stueck, int> kartons;
+    std::map<UUID, std::int64_t> lose;
+    std::set<const GepacktePalette*> paletten;
+    for (const Stueck& s : alleStuecke(lade))
+        if (const GepacktePalette* p = e.palette(s)) {
+            EXPECT_TRUE(paletten.insert(p).second);
+            for (const auto& pl : p->platzierungen)
+                ++kartons[pl.stueck];
+        } else {
+            ++lose[lade[static_cast<std::size_t>(s.typ)].id];
+        }
+    EXPECT_EQ(paletten.size(), e.paletten->size());
+    for (const auto& [s, n] : kartons)
+        EXPECT_EQ(n, 1);
+    for (std::size_t i = 0; i < a.typen.size(); ++i) {
+        std::int64_t aufPaletten = 0;
+        for (const auto& [s, n] : kartons)
+            aufPaletten += s.typ == static_cast<std::int64_t>(i) ? 1 : 0;
+        EXPECT_EQ(aufPaletten + lose[a.typen[i].id], a.typen[i].anzahl) << a.typen[i].name;
+    }
+}

@@ -1,0 +1,232 @@
+#include "PlanerHilfe.hpp"
+
+#include <chrono>
+#include <cmath>
+#include <future>
+#include <limits>
+#include <thread>
+
+using namespace TovaroKern;
+using namespace TovaroKern::Test;
+
+namespace {
+
+// Mixed cartons over two vehicle kinds of different cost, more than one load needed.
+Planungsauftrag gemischt(std::optional<std::int64_t> iterationen, std::int64_t laeufe) {
+    return auftrag({typ(600, 400, 400, 12, 20), typ(500, 500, 300, 9, 15), typ(800, 300, 300, 8, 8)},
+                   {raum(1200, 1000, 1000, 300.0), raum(1600, 1000, 1000, 400.0)}, iterationen, laeufe);
+}
+
+} // namespace
+
+// Without vehicle types every piece stays behind for want of a vehicle, in loading order, and nothing is
+// searched.
+TEST(Planer, OhneFahrzeugeBleibtAllesStehen) {
+    const Planungsauftrag a = auftrag({typ(100, 100, 100, 2), typ(300, 300, 300, 1)}, {}, 100);
+    const Planungsbericht r = Planer::plane(a);
+    const auto reihenfolge = standardReihenfolge(alleStuecke(a.typen), a.typen, false);
+    ASSERT_EQ(r.ergebnis.nichtLadbar.size(), reihenfolge.size());
+    for (std::size_t i = 0; i < reihenfolge.size(); ++i)
+        EXPECT_EQ(r.ergebnis.nichtLadbar[i], (NichtLadbar{reihenfolge[i], Grund::keinFahrzeugMehr}));
+    EXPECT_TRUE(r.ergebnis.ladungen.empty());
+    EXPECT_FALSE(r.bewiesenOptimal);
+    EXPECT_EQ(r.iterationen, 0);
+    EXPECT_EQ(r.grundsaetzlichNichtLadbar, 3);
+    EXPECT_EQ(r.annahme, (Planungsbericht::Annahme{0, 0}));
+    EXPECT_EQ(r.temperatur, (Planungsbericht::Temperatur{0, 0}));
+    EXPECT_EQ(r.dauer, 0.0);
+    EXPECT_FALSE(r.abgebrochen);
+}
+
+// Vehicles but no pieces: no load, all bounds 0, proven optimal; the runs still make their moves.
+TEST(Planer, OhnePaketeLeerUndBewiesen) {
+    const Planungsbericht r =
+        Planer::plane(auftrag({}, {raum(1000, 1000, 1000), raum(2000, 1000, 1000)}, 30, 3));
+    EXPECT_EQ(r.ergebnis, Ergebnis{});
+    EXPECT_EQ(r.schranke, Schranke{});
+    EXPECT_TRUE(r.bewiesenOptimal);
+    EXPECT_EQ(r.iterationen, 2 * 3 * 30);
+    EXPECT_TRUE(r.kennzahlen.empty());
+    EXPECT_EQ(r.fahrzeugkosten, 0.0);
+}
+
+// With no moves (iteration count 0, a time budget of 0, or a token set before the start) the report holds the
+// cheapest start candidate, the same in all three cases, with every piece accounted for; `laeufe` 0 runs one
+// run per sequence.
+TEST(Planer, OhneZugeDerGuenstigsteStart) {
+    const Planungsauftrag ohneZuege = gemischt(0, 0);
+    const Planungsbericht basis = Planer::plane(ohneZuege);
+    EXPECT_EQ(basis.iterationen, 0);
+    EXPECT_TRUE(std::isnan(basis.annahme.anfang) && std::isnan(basis.annahme.ende));
+    EXPECT_EQ(basis.temperatur.t0, basis.temperatur.t1);
+    EXPECT_FALSE(basis.abgebrochen);
+    erwarteVollstaendig(basis.ergebnis, ohneZuege.typen);
+
+    Planungsauftrag budgetNull = gemischt(std::nullopt, 3);
+    budgetNull.zeitbudget = 0;
+    const Planungsbericht ohneZeit = Planer::plane(budgetNull);
+    EXPECT_EQ(ohneZeit.iterationen, 0);
+    EXPECT_EQ(ohneZeit.ergebnis, basis.ergebnis);
+
+    // A token set beforehand: the first sequence's start candidate, and no later sequence is begun.
+    Abbruch abbruch;
+    abbruch.ausloesen();
+    const Planungsauftrag lang = gemischt(10'000, 3);
+    const Planungsbericht abgebrochen = Planer::plane(lang, &abbruch);
+    EXPECT_EQ(abgebrochen.iterationen, 0);
+    EXPECT_TRUE(abgebrochen.abgebrochen);
+    const Bewerter erste = bewerterFuer(lang, 0);
+    const auto start = Planer::start(erste, standardReihenfolge(alleStuecke(lang.typen), lang.typen, false));
+    EXPECT_EQ(abgebrochen.ergebnis, erste.dekodiere(start.first));
+    EXPECT_EQ(abgebrochen.temperatur, (Planungsbericht::Temperatur{10, 10})); // no calibration, no move
+    erwarteVollstaendig(abgebrochen.ergebnis, lang.typen);
+
+    // One move per run: 2 sequences × 2 runs.
+    EXPECT_EQ(Planer::plane(gemischt(1, 2)).iterationen, 4);
+}
+
+// In iteration mode the report does not depend on the pool size or on thread timing: more runs than
+// processors, on one thread and on a full pool, with a progress callback that takes its time.
+TEST(Planer, DeterministischUnabhaengigVonFaeden) {
+    const auto laeufe = static_cast<std::int64_t>(std::max(1u, std::thread::hardware_concurrency()) + 1);
+    Planungsauftrag a =
+        auftrag({typ(600, 400, 400, 3, 20), typ(500, 500, 300, 2, 15), typ(800, 300, 300, 2, 8)},
+                {raum(1200, 1000, 1000, 300.0), raum(1600, 1000, 1000, 400.0)}, 12, laeufe);
+    a.seed = 99;
+    const Planungsbericht einer = Planer::plane(a, nullptr, {}, {}, 1);
+    std::atomic<int> meldungen{0};
+    const Fortschritt langsam = [&](const Zwischenstand&) {
+        ++meldungen;
+        std::this_thread::sleep_for(std::chrono::milliseconds(3));
+    };
+    const Planungsbericht viele = Planer::plane(a, nullptr, {}, langsam);
+    erwarteGleich(einer, viele);
+    erwarteGleich(einer, Planer::plane(a, nullptr, {}, {}, 3));
+    EXPECT_EQ(einer.iterationen, 2 * laeufe * 12);
+    erwarteVollstaendig(einer.ergebnis, a.typen);
+}
+
+// A cancel during a long run (an enormous budget, clamped to the clock's range) ends it: the runs stop at
+// their next check and the report says so, with every piece accounted for. The progress callback runs on a
+// worker thread, never on the caller's.
+TEST(Planer, AbbruchWaehrendLangemLauf) {
+    Planungsauftrag a = gemischt(std::nullopt, 4);
+    a.zeitbudget = 1e300;
+    Abbruch abbruch;
+    std::atomic<bool> fremderFaden{true};
+    const auto aufrufer = std::this_thread::get_id();
+    const Fortschritt fortschritt = [&](const Zwischenstand& z) {
+        if (std::this_thread::get_id() == aufrufer)
+            fremderFaden = false;
+        EXPECT_TRUE(z.anteil >= 0 && z.anteil <= 1);
+    };
+    auto bericht =
+        std::async(std::launch::async, [&] { return Planer::plane(a, &abbruch, {}, fortschritt); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    abbruch.ausloesen();
+    // A hang guard only, not a timing requirement.
+    ASSERT_EQ(bericht.wait_for(std::chrono::seconds(5)), std::future_status::ready);
+    const Planungsbericht r = bericht.get();
+    EXPECT_TRUE(r.abgebrochen);
+    EXPECT_TRUE(fremderFaden);
+    erwarteVollstaendig(r.ergebnis, a.typen);
+}
+
+// A request whose optimum is known by construction: 81 cubes of a third of the edge fill exactly three load
+// spaces. The single vehicle type stops the runs at the bound, within the default budget.
+TEST(Planer, BekanntesOptimumWirdBewiesen) {
+    Planungsauftrag a = auftrag({typ(800, 800, 800, 81)}, {raum(2400, 2400, 2400)}, std::nullopt, 2);
+    a.zeitbudget = Planungsauftrag{}.zeitbudget;
+    const Planungsbericht r = Planer::plane(a);
+    EXPECT_EQ(r.schranke.wert(), 3);
+    EXPECT_EQ(r.ergebnis.ladungen.size(), 3u);
+    EXPECT_TRUE(r.ergebnis.nichtLadbar.empty());
+    EXPECT_TRUE(r.bewiesenOptimal);
+    EXPECT_EQ(r.kennzahlen.size(), 3u);
+    EXPECT_EQ(r.fahrzeugkosten, 3.0);
+    EXPECT_FALSE(r.abgebrochen);
+}
+
+// With one vehicle type every run stops at the bound once a tenth of its moves is made (move 100 of 1000);
+// with two types the runs go on to the end.
+TEST(Planer, EinFahrzeugtypHaeltAmZiel) {
+    Planungsauftrag a = auftrag({typ(500, 500, 500, 8)}, {raum(1000, 1000, 1000)}, 1000, 2);
+    const Planungsbericht r = Planer::plane(a);
+    EXPECT_EQ(r.iterationen, 2 * 101);
+    EXPECT_TRUE(r.bewiesenOptimal);
+    a.fahrzeuge.push_back(raum(1000, 1000, 1000));
+    a.iterationen = 150;
+    EXPECT_EQ(Planer::plane(a).iterationen, 2 * 2 * 150);
+}
+
+// A plan with the bound's number of loads is not proven optimal while a piece stays behind for want of a
+// vehicle.
+TEST(Planer, NichtBewiesenWennFahrzeugeFehlen) {
+    Planungsauftrag a = auftrag({typ(800, 800, 800, 28)}, {raum(2400, 2400, 2400, std::nullopt, 1)}, 20);
+    const Planungsbericht r = Planer::plane(a);
+    EXPECT_EQ(r.schranke.wert(), 2);
+    EXPECT_EQ(r.ergebnis.ladungen.size(), 1u);
+    ASSERT_EQ(r.ergebnis.nichtLadbar.size(), 1u);
+    EXPECT_EQ(r.ergebnis.nichtLadbar[0].grund, Grund::keinFahrzeugMehr);
+    EXPECT_FALSE(r.bewiesenOptimal);
+}
+
+// The repair passes run on the best plan; the even spreading only while no cancel has come. Nine cubes where
+// eight fill a vehicle: the start plan loads 8 + 1, the spreading evens that out.
+TEST(Planer, ReparaturenNachDenLaeufen) {
+    Planungsauftrag a = auftrag({typ(500, 500, 500, 9)}, {raum(1000, 1000, 1000)}, 0, 1);
+    a.regeln.verteilung = Verteilung::gleichmaessig;
+    const auto stueckzahlen = [](const Planungsbericht& r) {
+        std::vector<std::size_t> n;
+        for (const auto& l : r.ergebnis.ladungen)
+            n.push_back(l.platzierungen.size());
+        return n;
+    };
+    const Planungsbericht verteilt = Planer::plane(a);
+    EXPECT_EQ(stueckzahlen(verteilt), (std::vector<std::size_t>{5, 4}));
+    EXPECT_TRUE(verteilt.bewiesenOptimal);
+    Abbruch abbruch;
+    abbruch.ausloesen();
+    const Planungsbericht abgebrochen = Planer::plane(a, &abbruch);
+    EXPECT_EQ(stueckzahlen(abgebrochen), (std::vector<std::size_t>{8, 1}));
+    EXPECT_TRUE(abgebrochen.abgebrochen);
+}
+
+// The naive plan ignores turning and stacking: every piece on the floor as given, pieces in type order.
+TEST(Planer, EinfachNurAufDemBodenUngedreht) {
+    // The long type fits only turned; the cubes could stack but must not.
+    const std::vector<Pakettyp> typen{typ(500, 500, 500, 6), typ(300, 1500, 200, 1)};
+    const Ergebnis e = Planer::einfach(typen, raum(1000, 1000, 1000), Regeln{});
+    ASSERT_EQ(e.ladungen.size(), 2u);
+    std::int64_t platziert = 0;
+    for (const auto& l : e.ladungen) {
+        EXPECT_EQ(l.fahrzeug, 0);
+        for (const auto& p : l.platzierungen) {
+            EXPECT_EQ(p.quader.z, 0);
+            EXPECT_EQ(p.stueck.typ, 0);
+            ++platziert;
+        }
+    }
+    EXPECT_EQ(platziert, 6);
+    ASSERT_EQ(e.nichtLadbar.size(), 1u);
+    EXPECT_EQ(e.nichtLadbar[0].stueck.typ, 1);
+    EXPECT_EQ(e.ladungen[0].platzierungen[0].stueck, (Stueck{0, 0}));
+}
+
+// The budget becomes whole nanoseconds; what lies outside 0 … 2^64 ns is clamped, never wrapped.
+TEST(Planer, BudgetInNanosekunden) {
+    constexpr auto gross = std::numeric_limits<std::uint64_t>::max();
+    const std::vector<std::pair<double, std::uint64_t>> faelle{
+        {0, 0},
+        {1.5, 1'500'000'000},
+        {-1, 0},
+        {std::nan(""), 0},
+        {-std::numeric_limits<double>::infinity(), 0},
+        {1e300, gross},
+        {std::numeric_limits<double>::infinity(), gross},
+        {18446744073.709551616, gross},
+        {1e10, 10'000'000'000'000'000'000ull}};
+    for (const auto& [sekunden, ns] : faelle)
+        EXPECT_EQ(Planer::budgetNanos(sekunden), ns) << sekunden;
+    EXPECT_GE(Planer::standardLaeufe(), 1);
+}
