@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <iostream>
 #include <string>
 
 using namespace TovaroKern;
@@ -84,7 +83,7 @@ bool gleichePunkte(std::vector<Punkt> a, std::vector<Punkt> b) {
 // What the random instances reached, so a weaker generator cannot pass unnoticed.
 struct Abdeckung {
     std::int64_t gesetzt = 0, abgelehnt = 0, gestapelt = 0, mehrereStuetzen = 0, unterstellt = 0, aufHindernis = 0;
-    std::int64_t ueber100Boxen = 0;
+    std::int64_t ueber64Boxen = 0;
 };
 
 void vergleiche(const Instanz& in, bool pfadweise, const std::string& wo, Abdeckung& ab) {
@@ -113,7 +112,7 @@ void vergleiche(const Instanz& in, bool pfadweise, const std::string& wo, Abdeck
     ASSERT_TRUE(gleichePunkte(echt.punkte(), orakel.punkte)) << wo;
     pruefeInvarianten(echt, in.typen, in.r.mindestAuflage, wo);
     ab.unterstellt += echt.unterstellt();
-    ab.ueber100Boxen += echt.k().size() > 100;
+    ab.ueber64Boxen += echt.k().size() > 64; // beyond that the search uses its grid
     for (std::size_t i = static_cast<std::size_t>(echt.nHind()); i < echt.k().size(); ++i) {
         const auto st = echt.stuetzen(i);
         ab.gestapelt += echt.k()[i].z > 0;
@@ -124,30 +123,33 @@ void vergleiche(const Instanz& in, bool pfadweise, const std::string& wo, Abdeck
 
 } // namespace
 
-TEST(LaderaumVergleich, GleichtDerSchlichtenSucheAufZufallsinstanzen) {
-    SplitMix64 g{20240611};
+// 3000 small and 64 larger random load spaces in eight blocks of their own seed, so that the blocks can run in
+// parallel.
+class LaderaumVergleichBlock : public ::testing::TestWithParam<int> {};
+
+TEST_P(LaderaumVergleichBlock, GleichtDerSchlichtenSucheAufZufallsinstanzen) {
+    SplitMix64 g{20240611 + static_cast<std::uint64_t>(GetParam())};
     Abdeckung ab;
-    for (int n = 0; n < 3000; ++n) {
+    for (int n = 0; n < 375; ++n) {
         const Instanz in = zufaellig(g);
         vergleiche(in, n % 2 == 0, "instance " + std::to_string(n), ab);
         if (HasFatalFailure()) return;
     }
     // Larger loads, searched through the grid of the load space.
-    for (int n = 0; n < 60; ++n) {
+    for (int n = 0; n < 8; ++n) {
         const Instanz in = zufaellig(g, true);
         vergleiche(in, n % 2 == 0, "large instance " + std::to_string(n), ab);
         if (HasFatalFailure()) return;
     }
-    std::cout << "placed " << ab.gesetzt << ", refused " << ab.abgelehnt << ", stacked " << ab.gestapelt
-              << ", on several " << ab.mehrereStuetzen << ", slid underneath " << ab.unterstellt << ", on obstacles "
-              << ab.aufHindernis << ", loads of over 100 boxes " << ab.ueber100Boxen << "\n";
     EXPECT_GT(ab.abgelehnt, 1000);
-    EXPECT_GT(ab.gestapelt, 5000);
-    EXPECT_GT(ab.mehrereStuetzen, 500);
-    EXPECT_GT(ab.unterstellt, 20);
-    EXPECT_GT(ab.aufHindernis, 100);
-    EXPECT_GT(ab.ueber100Boxen, 10);
+    EXPECT_GT(ab.gestapelt, 600);
+    EXPECT_GT(ab.mehrereStuetzen, 60);
+    EXPECT_GT(ab.unterstellt, 5);
+    EXPECT_GT(ab.aufHindernis, 30);
+    EXPECT_GT(ab.ueber64Boxen, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Bloecke, LaderaumVergleichBlock, ::testing::Range(0, 8));
 
 // Staggered courses where every box rests on two: the linear accumulation of carried loads agrees with the walk
 // over every path, and the whole load is carried down to the floor.
