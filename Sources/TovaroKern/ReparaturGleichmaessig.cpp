@@ -44,14 +44,23 @@ double anteil(const Ladung& ladung, const Planungsauftrag& auftrag,
     return gewicht / std::max(fahrzeugVon(ladung, auftrag).nutzlast, 1e-9);
 }
 
+// The loads with their shares. A load the pass has rebuilt gives up its last piece without another rebuild (`nachbauOhne`).
+struct Stand {
+    std::vector<Ladung>& ladungen;
+    std::vector<double> anteile;
+    std::vector<bool> ausNachbau;
+    std::vector<std::vector<Masse>> ausrichtungen;
+};
+
 // Moves one piece of load g (from the last placement back) to load f so that the spread narrows; false when
 // no piece can move. A load never gives away its last piece: an empty load would stay in the plan, be counted
 // as a trip and listed, though it carries nothing.
 // The shares after a move follow from the weights alone, so the spread is judged before anything is rebuilt.
 // Load f with one piece added depends on that piece's type only (the load space places by type), so a type
 // whose addition failed, or put f's axles out of order, is not tried again.
-bool zug(std::vector<Ladung>& ladungen, std::vector<double>& anteile, std::size_t g, std::size_t f,
-         const Planungsauftrag& auftrag) {
+bool zug(Stand& stand, std::size_t g, std::size_t f, const Planungsauftrag& auftrag) {
+    auto& ladungen = stand.ladungen;
+    auto& anteile = stand.anteile;
     const double bisher = anteile[g] - anteile[f];
     const auto& quelle = ladungen[g].platzierungen;
     if (quelle.size() < 2)
@@ -65,7 +74,7 @@ bool zug(std::vector<Ladung>& ladungen, std::vector<double>& anteile, std::size_
         const double af = anteil(ladungen[f], auftrag, std::nullopt, s);
         if (!(spanne(anteile, g, ag, f, af) < bisher - keinUnterschied))
             continue;
-        auto ohne = nachbau(ladungen[g], auftrag, s);
+        auto ohne = nachbauOhne(ladungen[g], auftrag, s, stand.ausNachbau[g]);
         if (!ohne)
             continue;
         auto mit = nachbau(ladungen[f], auftrag, std::nullopt, {s});
@@ -75,6 +84,8 @@ bool zug(std::vector<Ladung>& ladungen, std::vector<double>& anteile, std::size_
         }
         if (!achsenInOrdnung(*ohne, auftrag))
             continue;
+        stand.ausNachbau[g] = festGesetzt(ladungen[g], stand.ausrichtungen, s);
+        stand.ausNachbau[f] = festGesetzt(ladungen[f], stand.ausrichtungen);
         ladungen[g] = std::move(*ohne);
         ladungen[f] = std::move(*mit);
         anteile[g] = ag, anteile[f] = af;
@@ -89,10 +100,10 @@ Ergebnis gleichmaessig(const Ergebnis& ergebnis, const Planungsauftrag& auftrag)
     if (ergebnis.ladungen.size() < 2)
         return ergebnis;
     Ergebnis neu = ergebnis;
-    auto& ladungen = neu.ladungen;
-    std::vector<double> anteile;
-    anteile.reserve(ladungen.size());
-    for (const auto& l : ladungen)
+    Stand stand{neu.ladungen, {}, std::vector<bool>(neu.ladungen.size(), false), ausrichtungenAller(auftrag)};
+    auto& anteile = stand.anteile;
+    anteile.reserve(neu.ladungen.size());
+    for (const auto& l : neu.ladungen)
         anteile.push_back(anteil(l, auftrag));
 
     for (int zuege = 0; zuege < hoechstensZuege; ++zuege) {
@@ -101,7 +112,7 @@ Ergebnis gleichmaessig(const Ergebnis& ergebnis, const Planungsauftrag& auftrag)
             static_cast<std::size_t>(std::max_element(anteile.begin(), anteile.end()) - anteile.begin());
         const auto f =
             static_cast<std::size_t>(std::min_element(anteile.begin(), anteile.end()) - anteile.begin());
-        if (anteile[g] - anteile[f] <= keinUnterschied || !zug(ladungen, anteile, g, f, auftrag))
+        if (anteile[g] - anteile[f] <= keinUnterschied || !zug(stand, g, f, auftrag))
             break;
     }
     return neu;

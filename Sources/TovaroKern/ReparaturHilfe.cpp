@@ -23,6 +23,34 @@ bool achsenInOrdnung(const Ladung& ladung, const Planungsauftrag& auftrag) {
     return !a || a->inOrdnung();
 }
 
+std::vector<std::vector<Masse>> ausrichtungenAller(const Planungsauftrag& auftrag) {
+    std::vector<std::vector<Masse>> a;
+    a.reserve(auftrag.typen.size());
+    for (const auto& t : auftrag.typen)
+        a.push_back(t.ausrichtungen(auftrag.regeln.zugabe));
+    return a;
+}
+
+bool festGesetzt(const Ladung& ladung, const std::vector<std::vector<Masse>>& ausrichtungen,
+                 const std::optional<Stueck>& ohne) {
+    return std::all_of(ladung.platzierungen.begin(), ladung.platzierungen.end(), [&](const Platzierung& p) {
+        const auto& a = ausrichtungen[static_cast<std::size_t>(p.stueck.typ)];
+        return (ohne && p.stueck == *ohne) ||
+               std::find(a.begin(), a.end(), Masse{p.quader.dx, p.quader.dy, p.quader.dz}) != a.end();
+    });
+}
+
+std::optional<Ladung> nachbauOhne(const Ladung& ladung, const Planungsauftrag& auftrag, const Stueck& ohne,
+                                  bool ausNachbau) {
+    const auto& p = ladung.platzierungen;
+    const bool letztes =
+        !p.empty() && p.back().stueck == ohne &&
+        std::none_of(p.begin(), p.end() - 1, [&](const Platzierung& q) { return q.stueck == ohne; });
+    if (ausNachbau && letztes && ladung.setzregel)
+        return Ladung{ladung.fahrzeug, {p.begin(), p.end() - 1}, ladung.setzregel};
+    return nachbau(ladung, auftrag, ohne);
+}
+
 namespace {
 
 Bedarf bedarfVon(const Pakettyp& typ, const Regeln& regeln) {

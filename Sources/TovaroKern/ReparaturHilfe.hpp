@@ -28,6 +28,22 @@ double abweichung(const Ladung& ladung, const Planungsauftrag& auftrag);
 // data.
 bool achsenInOrdnung(const Ladung& ladung, const Planungsauftrag& auftrag);
 
+// The orientations of every type of the request under its allowance, in list order.
+std::vector<std::vector<Masse>> ausrichtungenAller(const Planungsauftrag& auftrag);
+
+// Whether every box of the load, but those of `ohne`, has the extents of an orientation of its type. A
+// rebuild of the load then sets each of these pieces with a fixed orientation, and so does every later
+// rebuild of its result, since the rebuilt boxes keep those extents.
+bool festGesetzt(const Ladung& ladung, const std::vector<std::vector<Masse>>& ausrichtungen,
+                 const std::optional<Stueck>& ohne = std::nullopt);
+
+// The load rebuilt without `ohne`, told without a rebuild when that is certain: when `ausNachbau` (the load
+// came out of a rebuild of a load that was `festGesetzt`) and `ohne` is its last piece. The rebuild then
+// repeats every call of the one that made the load, in the same order, but the last, and a load space places
+// each piece before it sees the next, so every piece stays where it is. Otherwise the load is rebuilt.
+std::optional<Ladung> nachbauOhne(const Ladung& ladung, const Planungsauftrag& auftrag, const Stueck& ohne,
+                                  bool ausNachbau);
+
 // The smallest box volume and floor area over the orientations of a type: what one of its pieces takes in any
 // load. Orientations with an extent of 0 or less count nothing, so the figures never overstate the need.
 struct Bedarf {
