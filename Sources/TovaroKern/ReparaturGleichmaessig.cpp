@@ -44,7 +44,8 @@ double anteil(const Ladung& ladung, const Planungsauftrag& auftrag,
     return gewicht / std::max(fahrzeugVon(ladung, auftrag).nutzlast, 1e-9);
 }
 
-// The loads with their shares. A load the pass has rebuilt gives up its last piece without another rebuild (`nachbauOhne`).
+// The loads with their shares. A load the pass has rebuilt gives up its last piece without another rebuild
+// (`nachbauOhne`).
 struct Stand {
     std::vector<Ladung>& ladungen;
     std::vector<double> anteile;
