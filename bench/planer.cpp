@@ -2,13 +2,17 @@
 // run alone and of as many runs as processors side by side (per run and in total) with the parallel
 // efficiency between the two, then one time-budgeted planning call per request with its loads against the
 // lower bound, the proven-optimal flag, the mean fill and its iterations, the time of each repair pass, and
-// how soon a search returns after a cancel.
+// how soon a search returns after a cancel. Each repair pass also runs as first written (the copy kept for
+// the tests), on the same plan, to show what the faster passes save; the two plans must be equal.
 //
-// Usage: bench_planer [seconds per planning call, default 1]
+// Usage: bench_planer [seconds per planning call, default 1] [part of the request names to run, default all]
 
 #include "TovaroKern/PlanerParallel.hpp"
 #include "TovaroKern/Reparatur.hpp"
 #include "TovaroKern/TovaroKern.hpp"
+
+// The passes as first written, built into this program.
+#include "../tests/kern/ReparaturOrakel.cpp"
 
 #include <chrono>
 #include <cstdio>
@@ -17,6 +21,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <tuple>
 
 using namespace TovaroKern;
 
@@ -185,6 +190,7 @@ double mittlereFuellung(const Planungsbericht& r) {
 
 int main(int argc, char** argv) {
     const double budget = argc > 1 ? std::atof(argv[1]) : 1.0;
+    const std::string auswahl = argc > 2 ? argv[2] : "";
     const auto kerne = static_cast<std::int64_t>(Planer::prozessoren());
     // Other processes on the machine take processors from the runs side by side; say how busy it is.
     double last = -1;
@@ -197,7 +203,10 @@ int main(int argc, char** argv) {
     std::printf("processors %lld, planning budget %.2f s per request, %lld runs per sequence\n\n",
                 static_cast<long long>(kerne), budget, static_cast<long long>(kerne));
 
+    bool gleich = true;
     for (const auto& fall : faelle()) {
+        if (fall.name.find(auswahl) == std::string::npos)
+            continue;
         const Planungsauftrag& a = fall.auftrag;
         std::printf("== %s: %zu pieces, %zu vehicle type(s)\n", fall.name.c_str(),
                     alleStuecke(a.typen).size(), a.fahrzeuge.size());
@@ -239,16 +248,24 @@ int main(int argc, char** argv) {
         // The repair passes one after the other, as the driver runs them, on the last plan the search
         // reported before repairing (the first sequence's start plan when it reported none).
         Ergebnis plan = vorReparatur ? *vorReparatur : m.bewerter.dekodiere(m.start);
-        std::printf("   repair passes on a plan of %zu loads:", plan.ladungen.size());
-        const std::pair<const char*, Ergebnis (*)(const Ergebnis&, const Planungsauftrag&)> paesse[] = {
-            {"nachfuellen", Planer::nachfuellen},
-            {"achslastTeilen", Planer::achslastTeilen},
-            {"verkleinern", Planer::verkleinern},
-            {"gleichmaessig", Planer::gleichmaessig}};
-        for (const auto& [name, pass] : paesse) {
-            const auto t = Uhr::now();
+        std::printf("   repair passes on a plan of %zu loads (as first written in brackets):",
+                    plan.ladungen.size());
+        using Pass = Ergebnis (*)(const Ergebnis&, const Planungsauftrag&);
+        const std::tuple<const char*, Pass, Pass> paesse[] = {
+            {"nachfuellen", Planer::nachfuellen, Planer::Orakel::nachfuellen},
+            {"achslastTeilen", Planer::achslastTeilen, Planer::Orakel::achslastTeilen},
+            {"verkleinern", Planer::verkleinern, Planer::Orakel::verkleinern},
+            {"gleichmaessig", Planer::gleichmaessig, Planer::Orakel::gleichmaessig}};
+        for (const auto& [name, pass, vorher] : paesse) {
+            auto t = Uhr::now();
+            const Ergebnis alt = vorher(plan, zeit);
+            const double dauerAlt = sekundenSeit(t);
+            t = Uhr::now();
             plan = pass(plan, zeit);
-            std::printf(" %s %.1f ms;", name, 1000 * sekundenSeit(t));
+            const double dauer = sekundenSeit(t);
+            std::printf(" %s %.1f ms (%.1f ms%s);", name, 1000 * dauer, 1000 * dauerAlt,
+                        plan == alt ? "" : ", DIFFERENT PLAN");
+            gleich = gleich && plan == alt;
         }
         std::printf(" then %zu loads\n", plan.ladungen.size());
 
@@ -268,5 +285,5 @@ int main(int argc, char** argv) {
                     1000 * sekundenSeit(gesetzt), ab.abgebrochen ? "cancelled" : "finished before",
                     ab.ergebnis.ladungen.size());
     }
-    return 0;
+    return gleich ? 0 : 1;
 }

@@ -65,6 +65,7 @@ Ergebnis verkleinern(const Ergebnis& ergebnis, const Planungsauftrag& auftrag) {
                {},
                Bewerter::einheitFuer(fahrzeuge),
                Zusatzterme::standard(auftrag.typen, fahrzeuge)};
+    const std::vector<Bedarf> bedarf = bedarfe(auftrag);
 
     for (std::size_t i = ladungen.size(); i-- > 0;) {
         Ladung& ladung = ladungen[i];
@@ -77,6 +78,9 @@ Ergebnis verkleinern(const Ergebnis& ergebnis, const Planungsauftrag& auftrag) {
             stuecke.push_back(p.stueck);
 
         for (const std::int64_t j : kandidaten(fahrzeuge[v].kosten(), benutzt, fahrzeuge)) {
+            // A vehicle the load can never fit is refused without decoding and annealing.
+            if (passtNie(stuecke, fahrzeuge[static_cast<std::size_t>(j)], auftrag, bedarf))
+                continue;
             b.folge = {j};
             Loesung loesung = start(b, stuecke).first;
             auto gefunden = ersatz(b.dekodiere(loesung), ladung, auftrag);

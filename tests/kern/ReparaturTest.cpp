@@ -1,3 +1,4 @@
+#include "ReparaturOrakel.hpp"
 #include "TovaroKern/TovaroKern.hpp"
 
 #include <gtest/gtest.h>
@@ -96,6 +97,74 @@ double anteil(const Ladung& l, const Planungsauftrag& a) {
     for (const auto& p : l.platzierungen)
         g += a.typen[static_cast<std::size_t>(p.stueck.typ)].gewicht;
     return g / a.fahrzeuge[static_cast<std::size_t>(l.fahrzeug)].nutzlast;
+}
+
+// A random request (sizes, weights, turning, axle limits, costs, availabilities) and a plan of it made
+// greedily in small batches, so that the loads leave room the passes can use. With `vielfalt` the vehicles
+// may also have obstacles and narrow doors, the types have three times as many pieces of half the size and
+// may be floor-only; without it the draws are those of the plain generator.
+struct Zufallsfall {
+    Planungsauftrag a;
+    Ergebnis start;
+};
+
+Zufallsfall zufallsfall(std::uint64_t seed, bool vielfalt = false) {
+    SplitMix64 z{seed};
+    std::vector<Pakettyp> typen;
+    for (std::int64_t i = 0, n = z.ganz(1, 4); i < n; ++i) {
+        auto t = wuerfel(0, static_cast<double>(z.ganz(20, 900)), z.ganz(1, 7));
+        t.laenge = z.ganz(200, 1200), t.breite = z.ganz(200, 1000), t.hoehe = z.ganz(200, 1000);
+        if (vielfalt) // more and smaller pieces, so that loads have many pieces of one type
+            t.anzahl *= 3, t.laenge /= 2, t.breite /= 2, t.hoehe /= 2, t.gewicht /= 4;
+        t.drehung = static_cast<Drehung>(z.ganz(3));
+        t.stapelbar = z.ganz(4) != 0;
+        if (vielfalt && z.ganz(4) == 0)
+            t.nurBoden = true;
+        typen.push_back(t);
+    }
+    std::vector<Fahrzeug> fahrzeuge;
+    for (std::int64_t i = 0, n = z.ganz(1, 3); i < n; ++i) {
+        auto f = fahrzeug(z.ganz(1500, 5000), z.ganz(1000, 2400), z.ganz(1000, 2400),
+                          static_cast<double>(z.ganz(500, 6000)));
+        if (z.ganz(2))
+            f.kostenJeFahrt = static_cast<double>(z.ganz(1, 1000));
+        if (z.ganz(3) == 0)
+            f.anzahlVerfuegbar = z.ganz(0, 3);
+        if (z.ganz(2)) {
+            Achsen ach = gesamtGrenze(static_cast<double>(z.ganz(8500, 14000)));
+            ach.grenzeVorne.technisch = static_cast<double>(z.ganz(5500, 8000));
+            f.achsen = ach;
+        }
+        if (vielfalt && z.ganz(2)) {
+            const auto dx = z.ganz(100, f.laenge / 2), dy = z.ganz(100, f.breite), dz = z.ganz(100, f.hoehe);
+            f.hindernisse.push_back({z.ganz(0, f.laenge - dx), f.breite - dy, 0, dx, dy, dz});
+        }
+        if (vielfalt && z.ganz(3) == 0)
+            f.tuerBreite = z.ganz(400, 1200), f.tuerHoehe = z.ganz(500, 1500);
+        fahrzeuge.push_back(f);
+    }
+    auto a = auftrag(typen, fahrzeuge);
+    a.maxFahrzeuge = z.ganz(1, 8);
+    a.seed = seed;
+    a.regeln.zugabe = z.ganz(2) * 20;
+    a.regeln.verteilung = Verteilung::gleichmaessig;
+    // Planned in small batches so that the loads leave room the passes can use.
+    const auto stuecke = standardReihenfolge(alleStuecke(typen), typen, false);
+    Ergebnis start;
+    Aufbau::Verbraucht verbraucht;
+    for (std::size_t von = 0; von < stuecke.size();) {
+        const std::size_t bis = std::min(stuecke.size(), von + static_cast<std::size_t>(z.ganz(2, 8)));
+        const std::vector<Stueck> teil(stuecke.begin() + static_cast<std::ptrdiff_t>(von),
+                                       stuecke.begin() + static_cast<std::ptrdiff_t>(bis));
+        const auto frei = a.maxFahrzeuge - static_cast<std::int64_t>(start.ladungen.size());
+        Ergebnis e = Aufbau::planeFuhrpark(typen, fahrzeuge, Planer::folge(0, fahrzeuge), a.regeln, teil,
+                                           std::nullopt, z.ganz(3), frei, verbraucht, std::nullopt);
+        for (auto& l : e.ladungen)
+            ++verbraucht[l.fahrzeug], start.ladungen.push_back(std::move(l));
+        start.nichtLadbar.insert(start.nichtLadbar.end(), e.nichtLadbar.begin(), e.nichtLadbar.end());
+        von = bis;
+    }
+    return {a, start};
 }
 
 } // namespace
@@ -325,51 +394,7 @@ TEST(Reparatur, JedesStueckGenauEinmalNachJedemDurchgang) {
     // then passed through the four passes in the driver's order: after each, every piece of the input is
     // placed once or listed once; the last two keep the number of loads, and the spreading empties no load.
     for (std::uint64_t seed = 1; seed <= 16; ++seed) {
-        SplitMix64 z{seed};
-        std::vector<Pakettyp> typen;
-        for (std::int64_t i = 0, n = z.ganz(1, 4); i < n; ++i) {
-            auto t = wuerfel(0, static_cast<double>(z.ganz(20, 900)), z.ganz(1, 7));
-            t.laenge = z.ganz(200, 1200), t.breite = z.ganz(200, 1000), t.hoehe = z.ganz(200, 1000);
-            t.drehung = static_cast<Drehung>(z.ganz(3));
-            t.stapelbar = z.ganz(4) != 0;
-            typen.push_back(t);
-        }
-        std::vector<Fahrzeug> fahrzeuge;
-        for (std::int64_t i = 0, n = z.ganz(1, 3); i < n; ++i) {
-            auto f = fahrzeug(z.ganz(1500, 5000), z.ganz(1000, 2400), z.ganz(1000, 2400),
-                              static_cast<double>(z.ganz(500, 6000)));
-            if (z.ganz(2))
-                f.kostenJeFahrt = static_cast<double>(z.ganz(1, 1000));
-            if (z.ganz(3) == 0)
-                f.anzahlVerfuegbar = z.ganz(0, 3);
-            if (z.ganz(2)) {
-                Achsen ach = gesamtGrenze(static_cast<double>(z.ganz(8500, 14000)));
-                ach.grenzeVorne.technisch = static_cast<double>(z.ganz(5500, 8000));
-                f.achsen = ach;
-            }
-            fahrzeuge.push_back(f);
-        }
-        auto a = auftrag(typen, fahrzeuge);
-        a.maxFahrzeuge = z.ganz(1, 8);
-        a.seed = seed;
-        a.regeln.zugabe = z.ganz(2) * 20;
-        a.regeln.verteilung = Verteilung::gleichmaessig;
-        // Planned in small batches so that the loads leave room the passes can use.
-        const auto stuecke = standardReihenfolge(alleStuecke(typen), typen, false);
-        Ergebnis start;
-        Aufbau::Verbraucht verbraucht;
-        for (std::size_t von = 0; von < stuecke.size();) {
-            const std::size_t bis = std::min(stuecke.size(), von + static_cast<std::size_t>(z.ganz(2, 8)));
-            const std::vector<Stueck> teil(stuecke.begin() + static_cast<std::ptrdiff_t>(von),
-                                           stuecke.begin() + static_cast<std::ptrdiff_t>(bis));
-            const auto frei = a.maxFahrzeuge - static_cast<std::int64_t>(start.ladungen.size());
-            Ergebnis e = Aufbau::planeFuhrpark(typen, fahrzeuge, Planer::folge(0, fahrzeuge), a.regeln, teil,
-                                               std::nullopt, z.ganz(3), frei, verbraucht, std::nullopt);
-            for (auto& l : e.ladungen)
-                ++verbraucht[l.fahrzeug], start.ladungen.push_back(std::move(l));
-            start.nichtLadbar.insert(start.nichtLadbar.end(), e.nichtLadbar.begin(), e.nichtLadbar.end());
-            von = bis;
-        }
+        const auto [a, start] = zufallsfall(seed);
         const auto alle = stueckeVon(start);
         const std::string wo = "seed " + std::to_string(seed);
 
@@ -388,4 +413,30 @@ TEST(Reparatur, JedesStueckGenauEinmalNachJedemDurchgang) {
         for (std::size_t i = 0; i < g.ladungen.size(); ++i)
             EXPECT_TRUE(!g.ladungen[i].platzierungen.empty() || v.ladungen[i].platzierungen.empty()) << wo;
     }
+}
+
+// ---- the fast passes give the plans of the plain ones ----
+
+TEST(Reparatur, GleicherPlanWieDieUrspruenglichenDurchgaenge) {
+    // The passes skip work that cannot change the outcome (cheaper vehicles the load can never fit, rebuilds
+    // already known to fail, moves the spread rule refuses anyway). Every pass on every stage of the chain,
+    // and on the greedy plan itself, must give exactly the plan of the passes as first written.
+    using Pass = Ergebnis (*)(const Ergebnis&, const Planungsauftrag&);
+    const std::pair<Pass, Pass> paesse[] = {{Planer::nachfuellen, Planer::Orakel::nachfuellen},
+                                            {Planer::achslastTeilen, Planer::Orakel::achslastTeilen},
+                                            {Planer::verkleinern, Planer::Orakel::verkleinern},
+                                            {Planer::gleichmaessig, Planer::Orakel::gleichmaessig}};
+    for (std::uint64_t seed = 1; seed <= 12; ++seed)
+        for (const bool vielfalt : {false, true}) {
+            const auto [a, start] = zufallsfall(seed, vielfalt);
+            const std::string wo = "seed " + std::to_string(seed) + (vielfalt ? " with obstacles" : "");
+            Ergebnis kette = start;
+            for (std::size_t i = 0; i < std::size(paesse); ++i) {
+                const auto [schnell, orakel] = paesse[i];
+                EXPECT_EQ(schnell(start, a), orakel(start, a)) << wo << ", pass " << i << " on the plan";
+                const Ergebnis erwartet = orakel(kette, a);
+                EXPECT_EQ(schnell(kette, a), erwartet) << wo << ", pass " << i << " in the chain";
+                kette = erwartet;
+            }
+        }
 }
