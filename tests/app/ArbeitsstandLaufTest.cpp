@@ -1,9 +1,12 @@
 // Planning runs of the workspace: start, progress, the final report, stop, stale reports and quitting while a
 // search runs. Small time budgets keep each run short; waits are hang guards only.
 
+#include "../kern/BeispielAchsen.hpp"
 #include "ArbeitsstandTestHilfe.hpp"
 
 #include "TovaroApp/Beispiele.hpp"
+#include "TovaroKern/Achslast.hpp"
+#include "TovaroKern/Kennzahlen.hpp"
 
 #include <QDeadlineTimer>
 
@@ -170,6 +173,66 @@ TEST(ArbeitsstandLaufTest, verschiebenNurAmGespeichertenErgebnis) {
     a->verschieben();
     EXPECT_EQ(a->projekt(), vorher);
     EXPECT_FALSE(a->geaendert());
+}
+
+// Two pieces of 2000 kg against the front wall overload the front axle (centre at x 500); 90 mm towards the
+// door is the first step that puts it in order. Only the shown load moves; the other load stays put.
+TEST(ArbeitsstandLaufTest, verschiebenRuecktDieGezeigteLadungZurTuer) {
+    FalscheOberflaeche fenster;
+    auto a = testArbeitsstand();
+    a->setzeOberflaeche(&fenster);
+    TovaroKern::Projekt p;
+    p.typen = {kiste("A", 2, 1000, 2000), kiste("B", 1, 1000)};
+    TovaroKern::Fahrzeug f;
+    f.id = TovaroKern::UUID::zufaellig();
+    f.name = "Motorwagen";
+    f.laenge = 7200, f.breite = 2450, f.hoehe = 2500, f.nutzlast = 9000;
+    f.achsen = beispielAchsen();
+    p.fahrzeuge = {f};
+    TovaroKern::Ergebnis e;
+    e.ladungen = {
+        TovaroKern::Ladung{
+            0, {{{0, 0}, {0, 0, 0, 1000, 1000, 1000}}, {{0, 1}, {0, 1000, 0, 1000, 1000, 1000}}}, {}},
+        TovaroKern::Ladung{0, {{{1, 0}, {0, 0, 0, 1000, 1000, 1000}}}, {}}};
+    e.nichtLadbar = {{{1, 1}, TovaroKern::Grund::keinFahrzeugMehr}};
+    p.ergebnis = e;
+    a->setzeProjekt(p);
+    a->setzeGewaehlteLadung(0);
+    a->setzeAnzeige(std::nullopt);
+    a->setzeEinfachErgebnis(std::nullopt);
+    a->setzeGeaendert(false);
+    ASSERT_TRUE(a->aktuelleAchslasten());
+    EXPECT_FALSE(a->aktuelleAchslasten()->inOrdnung());
+
+    // While a run goes there is no proposal, so nothing moves.
+    a->setzeLaeuft(true);
+    a->verschieben();
+    a->setzeLaeuft(false);
+    EXPECT_EQ(a->projekt(), p);
+    EXPECT_FALSE(a->geaendert());
+    EXPECT_FALSE(a->meldung());
+
+    ASSERT_EQ(a->verschiebung(), 90);
+    a->verschieben();
+    auto erwartet = e;
+    for (auto& pl : erwartet.ladungen[0].platzierungen)
+        pl.quader.x += 90;
+    EXPECT_EQ(a->projekt().ergebnis, erwartet);
+    EXPECT_EQ(a->projekt().typen, p.typen);
+    EXPECT_EQ(a->projekt().fahrzeuge, p.fahrzeuge);
+    EXPECT_TRUE(a->geaendert());
+    EXPECT_EQ(
+        a->meldung(),
+        QStringLiteral("Ladung um 90 mm zur Tür verschoben: Lücke an der Stirnwand füllen oder sichern."));
+    ASSERT_TRUE(a->anzeige());
+    ASSERT_EQ(a->anzeige()->kennzahlen.size(), 2u);
+    EXPECT_EQ(a->anzeige()->kennzahlen[0],
+              TovaroKern::Kennzahlen::berechne(erwartet.ladungen[0], p.typen, f));
+    EXPECT_EQ(a->anzeige()->kennzahlen[1],
+              TovaroKern::Kennzahlen::berechne(erwartet.ladungen[1], p.typen, f));
+    EXPECT_TRUE(a->einfachErgebnis()); // the comparison plan is recomputed with the summary
+    EXPECT_EQ(a->verschiebung(), 0);   // the axles are in order now
+    EXPECT_EQ(fenster.fragen + fenster.exporte + fenster.beendet, 0);
 }
 
 TEST(ArbeitsstandLaufTest, neuAbHierHaeltDieGezeigtenSchritte) {
