@@ -21,9 +21,15 @@ std::optional<std::string> nichtEndlich(const Wert& w) {
                 return it.key() + (ort->empty() || ort->front() == '[' ? "" : ".") + *ort;
     } else if (w.is_array()) {
         for (std::size_t i = 0; i < w.size(); ++i)
-            if (auto ort = nichtEndlich(w[i]))
-                return "[" + std::to_string(i) + "]" + (ort->empty() || ort->front() == '[' ? "" : ".") +
-                       *ort;
+            if (auto ort = nichtEndlich(w[i])) {
+                // Appended piece by piece: g++ 12 warns falsely (-Wrestrict) on the chained temporary form.
+                std::string pfad = "[";
+                pfad += std::to_string(i);
+                pfad += ']';
+                if (!ort->empty() && ort->front() != '[')
+                    pfad += '.';
+                return pfad + *ort;
+            }
     }
     return std::nullopt;
 }
