@@ -1,6 +1,6 @@
-// Speed of the placement search: placements and whole-load decodes per second, of the real load space and of the
-// plain step-by-step one kept in the tests, side by side. Their ratio is the figure that counts; absolute times
-// vary between machines.
+// Speed of the placement search: placements and whole-load decodes per second, of the real load space and of
+// the plain step-by-step one kept in the tests, side by side. Their ratio is the figure that counts; absolute
+// times vary between machines.
 
 #include "../tests/kern/LaderaumOrakel.hpp"
 
@@ -52,7 +52,8 @@ Fall gemischt() {
         Pakettyp t = typ(10 * g.ganz(25, 80), 10 * g.ganz(20, 60), 10 * g.ganz(20, 60), g.ganz(5, 40), 20);
         t.drehung = g.ganz(4) == 0 ? Drehung::alle : Drehung::hochachse;
         t.stapelbar = g.ganz(5) != 0;
-        if (g.ganz(3) == 0) t.maxAuflast = 100.0 * static_cast<double>(g.ganz(1, 5));
+        if (g.ganz(3) == 0)
+            t.maxAuflast = 100.0 * static_cast<double>(g.ganz(1, 5));
         f.typen.push_back(t);
     }
     f.folge = standardReihenfolge(alleStuecke(f.typen), f.typen, false);
@@ -87,10 +88,13 @@ Fall verband(std::int64_t lagen) {
     std::int64_t nw = 0, nh = 0;
     for (std::int64_t lage = 0; lage < lagen; ++lage) {
         if (lage % 2 == 0)
-            for (int i = 0; i < 3; ++i) f.folge.push_back({1, nh++});
-        for (int i = 0; i < 30; ++i) f.folge.push_back({0, nw++});
+            for (int i = 0; i < 3; ++i)
+                f.folge.push_back({1, nh++});
+        for (int i = 0; i < 30; ++i)
+            f.folge.push_back({0, nw++});
         if (lage % 2 == 1)
-            for (int i = 0; i < 3; ++i) f.folge.push_back({1, nh++});
+            for (int i = 0; i < 3; ++i)
+                f.folge.push_back({1, nh++});
     }
     f.typen[0].anzahl = nw, f.typen[1].anzahl = nh;
     return f;
@@ -121,7 +125,8 @@ struct Messung {
 };
 
 // The fastest of repeated decodes: other work on the machine only ever slows a run down.
-template <class Raum, class Vorbereiten> Messung miss(const Fall& f, double mindestens, Vorbereiten vorbereiten) {
+template <class Raum, class Vorbereiten>
+Messung miss(const Fall& f, double mindestens, Vorbereiten vorbereiten) {
     const auto daten = typDaten(f.typen, f.regeln);
     Messung m;
     m.sekunden = 1e300;
@@ -130,7 +135,8 @@ template <class Raum, class Vorbereiten> Messung miss(const Fall& f, double mind
         const auto start = std::chrono::steady_clock::now();
         Raum r(f.fahrzeug, f.regeln, f.setzregel, daten);
         vorbereiten(r);
-        for (const Stueck& s : f.folge) r.setze(s, std::nullopt);
+        for (const Stueck& s : f.folge)
+            r.setze(s, std::nullopt);
         const double t = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         m.sekunden = std::min(m.sekunden, t);
         gesamt += t;
@@ -145,13 +151,15 @@ template <class Raum, class Vorbereiten> Messung miss(const Fall& f, double mind
 
 void zeile(const char* wer, const Messung& m) {
     std::printf("    %-34s %9.0f placements/s %9.1f decodes/s  (%zu placed, %.3f ms per decode)\n", wer,
-                static_cast<double>(m.platziert) / m.sekunden, 1.0 / m.sekunden, m.platziert, m.sekunden * 1e3);
+                static_cast<double>(m.platziert) / m.sekunden, 1.0 / m.sekunden, m.platziert,
+                m.sekunden * 1e3);
 }
 
 void vergleich(const Fall& f, bool pfadweise) {
     std::printf("%s: %zu pieces\n", f.name.c_str(), f.folge.size());
     const Messung echt = miss<Laderaum>(f, 1.0, [](Laderaum&) {});
-    const Messung orakel = miss<Orakel::Laderaum>(f, 1.0, [&](Orakel::Laderaum& r) { r.pfadweise = pfadweise; });
+    const Messung orakel =
+        miss<Orakel::Laderaum>(f, 1.0, [&](Orakel::Laderaum& r) { r.pfadweise = pfadweise; });
     zeile("real search", echt);
     zeile(pfadweise ? "plain search" : "plain search, loads top-down", orakel);
     std::printf("    ratio %.1f x%s\n", orakel.sekunden / echt.sekunden,

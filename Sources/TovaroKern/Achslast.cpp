@@ -16,7 +16,8 @@ bool Achslasten::inOrdnung() const {
 
 std::optional<Achslasten::Posten> Achslasten::postenVon(Groesse groesse) const {
     for (const auto& p : posten)
-        if (p.groesse == groesse) return p;
+        if (p.groesse == groesse)
+            return p;
     return std::nullopt;
 }
 
@@ -27,9 +28,13 @@ namespace {
 using G = Achslasten::Groesse;
 
 // The tolerance widens only the limits of real axle groups, never the king-pin load or the total weight.
-bool traegtToleranz(G g) { return g == G::vorne || g == G::hinten || g == G::aggregat; }
+bool traegtToleranz(G g) {
+    return g == G::vorne || g == G::hinten || g == G::aggregat;
+}
 
-std::int64_t mindestensEine(std::int64_t n) { return std::max<std::int64_t>(n, 1); }
+std::int64_t mindestensEine(std::int64_t n) {
+    return std::max<std::int64_t>(n, 1);
+}
 
 } // namespace
 
@@ -38,7 +43,8 @@ std::vector<Gruppe> funktionen(const Achsen& a, double xs) {
         const double vorn = static_cast<double>(a.vorderachse);
         const double hinten = static_cast<double>(a.hinterachse);
         const double d = hinten - vorn;
-        if (std::abs(d) <= 1e-9) return {};
+        if (std::abs(d) <= 1e-9)
+            return {};
         return {
             {G::vorne, {a.leerVorne, (hinten - xs) / d}, a.grenzeVorne, 1},
             {G::hinten, {a.leerHinten, (xs - vorn) / d}, a.grenzeHinten, mindestensEine(a.achsenHinten)},
@@ -50,7 +56,8 @@ std::vector<Gruppe> funktionen(const Achsen& a, double xs) {
     const double d = aggregat - zapfen;
     const double r = static_cast<double>(a.radstand);
     const double v = static_cast<double>(a.sattelvormass);
-    if (std::abs(d) <= 1e-9 || a.radstand <= 0) return {};
+    if (std::abs(d) <= 1e-9 || a.radstand <= 0)
+        return {};
     // t is the payload share on the king pin; the tractor passes it on to its front axle in the share v / r
     // and to its drive axles in the rest.
     const double t = (aggregat - xs) / d;
@@ -60,7 +67,10 @@ std::vector<Gruppe> funktionen(const Achsen& a, double xs) {
          {a.leerHinten + a.leerZapfen * (r - v) / r, t * (r - v) / r},
          a.grenzeHinten,
          mindestensEine(a.achsenHinten)},
-        {G::aggregat, {a.leerAggregat, (xs - zapfen) / d}, a.grenzeAggregat, mindestensEine(a.achsenAggregat)},
+        {G::aggregat,
+         {a.leerAggregat, (xs - zapfen) / d},
+         a.grenzeAggregat,
+         mindestensEine(a.achsenAggregat)},
         {G::sattellast, {a.leerZapfen, t}, a.grenzeSattellast, 0},
         {G::gesamt, {a.leerVorne + a.leerHinten + a.leerZapfen + a.leerAggregat, 1}, a.grenzeGesamt, 0},
     };
@@ -69,26 +79,32 @@ std::vector<Gruppe> funktionen(const Achsen& a, double xs) {
 Achslasten berechne(const Achsen& a, double zuladung, double xs) {
     const std::vector<Gruppe> gruppen = funktionen(a, xs);
     Achslasten ergebnis;
-    if (gruppen.empty()) return ergebnis;
+    if (gruppen.empty())
+        return ergebnis;
 
     auto lastVon = [zuladung](const Gruppe& g) { return g.last.leer + g.last.anteil * zuladung; };
     double gesamt = 0;
     for (const auto& g : gruppen)
-        if (g.groesse == G::gesamt) gesamt = lastVon(g);
+        if (g.groesse == G::gesamt)
+            gesamt = lastVon(g);
 
     // The axle tolerance holds only while the total weight stays within its limit.
     const std::optional<double> gesamtGrenze = a.grenzeGesamt.wirksam();
-    const double c =
-        a.toleranzAchslast && (!gesamtGrenze || gesamt <= *gesamtGrenze + 1e-6) ? 1 + *a.toleranzAchslast : 1.0;
+    const double c = a.toleranzAchslast && (!gesamtGrenze || gesamt <= *gesamtGrenze + 1e-6)
+                         ? 1 + *a.toleranzAchslast
+                         : 1.0;
 
     for (const auto& g : gruppen) {
         Achslasten::Posten p;
         p.groesse = g.groesse;
         p.last = lastVon(g);
         p.grenze = g.grenze.wirksam();
-        if (p.grenze && traegtToleranz(g.groesse)) *p.grenze *= c;
-        if (g.groesse == G::vorne && a.mindestAnteilLenkachse) p.minimum = *a.mindestAnteilLenkachse * gesamt;
-        if (g.groesse == G::hinten && a.mindestAnteilAntrieb) p.minimum = *a.mindestAnteilAntrieb * gesamt;
+        if (p.grenze && traegtToleranz(g.groesse))
+            *p.grenze *= c;
+        if (g.groesse == G::vorne && a.mindestAnteilLenkachse)
+            p.minimum = *a.mindestAnteilLenkachse * gesamt;
+        if (g.groesse == G::hinten && a.mindestAnteilAntrieb)
+            p.minimum = *a.mindestAnteilAntrieb * gesamt;
         p.achsen = g.achsen;
         // Exact comparisons: a load in order may still add a tiny deviation.
         if (p.grenze && *p.grenze > 0 && p.last > *p.grenze)
@@ -102,7 +118,8 @@ Achslasten berechne(const Achsen& a, double zuladung, double xs) {
 
 std::optional<Achslasten> berechne(const Ladung& ladung, const std::vector<Pakettyp>& typen,
                                    const Fahrzeug& fahrzeug) {
-    if (!fahrzeug.achsen) return std::nullopt;
+    if (!fahrzeug.achsen)
+        return std::nullopt;
     const Kennzahlen k = Kennzahlen::berechne(ladung, typen, fahrzeug);
     const double xs = k.schwerpunkt ? k.schwerpunkt->x : static_cast<double>(fahrzeug.laenge) * 0.5;
     return berechne(*fahrzeug.achsen, k.gewicht, xs);
@@ -120,8 +137,10 @@ std::vector<Punkt> kurve(const Achsen& a, std::int64_t laenge, double nutzlast, 
         double gmax = nutzlast;
         for (const auto& g : funktionen(a, x)) {
             std::optional<double> grenze = g.grenze.wirksam();
-            if (!grenze) continue;
-            if (traegtToleranz(g.groesse)) *grenze *= c;
+            if (!grenze)
+                continue;
+            if (traegtToleranz(g.groesse))
+                *grenze *= c;
             if (g.last.anteil > 1e-12)
                 gmax = std::min(gmax, (*grenze - g.last.leer) / g.last.anteil);
             else if (*grenze < g.last.leer)
@@ -134,22 +153,26 @@ std::vector<Punkt> kurve(const Achsen& a, std::int64_t laenge, double nutzlast, 
 
 Ladung verschoben(const Ladung& ladung, std::int64_t um) {
     Ladung neu = ladung;
-    for (auto& p : neu.platzierungen) p.quader.x += um;
+    for (auto& p : neu.platzierungen)
+        p.quader.x += um;
     return neu;
 }
 
 std::optional<std::int64_t> verschiebung(const Ladung& ladung, const std::vector<Pakettyp>& typen,
                                          const Fahrzeug& fahrzeug, const Regeln& regeln) {
-    if (!fahrzeug.achsen || ladung.platzierungen.empty()) return std::nullopt;
+    if (!fahrzeug.achsen || ladung.platzierungen.empty())
+        return std::nullopt;
     const Kennzahlen k = Kennzahlen::berechne(ladung, typen, fahrzeug);
-    if (!k.schwerpunkt) return std::nullopt;
+    if (!k.schwerpunkt)
+        return std::nullopt;
     const double w = k.gewicht, x = k.schwerpunkt->x;
-    if (berechne(*fahrzeug.achsen, w, x).inOrdnung()) return 0;
+    if (berechne(*fahrzeug.achsen, w, x).inOrdnung())
+        return 0;
 
     // A shift may keep what was wrong before (an overloaded piece stays overloaded, whatever it now carries:
-    // a violation is the same when kind, boxes and group agree) but must add nothing new, and it must not leave
-    // the checker any axle complaint: its centre sums round slightly differently from x + off, so it has the
-    // last word on the axles.
+    // a violation is the same when kind, boxes and group agree) but must add nothing new, and it must not
+    // leave the checker any axle complaint: its centre sums round slightly differently from x + off, so it
+    // has the last word on the axles.
     auto gleicheStelle = [](const Verstoss& p, const Verstoss& q) {
         return p.art == q.art && p.i == q.i && p.j == q.j && p.gruppe == q.gruppe;
     };
@@ -162,10 +185,12 @@ std::optional<std::int64_t> verschiebung(const Ladung& ladung, const std::vector
 
     const std::int64_t raum = fahrzeug.laenge - k.belegteLaenge;
     for (std::int64_t off = 10; off <= raum; off += 10) {
-        if (!berechne(*fahrzeug.achsen, w, x + static_cast<double>(off)).inOrdnung()) continue;
+        if (!berechne(*fahrzeug.achsen, w, x + static_cast<double>(off)).inOrdnung())
+            continue;
         const std::vector<Verstoss> nachher =
             Pruefer::pruefe(verschoben(ladung, off).platzierungen, typen, fahrzeug, regeln);
-        if (std::all_of(nachher.begin(), nachher.end(), zulaessig)) return off;
+        if (std::all_of(nachher.begin(), nachher.end(), zulaessig))
+            return off;
     }
     return std::nullopt;
 }
@@ -176,14 +201,17 @@ std::function<Zusatzterme(const Ergebnis&)> Zusatzterme::standard(const std::vec
                                                                   const std::vector<Fahrzeug>& fahrzeuge) {
     return [typen, fahrzeuge](const Ergebnis& ergebnis) {
         Zusatzterme z;
-        if (ergebnis.ladungen.empty()) return z;
+        if (ergebnis.ladungen.empty())
+            return z;
         double seite = 0, hoehe = 0;
         for (const auto& ladung : ergebnis.ladungen) {
             const Fahrzeug& f = fahrzeuge[static_cast<std::size_t>(ladung.fahrzeug)];
             const Kennzahlen k = Kennzahlen::berechne(ladung, typen, f);
-            if (!k.schwerpunkt) continue;
+            if (!k.schwerpunkt)
+                continue;
             const Schwerpunkt& sp = *k.schwerpunkt;
-            if (f.achsen) z.a += Achslast::berechne(*f.achsen, k.gewicht, sp.x).abweichung;
+            if (f.achsen)
+                z.a += Achslast::berechne(*f.achsen, k.gewicht, sp.x).abweichung;
             // Real halves, so the lateral offset is measured from the same centre line the key figures use.
             const double mitte = static_cast<double>(f.breite) / 2.0;
             seite += std::abs(sp.y - mitte) / std::max(mitte, 1.0);

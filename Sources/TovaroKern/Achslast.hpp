@@ -1,8 +1,8 @@
 #pragma once
 
-// The axle-load model: how a payload and the length position of its centre of gravity load each axle group of a
-// vehicle, checked against the group's limits and least shares. Pure functions over value records; the parallel
-// search runs call them concurrently.
+// The axle-load model: how a payload and the length position of its centre of gravity load each axle group of
+// a vehicle, checked against the group's limits and least shares. Pure functions over value records; the
+// parallel search runs call them concurrently.
 
 #include "TovaroKern/Enum.hpp"
 #include "TovaroKern/Modell.hpp"
@@ -47,7 +47,8 @@ struct Achslasten {
     bool operator==(const Achslasten&) const = default;
 };
 template <> struct EnumNamen<Achslasten::Groesse> {
-    static constexpr std::array<std::string_view, 5> namen{"vorne", "hinten", "aggregat", "sattellast", "gesamt"};
+    static constexpr std::array<std::string_view, 5> namen{"vorne", "hinten", "aggregat", "sattellast",
+                                                           "gesamt"};
 };
 
 namespace Achslast {
@@ -79,13 +80,14 @@ Achslasten berechne(const Achsen& achsen, double zuladung, double xs);
 std::optional<Achslasten> berechne(const Ladung& ladung, const std::vector<Pakettyp>& typen,
                                    const Fahrzeug& fahrzeug);
 
-// Largest admissible payload at schritte + 1 evenly spaced centres from 0 to laenge (tolerance always applied,
-// minima ignored). With 0 steps the curve is the single point x = 0.
+// Largest admissible payload at schritte + 1 evenly spaced centres from 0 to laenge (tolerance always
+// applied, minima ignored). With 0 steps the curve is the single point x = 0.
 std::vector<Punkt> kurve(const Achsen& achsen, std::int64_t laenge, double nutzlast, std::int64_t schritte);
 
-// The smallest shift towards the door (a multiple of 10 mm) that puts the axle loads in order and adds no rule
-// violation the unshifted load does not already have; 0 when the axles are in order already; none when no
-// shift within the free room helps or the question does not apply (no axle data, empty or weightless load).
+// The smallest shift towards the door (a multiple of 10 mm) that puts the axle loads in order and adds no
+// rule violation the unshifted load does not already have; 0 when the axles are in order already; none when
+// no shift within the free room helps or the question does not apply (no axle data, empty or weightless
+// load).
 std::optional<std::int64_t> verschiebung(const Ladung& ladung, const std::vector<Pakettyp>& typen,
                                          const Fahrzeug& fahrzeug, const Regeln& regeln);
 

@@ -1,5 +1,5 @@
-// Fleet filling: vehicle after vehicle through the load space's greedy placement, and the reason of every piece
-// left over; the rebuild of one load.
+// Fleet filling: vehicle after vehicle through the load space's greedy placement, and the reason of every
+// piece left over; the rebuild of one load.
 
 #include "TovaroKern/Aufbau.hpp"
 #include "TovaroKern/Laderaum.hpp"
@@ -42,12 +42,15 @@ Ergebnis planeFuhrpark(const std::vector<Pakettyp>& typen, const std::vector<Fah
         while (!offen.empty() && static_cast<std::int64_t>(ergebnis.ladungen.size()) < maxFahrzeuge &&
                verfuegbar(f, verbraucht, v)) {
             Laderaum raum(f, regeln, setzregel, daten);
-            if (mischer) raum.mischer = SplitMix64{mischer->next()};
+            if (mischer)
+                raum.mischer = SplitMix64{mischer->next()};
             rest.clear();
             for (const std::size_t i : offen)
-                if (!raum.setze(reihenfolge[i], ausrichtung ? (*ausrichtung)[i] : std::nullopt)) rest.push_back(i);
+                if (!raum.setze(reihenfolge[i], ausrichtung ? (*ausrichtung)[i] : std::nullopt))
+                    rest.push_back(i);
             // A load space that takes nothing ends this kind; the next kind may still take the pieces.
-            if (raum.k().size() == f.hindernisse.size()) break;
+            if (raum.k().size() == f.hindernisse.size())
+                break;
             ergebnis.ladungen.push_back({v, raum.platzierungen(), setzregel});
             ++verbraucht[v];
             offen.swap(rest);
@@ -55,10 +58,12 @@ Ergebnis planeFuhrpark(const std::vector<Pakettyp>& typen, const std::vector<Fah
     }
 
     // The reason depends on the type and on the final counts only, so it is decided once per type.
-    const bool keinePlaetze = static_cast<std::int64_t>(ergebnis.ladungen.size()) >= maxFahrzeuge || folge.empty();
+    const bool keinePlaetze =
+        static_cast<std::int64_t>(ergebnis.ladungen.size()) >= maxFahrzeuge || folge.empty();
     bool nochEinFahrzeug = false;
     for (const std::int64_t v : folge)
-        nochEinFahrzeug = nochEinFahrzeug || verfuegbar(fahrzeuge[static_cast<std::size_t>(v)], verbraucht, v);
+        nochEinFahrzeug =
+            nochEinFahrzeug || verfuegbar(fahrzeuge[static_cast<std::size_t>(v)], verbraucht, v);
     std::vector<std::optional<Grund>> gruende(typen.size());
     for (const std::size_t i : offen) {
         const Stueck& s = reihenfolge[i];
@@ -77,31 +82,36 @@ Ergebnis planeFuhrpark(const std::vector<Pakettyp>& typen, const std::vector<Fah
 
 Ergebnis plane(const std::vector<Pakettyp>& typen, const Fahrzeug& fahrzeug, std::int64_t fahrzeugIndex,
                const Regeln& regeln, const std::vector<Stueck>& reihenfolge,
-               const std::optional<std::vector<std::optional<std::int64_t>>>& ausrichtung, std::int64_t setzregel,
-               std::int64_t maxFahrzeuge, std::optional<SplitMix64> mischer) {
-    Ergebnis e =
-        planeFuhrpark(typen, {fahrzeug}, {0}, regeln, reihenfolge, ausrichtung, setzregel, maxFahrzeuge, {}, mischer);
-    for (Ladung& l : e.ladungen) l.fahrzeug = fahrzeugIndex;
+               const std::optional<std::vector<std::optional<std::int64_t>>>& ausrichtung,
+               std::int64_t setzregel, std::int64_t maxFahrzeuge, std::optional<SplitMix64> mischer) {
+    Ergebnis e = planeFuhrpark(typen, {fahrzeug}, {0}, regeln, reihenfolge, ausrichtung, setzregel,
+                               maxFahrzeuge, {}, mischer);
+    for (Ladung& l : e.ladungen)
+        l.fahrzeug = fahrzeugIndex;
     return e;
 }
 
-std::optional<Ladung> nachbauen(const Ladung& ladung, const std::vector<Pakettyp>& typen, const Fahrzeug& fahrzeug,
-                                const Regeln& regeln, const std::optional<Stueck>& ohne,
-                                const std::vector<Stueck>& dazu) {
+std::optional<Ladung> nachbauen(const Ladung& ladung, const std::vector<Pakettyp>& typen,
+                                const Fahrzeug& fahrzeug, const Regeln& regeln,
+                                const std::optional<Stueck>& ohne, const std::vector<Stueck>& dazu) {
     const std::vector<TypDaten> daten = typDaten(typen, regeln);
     const std::int64_t regel = ladung.setzregel.value_or(0);
     Laderaum raum(fahrzeug, regeln, regel, daten);
     for (const Platzierung& p : ladung.platzierungen) {
-        if (ohne && p.stueck == *ohne) continue;
+        if (ohne && p.stueck == *ohne)
+            continue;
         // Keep the piece's orientation: the first orientation of its type with the box's sizes, else free.
         const auto& ausr = daten[static_cast<std::size_t>(p.stueck.typ)].ausr;
         std::optional<std::int64_t> index;
         for (std::size_t i = 0; i < ausr.size() && !index; ++i)
-            if (ausr[i] == Masse{p.quader.dx, p.quader.dy, p.quader.dz}) index = static_cast<std::int64_t>(i);
-        if (!raum.setze(p.stueck, index)) return std::nullopt;
+            if (ausr[i] == Masse{p.quader.dx, p.quader.dy, p.quader.dz})
+                index = static_cast<std::int64_t>(i);
+        if (!raum.setze(p.stueck, index))
+            return std::nullopt;
     }
     for (const Stueck& s : dazu)
-        if (!raum.setze(s, std::nullopt)) return std::nullopt;
+        if (!raum.setze(s, std::nullopt))
+            return std::nullopt;
     return Ladung{ladung.fahrzeug, raum.platzierungen(), regel};
 }
 

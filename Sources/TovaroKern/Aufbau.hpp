@@ -26,14 +26,14 @@ Ergebnis planeFuhrpark(const std::vector<Pakettyp>& typen, const std::vector<Fah
 // The fleet filling for one vehicle; every load's `fahrzeug` becomes `fahrzeugIndex`.
 Ergebnis plane(const std::vector<Pakettyp>& typen, const Fahrzeug& fahrzeug, std::int64_t fahrzeugIndex,
                const Regeln& regeln, const std::vector<Stueck>& reihenfolge,
-               const std::optional<std::vector<std::optional<std::int64_t>>>& ausrichtung, std::int64_t setzregel,
-               std::int64_t maxFahrzeuge, std::optional<SplitMix64> mischer);
+               const std::optional<std::vector<std::optional<std::int64_t>>>& ausrichtung,
+               std::int64_t setzregel, std::int64_t maxFahrzeuge, std::optional<SplitMix64> mischer);
 
 // Rebuilds a load placement by placement (keeping each piece's orientation), optionally without one piece and
 // with extra pieces placed freely; none when a piece finds no place.
-std::optional<Ladung> nachbauen(const Ladung& ladung, const std::vector<Pakettyp>& typen, const Fahrzeug& fahrzeug,
-                                const Regeln& regeln, const std::optional<Stueck>& ohne,
-                                const std::vector<Stueck>& dazu);
+std::optional<Ladung> nachbauen(const Ladung& ladung, const std::vector<Pakettyp>& typen,
+                                const Fahrzeug& fahrzeug, const Regeln& regeln,
+                                const std::optional<Stueck>& ohne, const std::vector<Stueck>& dazu);
 
 // Whether one and the same vehicle can carry the type's weight and take one of its orientations through its
 // door into its load space.

@@ -1,8 +1,8 @@
 #pragma once
 
-// Package types from a spreadsheet exported as CSV: split the text (zerlege), guess the column of each field from
-// the header names (zuordnung) and the length unit from the length header (faktor), and turn the rows into types
-// with a message for every rejected line (typen). Pure functions: no files, no state.
+// Package types from a spreadsheet exported as CSV: split the text (zerlege), guess the column of each field
+// from the header names (zuordnung) and the length unit from the length header (faktor), and turn the rows
+// into types with a message for every rejected line (typen). Pure functions: no files, no state.
 
 #include "TovaroKern/Enum.hpp"
 #include "TovaroKern/Modell.hpp"
@@ -18,8 +18,8 @@
 
 namespace TovaroKern::CSVImport {
 
-// The fields a column can feed; the declaration order is the order in which header names are matched and in which
-// the mapping sheet lists them.
+// The fields a column can feed; the declaration order is the order in which header names are matched and in
+// which the mapping sheet lists them.
 enum class Feld { name, laenge, breite, hoehe, gewicht, anzahl, abladestelle, stapelbar, drehung };
 
 // A split file.
@@ -47,7 +47,8 @@ std::span<const std::string_view> namen(Feld feld);
 // ISO Latin-1, so a Latin-1 file is never read as broken UTF-8.
 Tabelle zerlege(std::string_view text);
 
-// The first free field whose name list holds a header cell (lowercased, a bracketed note removed) gets its column.
+// The first free field whose name list holds a header cell (lowercased, a bracketed note removed) gets its
+// column.
 Zuordnung zuordnung(const std::vector<std::string>& kopf);
 
 // Millimetres per unit of the file's lengths, from the length column's header: (mm) 1, (m) 1000, else 10.
@@ -64,7 +65,7 @@ Ergebnis typen(const Tabelle& tabelle, const Zuordnung& zuordnung, double faktor
 
 namespace TovaroKern {
 template <> struct EnumNamen<CSVImport::Feld> {
-    static constexpr std::array<std::string_view, 9> namen{"name",   "laenge",       "breite",    "hoehe",  "gewicht",
-                                                           "anzahl", "abladestelle", "stapelbar", "drehung"};
+    static constexpr std::array<std::string_view, 9> namen{
+        "name", "laenge", "breite", "hoehe", "gewicht", "anzahl", "abladestelle", "stapelbar", "drehung"};
 };
 } // namespace TovaroKern

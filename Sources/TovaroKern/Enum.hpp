@@ -7,8 +7,8 @@
 
 namespace TovaroKern {
 
-// The text form of a simple enumeration is its case name. Each enumeration specialises EnumNamen with its case
-// names in declaration order; the enumerators must be numbered 0, 1, 2, ... (the default).
+// The text form of a simple enumeration is its case name. Each enumeration specialises EnumNamen with its
+// case names in declaration order; the enumerators must be numbered 0, 1, 2, ... (the default).
 template <class E> struct EnumNamen;
 
 template <class E> constexpr std::string_view name(E e) {
@@ -18,7 +18,8 @@ template <class E> constexpr std::string_view name(E e) {
 template <class E> constexpr std::optional<E> ausName(std::string_view text) {
     const auto& namen = EnumNamen<E>::namen;
     for (std::size_t i = 0; i < namen.size(); ++i)
-        if (namen[i] == text) return static_cast<E>(i);
+        if (namen[i] == text)
+            return static_cast<E>(i);
     return std::nullopt;
 }
 
@@ -26,7 +27,8 @@ template <class E> constexpr std::optional<E> ausName(std::string_view text) {
 template <class E> constexpr auto alleFaelle() {
     constexpr std::size_t n = EnumNamen<E>::namen.size();
     std::array<E, n> faelle{};
-    for (std::size_t i = 0; i < n; ++i) faelle[i] = static_cast<E>(i);
+    for (std::size_t i = 0; i < n; ++i)
+        faelle[i] = static_cast<E>(i);
     return faelle;
 }
 

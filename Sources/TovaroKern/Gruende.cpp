@@ -8,7 +8,9 @@ namespace {
 // Weights are compared against a payload with a tolerance, so a piece of exactly the payload fits.
 constexpr double gewichtsToleranz = 1e-9;
 
-bool traegt(const Fahrzeug& f, const Pakettyp& t) { return t.gewicht <= f.nutzlast + gewichtsToleranz; }
+bool traegt(const Fahrzeug& f, const Pakettyp& t) {
+    return t.gewicht <= f.nutzlast + gewichtsToleranz;
+}
 } // namespace
 
 bool passtInLaderaum(const Masse& m, const Fahrzeug& f) {
@@ -16,13 +18,18 @@ bool passtInLaderaum(const Masse& m, const Fahrzeug& f) {
 }
 
 bool passtDurchTuer(const Masse& m, const Fahrzeug& f) {
-    if (f.tuerHoehe && m.dz > *f.tuerHoehe) return false;
-    if (!f.tuerBreite) return true;
+    if (f.tuerHoehe && m.dz > *f.tuerHoehe)
+        return false;
+    if (!f.tuerBreite)
+        return true;
     const std::int64_t b = *f.tuerBreite;
     switch (f.zugang) {
-    case Zugang::hinten: return m.dy <= b;
-    case Zugang::seite: return m.dx <= b;
-    case Zugang::beide: return m.dy <= b || m.dx <= b;
+    case Zugang::hinten:
+        return m.dy <= b;
+    case Zugang::seite:
+        return m.dx <= b;
+    case Zugang::beide:
+        return m.dy <= b || m.dx <= b;
     }
     return false;
 }
@@ -30,9 +37,11 @@ bool passtDurchTuer(const Masse& m, const Fahrzeug& f) {
 bool grundsaetzlichLadbar(const Pakettyp& typ, const std::vector<Fahrzeug>& fahrzeuge, const Regeln& regeln) {
     const auto ausr = typ.ausrichtungen(regeln.zugabe);
     for (const auto& f : fahrzeuge) {
-        if (!traegt(f, typ)) continue;
+        if (!traegt(f, typ))
+            continue;
         for (const auto& m : ausr)
-            if (passtInLaderaum(m, f) && passtDurchTuer(m, f)) return true;
+            if (passtInLaderaum(m, f) && passtDurchTuer(m, f))
+                return true;
     }
     return false;
 }
@@ -42,16 +51,22 @@ std::optional<Grund> grundDerFahrzeuge(const Pakettyp& typ, const std::vector<Fa
     const auto ausr = typ.ausrichtungen(regeln.zugabe);
     bool schwer = true, gross = true, tuer = true;
     for (const auto& f : fahrzeuge) {
-        if (traegt(f, typ)) schwer = false;
+        if (traegt(f, typ))
+            schwer = false;
         for (const auto& m : ausr) {
-            if (!passtInLaderaum(m, f)) continue;
+            if (!passtInLaderaum(m, f))
+                continue;
             gross = false;
-            if (passtDurchTuer(m, f)) tuer = false;
+            if (passtDurchTuer(m, f))
+                tuer = false;
         }
     }
-    if (schwer) return Grund::zuSchwer;
-    if (gross) return Grund::zuGross;
-    if (tuer) return Grund::passtNichtDurchTuer;
+    if (schwer)
+        return Grund::zuSchwer;
+    if (gross)
+        return Grund::zuGross;
+    if (tuer)
+        return Grund::passtNichtDurchTuer;
     return std::nullopt;
 }
 

@@ -25,7 +25,8 @@ Kennzahlen Kennzahlen::berechne(const Ladung& ladung, const std::vector<Pakettyp
     k.volumenAnteil = raum < 1 ? 0.0 : static_cast<double>(volumen) / static_cast<double>(raum);
     k.gewicht = w;
     k.gewichtAnteil = fahrzeug.nutzlast > 0 ? w / fahrzeug.nutzlast : 0.0;
-    if (w > 0) k.schwerpunkt = Schwerpunkt{sx / w, sy / w, sz / w};
+    if (w > 0)
+        k.schwerpunkt = Schwerpunkt{sx / w, sy / w, sz / w};
     k.belegteLaenge = ende;
     return k;
 }

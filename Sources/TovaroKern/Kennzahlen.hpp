@@ -23,7 +23,8 @@ struct Kennzahlen {
     std::int64_t belegteLaenge = 0;
 
     // `typen` is the list the placements' Stueck::typ indexes; `fahrzeug` the vehicle (or pallet as vehicle).
-    static Kennzahlen berechne(const Ladung& ladung, const std::vector<Pakettyp>& typen, const Fahrzeug& fahrzeug);
+    static Kennzahlen berechne(const Ladung& ladung, const std::vector<Pakettyp>& typen,
+                               const Fahrzeug& fahrzeug);
 
     bool operator==(const Kennzahlen&) const = default;
 };

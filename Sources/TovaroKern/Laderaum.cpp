@@ -15,25 +15,28 @@ std::vector<TypDaten> typDaten(const std::vector<Pakettyp>& typen, const Regeln&
     std::vector<TypDaten> daten;
     daten.reserve(typen.size());
     for (const auto& t : typen)
-        daten.push_back(
-            {t.ausrichtungen(regeln.zugabe), t.gewicht, t.stapelbar, t.maxAuflast, t.abladestelle, t.nurBoden});
+        daten.push_back({t.ausrichtungen(regeln.zugabe), t.gewicht, t.stapelbar, t.maxAuflast, t.abladestelle,
+                         t.nurBoden});
     return daten;
 }
 
-Laderaum::Laderaum(const Fahrzeug& fahrzeug, const Regeln& regeln, std::int64_t setzregel, std::vector<TypDaten> typen)
+Laderaum::Laderaum(const Fahrzeug& fahrzeug, const Regeln& regeln, std::int64_t setzregel,
+                   std::vector<TypDaten> typen)
     : L_(fahrzeug.laenge), B_(fahrzeug.breite), H_(fahrzeug.hoehe), nutzlast_(fahrzeug.nutzlast),
       auflage_(regeln.mindestAuflage), stops_(regeln.abladestellenBeachten), setzregel_(setzregel),
       ladbar_(regeln.ladbareReihenfolge), typen_(std::move(typen)), tuerBreite_(fahrzeug.tuerBreite),
       tuerHoehe_(fahrzeug.tuerHoehe), zugang_(fahrzeug.zugang),
-      fehl_(typen_.size() * 8, -1) { // a memo slot per type and orientation choice (free, or one of up to six)
-    // The placement keys hold positions inside the load space in 21 bits; the model's bounds keep every length far
-    // below that.
+      fehl_(typen_.size() * 8,
+            -1) { // a memo slot per type and orientation choice (free, or one of up to six)
+    // The placement keys hold positions inside the load space in 21 bits; the model's bounds keep every
+    // length far below that.
     if (std::max({L_, B_, H_}) >= std::int64_t{1} << schluesselBits)
         throw std::length_error("load space larger than the placement search supports");
     // Grid cells about as large as the smallest side of a piece: a box then reaches into few cells.
     std::int64_t zelle = std::max({L_, B_, H_, std::int64_t{1}});
     for (const TypDaten& t : typen_)
-        for (const Masse& m : t.ausr) zelle = std::min({zelle, m.dx, m.dy, m.dz});
+        for (const Masse& m : t.ausr)
+            zelle = std::min({zelle, m.dx, m.dy, m.dz});
     raster_.baue(L_, B_, H_, zelle);
     fuegePunktEin({0, 0, 0});
     for (const Quader& q : fahrzeug.hindernisse) {
@@ -60,18 +63,20 @@ void Laderaum::haengeAn(const Quader& q, const Stueck& s, const TypDaten* T) {
 std::vector<Platzierung> Laderaum::platzierungen() const {
     std::vector<Platzierung> liste;
     liste.reserve(k_.size() - static_cast<std::size_t>(nHind_));
-    for (std::size_t i = static_cast<std::size_t>(nHind_); i < k_.size(); ++i) liste.push_back({stueck_[i], k_[i]});
+    for (std::size_t i = static_cast<std::size_t>(nHind_); i < k_.size(); ++i)
+        liste.push_back({stueck_[i], k_[i]});
     return liste;
 }
 
 // ---- candidate points ----
 
 void Laderaum::fuegePunktEin(const Punkt& p) {
-    const auto anfang =
-        std::lower_bound(punkte_.begin(), punkte_.end(), p.z, [](const Punkt& a, std::int64_t z) { return a.z < z; });
+    const auto anfang = std::lower_bound(punkte_.begin(), punkte_.end(), p.z,
+                                         [](const Punkt& a, std::int64_t z) { return a.z < z; });
     auto ende = anfang;
     for (; ende != punkte_.end() && ende->z == p.z; ++ende)
-        if (*ende == p) return;
+        if (*ende == p)
+            return;
     std::uint32_t platz;
     if (freiePlaetze_.empty()) {
         platz = static_cast<std::uint32_t>(vorrat_.size() / vorratJePunkt);
@@ -94,7 +99,8 @@ Laderaum::Vorrat& Laderaum::vorratFuer(std::uint32_t platz, const Masse& m) {
             v[i].benutzt = suche_;
             return v[i];
         }
-        if (v[i].benutzt < aeltester->benutzt) aeltester = v + i;
+        if (v[i].benutzt < aeltester->benutzt)
+            aeltester = v + i;
     }
     *aeltester = Vorrat{static_cast<std::int32_t>(m.dx),
                         static_cast<std::int32_t>(m.dy),
@@ -121,12 +127,15 @@ bool Laderaum::neueAuflage(const Quader& c, std::int32_t seit) const {
 // positions x <= X and y <= Y (the point's, or 0), so a box of the band ending beyond X can change them only
 // when it ends at or before Y and starts before X + dx.
 bool Laderaum::nochGueltig(const Vorrat& v, const Punkt& p) const {
-    if (v.stand < 0) return false;
+    if (v.stand < 0)
+        return false;
     const std::int64_t X = std::max<std::int64_t>(p.x, 0), Y = std::max<std::int64_t>(p.y, 0);
     for (std::size_t i = static_cast<std::size_t>(v.stand); i < k_.size(); ++i) {
         const Quader& b = k_[i];
-        if (!(b.z < p.z + v.dz && b.z + b.dz > p.z)) continue;
-        if (b.x + b.dx > X && (b.y + b.dy > Y || b.x >= X + v.dx)) continue;
+        if (!(b.z < p.z + v.dz && b.z + b.dz > p.z))
+            continue;
+        if (b.x + b.dx > X && (b.y + b.dy > Y || b.x >= X + v.dx))
+            continue;
         return false;
     }
     return true;
@@ -136,7 +145,8 @@ void Laderaum::neuePunkte(const Quader& q) {
     std::size_t behalten = 0;
     for (std::size_t i = 0; i < punkte_.size(); ++i) {
         const Punkt& p = punkte_[i];
-        if (q.x <= p.x && p.x < q.x + q.dx && q.y <= p.y && p.y < q.y + q.dy && q.z <= p.z && p.z < q.z + q.dz) {
+        if (q.x <= p.x && p.x < q.x + q.dx && q.y <= p.y && p.y < q.y + q.dy && q.z <= p.z &&
+            p.z < q.z + q.dz) {
             freiePlaetze_.push_back(punktPlatz_[i]);
             continue;
         }
@@ -145,9 +155,9 @@ void Laderaum::neuePunkte(const Quader& q) {
     }
     punkte_.resize(behalten);
     punktPlatz_.resize(behalten);
-    // The corners of q inside the load space and their projections towards the front wall, the side wall and the
-    // floor onto the nearest box faces (the largest end at or before the corner, 0 when no box lies there), all
-    // in one pass over the boxes.
+    // The corners of q inside the load space and their projections towards the front wall, the side wall and
+    // the floor onto the nearest box faces (the largest end at or before the corner, 0 when no box lies
+    // there), all in one pass over the boxes.
     constexpr std::int64_t keins = std::numeric_limits<std::int64_t>::min();
     std::array<Punkt, 3> ecken{{{q.x + q.dx, q.y, q.z}, {q.x, q.y + q.dy, q.z}, {q.x, q.y, q.z + q.dz}}};
     std::array<std::array<std::int64_t, 3>, 3> proj;
@@ -163,27 +173,33 @@ void Laderaum::neuePunkte(const Quader& q) {
         const bool inX = b.x <= c.x && c.x < b.x + b.dx;
         const bool inY = b.y <= c.y && c.y < b.y + b.dy;
         const bool inZ = b.z <= c.z && c.z < b.z + b.dz;
-        if (inY && inZ && b.x + b.dx <= c.x) proj[e][0] = std::max(proj[e][0], b.x + b.dx);
-        if (inX && inZ && b.y + b.dy <= c.y) proj[e][1] = std::max(proj[e][1], b.y + b.dy);
-        if (inX && inY && b.z + b.dz <= c.z) proj[e][2] = std::max(proj[e][2], b.z + b.dz);
+        if (inY && inZ && b.x + b.dx <= c.x)
+            proj[e][0] = std::max(proj[e][0], b.x + b.dx);
+        if (inX && inZ && b.y + b.dy <= c.y)
+            proj[e][1] = std::max(proj[e][1], b.y + b.dy);
+        if (inX && inY && b.z + b.dz <= c.z)
+            proj[e][2] = std::max(proj[e][2], b.z + b.dz);
         return true;
     };
     const bool raster = rasterLohnt();
     if (!raster) // few boxes: one pass over all of them
         for (std::size_t i = 0; i < k_.size(); ++i)
-            for (std::size_t e = 0; e < n; ++e) nimm(e, i);
+            for (std::size_t e = 0; e < n; ++e)
+                nimm(e, i);
     for (std::size_t e = 0; raster && e < n; ++e) {
         const Punkt& c = ecken[e];
         const auto nimmE = [&](std::size_t i) { return nimm(e, i); };
         if (c.x < 0 || c.y < 0 || c.z < 0) { // a corner of an obstacle outside the space: ask every box
-            for (std::size_t i = 0; i < k_.size(); ++i) nimm(e, i);
+            for (std::size_t i = 0; i < k_.size(); ++i)
+                nimm(e, i);
             continue;
         }
         // Only boxes on the three rays from the corner towards the walls and the floor can count.
         raster_.jeBox(0, c.x, c.y, c.y + 1, c.z, c.z + 1, nimmE);
         raster_.jeBox(c.x, c.x + 1, 0, c.y, c.z, c.z + 1, nimmE);
         raster_.jeBox(c.x, c.x + 1, c.y, c.y + 1, 0, c.z, nimmE);
-        for (const std::uint32_t i : raster_.aussen()) nimm(e, i);
+        for (const std::uint32_t i : raster_.aussen())
+            nimm(e, i);
     }
     for (std::size_t e = 0; e < n; ++e) {
         const Punkt& c = ecken[e];
@@ -198,10 +214,12 @@ void Laderaum::neuePunkte(const Quader& q) {
 // ---- placement search ----
 
 void Laderaum::sammleGrundrisse(std::int64_t z, std::int64_t dz) {
-    if (band_.gueltig && band_.z == z && band_.dz == dz) return;
+    if (band_.gueltig && band_.z == z && band_.dz == dz)
+        return;
     band_.x0.clear(), band_.x1.clear(), band_.y0.clear(), band_.y1.clear();
     for (const Quader& b : k_)
-        if (b.z < z + dz && b.z + b.dz > z) band_.nimm(b);
+        if (b.z < z + dz && b.z + b.dz > z)
+            band_.nimm(b);
     band_.fuelleAuf();
     band_.z = z, band_.dz = dz, band_.gueltig = true;
 }
@@ -225,14 +243,15 @@ namespace {
 
 constexpr std::int32_t keiner = std::numeric_limits<std::int32_t>::min();
 
-// Four footprint edges at once, the width every x86-64 and ARM64 processor has (the compiler's vector extension;
-// plain integer operations, so bit-exact).
+// Four footprint edges at once, the width every x86-64 and ARM64 processor has (the compiler's vector
+// extension; plain integer operations, so bit-exact).
 constexpr std::size_t breite = 4;
 using Vier = std::int32_t __attribute__((vector_size(16)));
 
 inline Vier alle(std::int32_t w) {
     Vier v;
-    for (std::size_t i = 0; i < breite; ++i) v[i] = w;
+    for (std::size_t i = 0; i < breite; ++i)
+        v[i] = w;
     return v;
 }
 
@@ -254,35 +273,42 @@ template <class Trifft> std::int32_t groesstes(const std::int32_t* ende, std::si
         best = (groesser & wert) | (~groesser & best);
     }
     std::int32_t r = keiner;
-    for (std::size_t i = 0; i < breite; ++i) r = std::max(r, best[i]);
+    for (std::size_t i = 0; i < breite; ++i)
+        r = std::max(r, best[i]);
     return r == keiner ? 0 : r;
 }
 
 } // namespace
 
-std::pair<std::int64_t, std::int64_t> Laderaum::verdichteBand(const Band& band, std::int64_t x0, std::int64_t y0,
-                                                              std::int64_t dx0, std::int64_t dy0) {
+std::pair<std::int64_t, std::int64_t> Laderaum::verdichteBand(const Band& band, std::int64_t x0,
+                                                              std::int64_t y0, std::int64_t dx0,
+                                                              std::int64_t dy0) {
     // Positions and sizes fit 32 bits (see Grundriss).
     auto x = static_cast<std::int32_t>(x0), y = static_cast<std::int32_t>(y0);
     const auto dx = static_cast<std::int32_t>(dx0), dy = static_cast<std::int32_t>(dy0);
     const std::size_t n = band.x1.size(); // a multiple of 4 (see Band::fuelleAuf)
-    const std::int32_t *fx0 = band.x0.data(), *fx1 = band.x1.data(), *fy0 = band.y0.data(), *fy1 = band.y1.data();
+    const std::int32_t *fx0 = band.x0.data(), *fx1 = band.x1.data(), *fy0 = band.y0.data(),
+                       *fy1 = band.y1.data();
     for (int pass = 0; pass < 3; ++pass) {
         const Vier X = alle(x), Y = alle(y), YB = alle(y + dy);
-        const std::int32_t nx = groesstes(
-            fx1, n, [&](std::size_t i) { return (lade(fx1 + i) <= X) & (lade(fy0 + i) < YB) & (Y < lade(fy1 + i)); });
+        const std::int32_t nx = groesstes(fx1, n, [&](std::size_t i) {
+            return (lade(fx1 + i) <= X) & (lade(fy0 + i) < YB) & (Y < lade(fy1 + i));
+        });
         const Vier NX = alle(nx), NXB = alle(nx + dx);
-        const std::int32_t ny = groesstes(
-            fy1, n, [&](std::size_t i) { return (lade(fy1 + i) <= Y) & (lade(fx0 + i) < NXB) & (NX < lade(fx1 + i)); });
-        if (nx == x && ny == y) break;
+        const std::int32_t ny = groesstes(fy1, n, [&](std::size_t i) {
+            return (lade(fy1 + i) <= Y) & (lade(fx0 + i) < NXB) & (NX < lade(fx1 + i));
+        });
+        if (nx == x && ny == y)
+            break;
         x = nx;
         y = ny;
     }
     return {x, y};
 }
 
-std::pair<std::int64_t, std::int64_t> Laderaum::verdichte(std::span<const Grundriss> grundrisse, std::int64_t x,
-                                                          std::int64_t y, std::int64_t dx, std::int64_t dy) {
+std::pair<std::int64_t, std::int64_t> Laderaum::verdichte(std::span<const Grundriss> grundrisse,
+                                                          std::int64_t x, std::int64_t y, std::int64_t dx,
+                                                          std::int64_t dy) {
     Band band;
     for (const Grundriss& f : grundrisse) {
         band.x0.push_back(f.x0);
@@ -296,13 +322,16 @@ std::pair<std::int64_t, std::int64_t> Laderaum::verdichte(std::span<const Grundr
 
 Laderaum::Schluessel Laderaum::schluessel(const Quader& q) const {
     const auto packe = [](std::int64_t a, std::int64_t b, std::int64_t c) {
-        return static_cast<std::uint64_t>(a) << (2 * schluesselBits) | static_cast<std::uint64_t>(b) << schluesselBits |
-               static_cast<std::uint64_t>(c);
+        return static_cast<std::uint64_t>(a) << (2 * schluesselBits) |
+               static_cast<std::uint64_t>(b) << schluesselBits | static_cast<std::uint64_t>(c);
     };
     switch (setzregel_) {
-    case 0: return {packe(q.x + q.dx, q.z, q.y), packe(q.x, q.dy, q.dz)};
-    case 1: return {packe(q.x + q.dx, q.y, q.z), packe(q.x, q.dy, q.dz)};
-    default: return {packe(q.z, q.x + q.dx, q.y), packe(q.x, q.dy, q.dz)};
+    case 0:
+        return {packe(q.x + q.dx, q.z, q.y), packe(q.x, q.dy, q.dz)};
+    case 1:
+        return {packe(q.x + q.dx, q.y, q.z), packe(q.x, q.dy, q.dz)};
+    default:
+        return {packe(q.z, q.x + q.dx, q.y), packe(q.x, q.dy, q.dz)};
     }
 }
 
@@ -314,9 +343,12 @@ Quader Laderaum::box(const Schluessel& s) const {
     const std::int64_t a = teil(s.hoch, 0), b = teil(s.hoch, 1), c = teil(s.hoch, 2);
     const std::int64_t x = teil(s.tief, 0), dy = teil(s.tief, 1), dz = teil(s.tief, 2);
     switch (setzregel_) {
-    case 0: return {x, c, b, a - x, dy, dz};
-    case 1: return {x, b, c, a - x, dy, dz};
-    default: return {x, c, a, b - x, dy, dz};
+    case 0:
+        return {x, c, b, a - x, dy, dz};
+    case 1:
+        return {x, b, c, a - x, dy, dz};
+    default:
+        return {x, c, a, b - x, dy, dz};
     }
 }
 
@@ -331,12 +363,14 @@ bool Laderaum::setze(const Stueck& stueck, std::optional<std::int64_t> ausr) {
     const std::int64_t wahl = ausr ? *ausr % anzahl + 1 : 0;
     const std::size_t memo = static_cast<std::size_t>(stueck.typ * 8 + wahl);
     const auto boxen = static_cast<std::int64_t>(k_.size());
-    if (fehl_[memo] == boxen) return false;
+    if (fehl_[memo] == boxen)
+        return false;
     const auto scheitern = [&] {
         fehl_[memo] = boxen;
         return false;
     };
-    if (!(nutzlast_ + 1e-9 >= gewicht_ + T.g)) return scheitern();
+    if (!(nutzlast_ + 1e-9 >= gewicht_ + T.g))
+        return scheitern();
 
     ausrichtungen_.clear();
     if (wahl > 0)
@@ -350,7 +384,8 @@ bool Laderaum::setze(const Stueck& stueck, std::optional<std::int64_t> ausr) {
     const bool gemischt = mischer.has_value();
     if (gemischt) {
         reihe_.resize(punkte_.size());
-        for (std::size_t i = 0; i < reihe_.size(); ++i) reihe_[i] = static_cast<std::uint32_t>(i);
+        for (std::size_t i = 0; i < reihe_.size(); ++i)
+            reihe_[i] = static_cast<std::uint32_t>(i);
         mischer->mische(reihe_);
         std::stable_sort(reihe_.begin(), reihe_.end(),
                          [&](std::uint32_t a, std::uint32_t b) { return punkte_[a].z < punkte_[b].z; });
@@ -360,12 +395,13 @@ bool Laderaum::setze(const Stueck& stueck, std::optional<std::int64_t> ausr) {
     band_.gueltig = false;
     ++suche_;
 
-    // Rule 2 ranks by height first, so each height level is searched on its own, lowest first: the first level
-    // with an admissible candidate holds the best one. The other rules search all points at once.
+    // Rule 2 ranks by height first, so each height level is searched on its own, lowest first: the first
+    // level with an admissible candidate holds the best one. The other rules search all points at once.
     const bool schichtweise = setzregel_ != 0 && setzregel_ != 1;
     // Offers candidate `slot` of a point (0: compacted, 1: the point itself) unless it is known to fail.
     const auto biete = [&](Vorrat& v, int slot, std::uint8_t bits, const Quader& c, std::uint32_t index) {
-        if (v.tot & (1 << slot)) return;
+        if (v.tot & (1 << slot))
+            return;
         if (!innen(c)) { // outside the load space for good; only boxes inside have a key
             v.tot |= bits;
             return;
@@ -382,15 +418,19 @@ bool Laderaum::setze(const Stueck& stueck, std::optional<std::int64_t> ausr) {
     for (std::size_t a = 0; a < anzahlPunkte;) {
         std::size_t b = anzahlPunkte;
         if (schichtweise)
-            for (b = a + 1; b < anzahlPunkte && punkte_[position(b)].z == punkte_[position(a)].z;) ++b;
+            for (b = a + 1; b < anzahlPunkte && punkte_[position(b)].z == punkte_[position(a)].z;)
+                ++b;
         kandidaten_.clear();
         for (std::size_t i = a; i < b;) {
             const std::int64_t pz = punkte_[position(i)].z;
             std::size_t j = i + 1;
-            while (j < b && punkte_[position(j)].z == pz) ++j;
-            if (pz > 0 && T.nurBoden) break; // the points are sorted by z
+            while (j < b && punkte_[position(j)].z == pz)
+                ++j;
+            if (pz > 0 && T.nurBoden)
+                break; // the points are sorted by z
             for (const Masse& m : ausrichtungen_) {
-                if (pz + m.dz > H_) break; // the orientations are sorted by height
+                if (pz + m.dz > H_)
+                    break; // the orientations are sorted by height
                 for (std::size_t h = i; h < j; ++h) {
                     const std::size_t pos = position(h);
                     const Punkt& q = punkte_[pos];
@@ -408,7 +448,8 @@ bool Laderaum::setze(const Stueck& stueck, std::optional<std::int64_t> ausr) {
                     const auto index = static_cast<std::uint32_t>(&v - vorrat_.data());
                     const bool gleich = v.x == q.x && v.y == q.y;
                     biete(v, 0, gleich ? 3 : 1, {v.x, v.y, pz, m.dx, m.dy, m.dz}, index);
-                    if (!gleich) biete(v, 1, 2, {q.x, q.y, pz, m.dx, m.dy, m.dz}, index);
+                    if (!gleich)
+                        biete(v, 1, 2, {q.x, q.y, pz, m.dx, m.dy, m.dz}, index);
                 }
             }
             i = j;
@@ -431,10 +472,12 @@ bool Laderaum::setze(const Stueck& stueck, std::optional<std::int64_t> ausr) {
                 }
             }
             Vorrat& v = vorrat_[k.vorrat];
-            if (r == Pruefung::tot) v.tot |= k.bits;
+            if (r == Pruefung::tot)
+                v.tot |= k.bits;
             if (r == Pruefung::wackelig)
                 for (int slot = 0; slot < 2; ++slot)
-                    if (k.bits & (1 << slot)) v.wackel[slot] = static_cast<std::int32_t>(boxen);
+                    if (k.bits & (1 << slot))
+                        v.wackel[slot] = static_cast<std::int32_t>(boxen);
         }
         a = b;
     }
@@ -446,7 +489,8 @@ void Laderaum::setzeEin(const Quader& c, const Stueck& stueck, const TypDaten& T
     if (r == Pruefung::inkrementell) {
         stuetzFlach_.insert(stuetzFlach_.end(), eigene_.begin(), eigene_.end());
         stuetzAnfang_.push_back(stuetzFlach_.size());
-        for (const auto& [i, w] : zuwachs_) getragen_[static_cast<std::size_t>(i)] += w;
+        for (const auto& [i, w] : zuwachs_)
+            getragen_[static_cast<std::size_t>(i)] += w;
     } else {
         stuetzFlach_.clear();
         stuetzAnfang_.assign(1, 0);

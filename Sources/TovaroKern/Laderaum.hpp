@@ -1,10 +1,10 @@
 #pragma once
 
-// The load space of one vehicle while one load is built. The fleet filling and the repair passes offer it pieces
-// one at a time through `setze`, the greedy placement step every plan rests on: for one piece it derives candidate
-// boxes from the candidate points (corners of the placed boxes and their projections, as in the extreme-point
-// method), ranks them by the key of the placement rule and places the admissible one with the smallest key.
-// A load space lives for one load and belongs to the one thread that fills it.
+// The load space of one vehicle while one load is built. The fleet filling and the repair passes offer it
+// pieces one at a time through `setze`, the greedy placement step every plan rests on: for one piece it
+// derives candidate boxes from the candidate points (corners of the placed boxes and their projections, as in
+// the extreme-point method), ranks them by the key of the placement rule and places the admissible one with
+// the smallest key. A load space lives for one load and belongs to the one thread that fills it.
 
 #include "TovaroKern/LaderaumRaster.hpp"
 #include "TovaroKern/Modell.hpp"
@@ -21,9 +21,10 @@ namespace TovaroKern {
 
 // Placement data of one package type, as the load space needs it.
 struct TypDaten {
-    std::vector<Masse> ausr; // allowed orientations with the allowance, in the order of Pakettyp::ausrichtungen
-    double g = 0;            // weight of one piece, kg
-    bool stapelbar = false;  // others may stand on it
+    std::vector<Masse>
+        ausr;     // allowed orientations with the allowance, in the order of Pakettyp::ausrichtungen
+    double g = 0; // weight of one piece, kg
+    bool stapelbar = false; // others may stand on it
     std::optional<double> maxlast;
     std::int64_t stop = 1; // unloading stop
     bool nurBoden = false; // must stand on the floor
@@ -42,9 +43,10 @@ struct Punkt {
 // (box number, share of a load) for a support, or (box number, added weight in kg) for a load increment.
 using Stuetze = std::pair<std::int64_t, double>;
 
-// How an admissible box is carried. `inkrementell`: `eigene` are its supports and `zuwachs` the weight it adds to
-// every box it reaches, in the order the propagation first reached them. `komplett`: a placed box already rests on
-// the new one, so the supports and carried weights of every box (the new one last) were recomputed.
+// How an admissible box is carried. `inkrementell`: `eigene` are its supports and `zuwachs` the weight it
+// adds to every box it reaches, in the order the propagation first reached them. `komplett`: a placed box
+// already rests on the new one, so the supports and carried weights of every box (the new one last) were
+// recomputed.
 struct Zulassung {
     enum class Fall { inkrementell, komplett };
     Fall fall = Fall::inkrementell;
@@ -67,30 +69,33 @@ class Laderaum final {
         std::vector<double> getragen;
     };
 
-    Laderaum(const Fahrzeug& fahrzeug, const Regeln& regeln, std::int64_t setzregel, std::vector<TypDaten> typen);
+    Laderaum(const Fahrzeug& fahrzeug, const Regeln& regeln, std::int64_t setzregel,
+             std::vector<TypDaten> typen);
     Laderaum(const Laderaum&) = delete;
     Laderaum& operator=(const Laderaum&) = delete;
 
-    // Places one piece: `ausr` absent tries every orientation of its type, else orientation `ausr` modulo their
-    // count (ausr >= 0). True when placed; then every per-box list has grown by one entry.
+    // Places one piece: `ausr` absent tries every orientation of its type, else orientation `ausr` modulo
+    // their count (ausr >= 0). True when placed; then every per-box list has grown by one entry.
     bool setze(const Stueck& stueck, std::optional<std::int64_t> ausr);
 
-    // The admissibility test of one candidate box of type `typ` against the current state; none when the box may
-    // not go there. The placement search runs the same test without building the result.
-    std::optional<Zulassung> zulaessig(std::int64_t x, std::int64_t y, std::int64_t z, std::int64_t dx, std::int64_t dy,
-                                       std::int64_t dz, std::int64_t typ);
+    // The admissibility test of one candidate box of type `typ` against the current state; none when the box
+    // may not go there. The placement search runs the same test without building the result.
+    std::optional<Zulassung> zulaessig(std::int64_t x, std::int64_t y, std::int64_t z, std::int64_t dx,
+                                       std::int64_t dy, std::int64_t dz, std::int64_t typ);
 
-    // Supports and carried weights of all boxes from scratch; none when a box would carry more than its maximum.
+    // Supports and carried weights of all boxes from scratch; none when a box would carry more than its
+    // maximum.
     static std::optional<Lasten> lastenNeu(const std::vector<Quader>& k, const std::vector<double>& kg,
                                            const std::vector<std::optional<double>>& maxlast);
 
-    // Slides a footprint dx × dy at (x, y) towards the front wall, then towards the side wall y = 0, until it touches
-    // one of the given footprints or the wall; at most three passes.
-    static std::pair<std::int64_t, std::int64_t> verdichte(std::span<const Grundriss> grundrisse, std::int64_t x,
-                                                           std::int64_t y, std::int64_t dx, std::int64_t dy);
+    // Slides a footprint dx × dy at (x, y) towards the front wall, then towards the side wall y = 0, until it
+    // touches one of the given footprints or the wall; at most three passes.
+    static std::pair<std::int64_t, std::int64_t> verdichte(std::span<const Grundriss> grundrisse,
+                                                           std::int64_t x, std::int64_t y, std::int64_t dx,
+                                                           std::int64_t dy);
 
-    // Shuffles the candidate points before every search; it changes how many candidates are tested, never where a
-    // piece goes.
+    // Shuffles the candidate points before every search; it changes how many candidates are tested, never
+    // where a piece goes.
     std::optional<SplitMix64> mischer;
 
     // Reading the state. Box i is index i of every per-box list; obstacles come first.
@@ -118,7 +123,8 @@ class Laderaum final {
 
   private:
     // The placement key of a candidate inside the load space: its six components of 21 bits each, three to a
-    // word, most significant first, so that comparing the two words compares the six-tuples. It fixes the box.
+    // word, most significant first, so that comparing the two words compares the six-tuples. It fixes the
+    // box.
     struct Schluessel {
         std::uint64_t hoch = 0, tief = 0;
         auto operator<=>(const Schluessel&) const = default;
@@ -133,18 +139,18 @@ class Laderaum final {
         void nimm(const Quader& b);
         void fuelleAuf();
     };
-    // What the search keeps of one point for one orientation from one search to the next: the compacted position,
-    // valid while no box added since `stand` could change it; which of the point's two candidates can never
-    // become admissible (outside the space, not through the door, overlapping or blocked by a box, or resting on
-    // one that carries nothing: boxes are never removed); and which lacked support, which only a box added under
-    // it can change. Positions and sizes fit 32 bits (see Grundriss).
+    // What the search keeps of one point for one orientation from one search to the next: the compacted
+    // position, valid while no box added since `stand` could change it; which of the point's two candidates
+    // can never become admissible (outside the space, not through the door, overlapping or blocked by a box,
+    // or resting on one that carries nothing: boxes are never removed); and which lacked support, which only
+    // a box added under it can change. Positions and sizes fit 32 bits (see Grundriss).
     struct Vorrat {
         std::int32_t dx = -1, dy = 0, dz = 0; // the orientation; dx -1: unused
         std::int32_t x = 0, y = 0;            // the compacted position
         std::int32_t stand = -1;              // the box count it was checked against; -1: not computed
         std::uint32_t benutzt = 0;            // the search that used it last, to replace the oldest
         std::uint8_t tot = 0;                 // bit 0: the compacted candidate, bit 1: the point itself
-        std::int32_t wackel[2] = {-1, -1};    // per candidate: box count when it lacked support; -1: not known
+        std::int32_t wackel[2] = {-1, -1}; // per candidate: box count when it lacked support; -1: not known
     };
     static constexpr std::size_t vorratJePunkt = 6;
     struct Kandidat {
@@ -169,8 +175,8 @@ class Laderaum final {
     void haengeAn(const Quader& q, const Stueck& s, const TypDaten* T);
     void setzeEin(const Quader& c, const Stueck& stueck, const TypDaten& T, Pruefung r);
     void sammleGrundrisse(std::int64_t z, std::int64_t dz);
-    static std::pair<std::int64_t, std::int64_t> verdichteBand(const Band& band, std::int64_t x, std::int64_t y,
-                                                               std::int64_t dx, std::int64_t dy);
+    static std::pair<std::int64_t, std::int64_t>
+    verdichteBand(const Band& band, std::int64_t x, std::int64_t y, std::int64_t dx, std::int64_t dy);
     Schluessel schluessel(const Quader& q) const;
     Quader box(const Schluessel& s) const;
     bool innen(const Quader& n) const;

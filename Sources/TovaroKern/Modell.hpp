@@ -1,7 +1,7 @@
 #pragma once
 
-// The load model: goods (package types, pieces, orientations), vehicles with their axles, loading rules, and the
-// records a load is made of. Plain values; the engine reads them from many threads at once without locks.
+// The load model: goods (package types, pieces, orientations), vehicles with their axles, loading rules, and
+// the records a load is made of. Plain values; the engine reads them from many threads at once without locks.
 
 #include "TovaroKern/Enum.hpp"
 #include "TovaroKern/Grenzen.hpp"
@@ -46,8 +46,8 @@ struct Pakettyp {
     UUID id;
     std::string name;
     std::int64_t laenge = 0, breite = 0, hoehe = 0; // mm
-    double gewicht = 0;                              // kg per piece
-    std::int64_t anzahl = 0;                         // below 1: no pieces
+    double gewicht = 0;                             // kg per piece
+    std::int64_t anzahl = 0;                        // below 1: no pieces
     Drehung drehung = Drehung::keine;
     bool stapelbar = false;
     std::optional<double> maxAuflast; // kg that may rest on one piece; none: no such limit
@@ -131,7 +131,7 @@ struct Fahrzeug {
     UUID id;
     std::string name;
     std::int64_t laenge = 0, breite = 0, hoehe = 0; // inner load space, mm
-    double nutzlast = 0;                             // payload, kg
+    double nutzlast = 0;                            // payload, kg
     std::optional<std::int64_t> tuerBreite;
     std::optional<std::int64_t> tuerHoehe;
     Zugang zugang = Zugang::hinten;

@@ -1,7 +1,7 @@
 #pragma once
 
-// Pallet records: a pallet definition (chosen per project), the built-in templates, and one packed pallet of a
-// result.
+// Pallet records: a pallet definition (chosen per project), the built-in templates, and one packed pallet of
+// a result.
 
 #include "TovaroKern/Modell.hpp"
 
@@ -27,8 +27,8 @@ struct Palette {
     std::int64_t flaecheL() const { return laenge + 2 * ueberstand; }
     std::int64_t flaecheB() const { return breite + 2 * ueberstand; }
     std::int64_t ladehoehe() const { return std::max<std::int64_t>(maxHoehe - eigenhoehe, 0); }
-    // The pallet seen as a vehicle: its usable area and height, its load limit as payload, rear access, nothing
-    // else.
+    // The pallet seen as a vehicle: its usable area and height, its load limit as payload, rear access,
+    // nothing else.
     Fahrzeug alsLaderaum() const;
 
     bool operator==(const Palette&) const = default;
@@ -44,7 +44,7 @@ struct GepacktePalette {
     std::vector<Platzierung> platzierungen; // pallet coordinates; stueck.typ indexes the request's own types
     double gewicht = 0;                     // pallet plus cartons
     std::int64_t hoehe = 0;                 // pallet plus the highest carton top
-    std::int64_t ladeTyp = 0;               // index in Ergebnis::ladeTypen of the type standing for this pallet
+    std::int64_t ladeTyp = 0; // index in Ergebnis::ladeTypen of the type standing for this pallet
     std::optional<std::int64_t> lageAnzahl;
     std::optional<std::int64_t> lageSchranke;
     std::string bezeichnung;

@@ -1,7 +1,8 @@
 #pragma once
 
-// The rule checker: judges a finished load from scratch against every loading rule, trusting nothing about how
-// the load came about (moved by hand, re-planned, shifted). Independent of the placement search's own test.
+// The rule checker: judges a finished load from scratch against every loading rule, trusting nothing about
+// how the load came about (moved by hand, re-planned, shifted). Independent of the placement search's own
+// test.
 
 #include "TovaroKern/Achslast.hpp"
 #include "TovaroKern/Enum.hpp"
@@ -47,7 +48,9 @@ struct Verstoss {
     }
     static Verstoss ausrichtung(std::int64_t i) { return {Art::ausrichtung, i}; }
     static Verstoss auflage(std::int64_t i) { return {Art::auflage, i}; }
-    static Verstoss aufNichtStapelbar(std::int64_t i, std::int64_t j) { return {Art::aufNichtStapelbar, i, j}; }
+    static Verstoss aufNichtStapelbar(std::int64_t i, std::int64_t j) {
+        return {Art::aufNichtStapelbar, i, j};
+    }
     static Verstoss auflast(std::int64_t i, double last) { return {Art::auflast, i, 0, last}; }
     static Verstoss nutzlast(double w) { return {Art::nutzlast, 0, 0, w}; }
     static Verstoss nurBoden(std::int64_t i) { return {Art::nurBoden, i}; }
@@ -75,8 +78,9 @@ namespace Pruefer {
 // Every violation of one load, in a fixed order: payload first, then per box (outside, orientation, floor,
 // door, obstacles, overlaps and non-stackable supports, support share), then stops, loading order, carried
 // loads and axle loads. `typen` is the list the placements' Stueck::typ indexes.
-std::vector<Verstoss> pruefe(const std::vector<Platzierung>& platzierungen, const std::vector<Pakettyp>& typen,
-                             const Fahrzeug& fahrzeug, const Regeln& regeln);
+std::vector<Verstoss> pruefe(const std::vector<Platzierung>& platzierungen,
+                             const std::vector<Pakettyp>& typen, const Fahrzeug& fahrzeug,
+                             const Regeln& regeln);
 
 // One list per load of the result, each judged against its vehicle `fahrzeuge[ladung.fahrzeug]`.
 std::vector<std::vector<Verstoss>> pruefe(const Ergebnis& ergebnis, const std::vector<Pakettyp>& typen,

@@ -20,7 +20,8 @@ struct UUID {
     static UUID namensbasiert(const UUID& namensraum, std::string_view name);
     // The canonical text, e.g. "E621E1F8-C36C-495A-93FC-0C247A3E6E5F".
     std::string text() const;
-    // Reads the canonical 36-character form (8-4-4-4-12 hexadecimal digits, either case); anything else: none.
+    // Reads the canonical 36-character form (8-4-4-4-12 hexadecimal digits, either case); anything else:
+    // none.
     static std::optional<UUID> aus(std::string_view text);
 
     auto operator<=>(const UUID&) const = default;

@@ -7,8 +7,8 @@
 namespace TovaroKern {
 
 // The engine's one random generator (the published SplitMix64). Every random choice of a plan comes from one
-// of these, seeded from the request, so a search with an iteration count repeats exactly. Never shared between
-// threads; a copy continues the same sequence independently.
+// of these, seeded from the request, so a search with an iteration count repeats exactly. Never shared
+// between threads; a copy continues the same sequence independently.
 struct SplitMix64 {
     std::uint64_t zustand = 0;
 
@@ -20,7 +20,9 @@ struct SplitMix64 {
         return z ^ (z >> 31);
     }
     // 0 <= result < n; n >= 1.
-    std::int64_t ganz(std::int64_t n) { return static_cast<std::int64_t>(next() % static_cast<std::uint64_t>(n)); }
+    std::int64_t ganz(std::int64_t n) {
+        return static_cast<std::int64_t>(next() % static_cast<std::uint64_t>(n));
+    }
     // [0, 1) from the top 53 bits.
     double kommazahl() { return static_cast<double>(next() >> 11) * 0x1.0p-53; }
     // von <= result <= bis; bis >= von. Formed in unsigned arithmetic so a wide range cannot overflow.
@@ -33,7 +35,8 @@ struct SplitMix64 {
     template <class T> void mische(std::vector<T>& liste) {
         for (std::size_t i = liste.size(); i-- > 1;) {
             const std::size_t j = static_cast<std::size_t>(next() % (i + 1));
-            if (i != j) std::swap(liste[i], liste[j]);
+            if (i != j)
+                std::swap(liste[i], liste[j]);
         }
     }
 

@@ -1,6 +1,6 @@
-// libFuzzer target for the CSV import: any bytes go through split, column mapping, unit factor and conversion.
-// Beyond the sanitizers it checks what the rest of the program relies on: every accepted type lies within the
-// model's bounds, every rejected line has a valid line number, and every text is valid UTF-8.
+// libFuzzer target for the CSV import: any bytes go through split, column mapping, unit factor and
+// conversion. Beyond the sanitizers it checks what the rest of the program relies on: every accepted type
+// lies within the model's bounds, every rejected line has a valid line number, and every text is valid UTF-8.
 
 #include "TovaroKern/CSVImport.hpp"
 #include "TovaroKern/Grenzen.hpp"
@@ -16,7 +16,8 @@ using namespace TovaroKern;
 namespace {
 
 void pruefe(bool bedingung) {
-    if (!bedingung) std::abort();
+    if (!bedingung)
+        std::abort();
 }
 
 bool gueltigesUTF8(std::string_view s) {
@@ -27,15 +28,19 @@ bool gueltigesUTF8(std::string_view s) {
                               : b >= 0xE0 && b <= 0xEF ? 3
                               : b >= 0xF0 && b <= 0xF4 ? 4
                                                        : 0;
-        if (n == 0 || s.size() - i < n) return false;
+        if (n == 0 || s.size() - i < n)
+            return false;
         for (std::size_t k = 1; k < n; ++k)
-            if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return false;
+            if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80)
+                return false;
         i += n;
     }
     return true;
 }
 
-bool imModell(std::int64_t l) { return l >= 1 && l <= Grenzen::maxLaenge; }
+bool imModell(std::int64_t l) {
+    return l >= 1 && l <= Grenzen::maxLaenge;
+}
 
 } // namespace
 
@@ -43,9 +48,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     const std::string_view text(reinterpret_cast<const char*>(daten), groesse);
     const CSVImport::Tabelle tabelle = CSVImport::zerlege(text);
     pruefe(tabelle.trenner == ';' || tabelle.trenner == ',' || tabelle.trenner == '\t');
-    for (const auto& zelle : tabelle.kopf) pruefe(gueltigesUTF8(zelle));
+    for (const auto& zelle : tabelle.kopf)
+        pruefe(gueltigesUTF8(zelle));
     for (const auto& zeile : tabelle.zeilen)
-        for (const auto& zelle : zeile) pruefe(gueltigesUTF8(zelle));
+        for (const auto& zelle : zeile)
+            pruefe(gueltigesUTF8(zelle));
 
     const CSVImport::Zuordnung zuordnung = CSVImport::zuordnung(tabelle.kopf);
     for (const auto& [feld, spalte] : zuordnung)

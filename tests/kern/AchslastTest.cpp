@@ -30,7 +30,9 @@ Fahrzeug beispielWagen() {
     return f;
 }
 
-Ladung ladungBei(std::int64_t x) { return {0, {{{0, 0}, {x, 0, 0, 1200, 2400, 1000}}}, 0}; }
+Ladung ladungBei(std::int64_t x) {
+    return {0, {{{0, 0}, {x, 0, 0, 1200, 2400, 1000}}}, 0};
+}
 
 } // namespace
 
@@ -138,7 +140,8 @@ TEST(Achslast, ToleranzMindestanteileUndAbweichung) {
 TEST(Achslast, Kurve) {
     const auto k = Achslast::kurve(beispielAchsen(), 6000, 9000, 60);
     ASSERT_EQ(k.size(), 61u);
-    for (std::size_t i = 0; i < k.size(); ++i) EXPECT_EQ(k[i].x, 100.0 * static_cast<double>(i));
+    for (std::size_t i = 0; i < k.size(); ++i)
+        EXPECT_EQ(k[i].x, 100.0 * static_cast<double>(i));
     // At 3600 the payload limits; at the rear end the rear axle does: (11500 − 3200) / (7200 / 5500).
     EXPECT_EQ(k[36].gmax, 9000);
     EXPECT_NEAR(k[60].gmax, 8300 / (7200 / 5500.0), 1e-9);
@@ -153,7 +156,8 @@ TEST(Achslast, Kurve) {
     // (from the rear axle on) by the empty-load test, ahead of it because the bound falls below 0.
     Achsen schwer = beispielAchsen();
     schwer.leerVorne = 8000;
-    for (const auto& p : Achslast::kurve(schwer, 6000, 9000, 60)) EXPECT_EQ(p.gmax, 0) << p.x;
+    for (const auto& p : Achslast::kurve(schwer, 6000, 9000, 60))
+        EXPECT_EQ(p.gmax, 0) << p.x;
 }
 
 TEST(Achslast, VerschiebungZurTuer) {

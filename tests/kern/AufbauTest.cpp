@@ -1,5 +1,5 @@
-// Fleet filling: every piece accounted for once, limits of vehicles and loads, the reasons of left-over pieces and
-// their order, and the rebuild of a load.
+// Fleet filling: every piece accounted for once, limits of vehicles and loads, the reasons of left-over
+// pieces and their order, and the rebuild of a load.
 
 #include "LaderaumHilfe.hpp"
 #include "TovaroKern/TovaroKern.hpp"
@@ -38,19 +38,23 @@ Fahrzeug fahrzeug(std::int64_t L, std::int64_t B, std::int64_t H, double nutzlas
 const Regeln regeln{0.7, false, false, 0, Verteilung::ersteVoll};
 
 Ergebnis fuelle(const std::vector<Pakettyp>& typen, const std::vector<Fahrzeug>& fahrzeuge,
-                const std::vector<std::int64_t>& folge, std::int64_t maxFahrzeuge = 10, const Verbraucht& v = {}) {
-    return planeFuhrpark(typen, fahrzeuge, folge, regeln, standardReihenfolge(alleStuecke(typen), typen, false),
-                         std::nullopt, 0, maxFahrzeuge, v, std::nullopt);
+                const std::vector<std::int64_t>& folge, std::int64_t maxFahrzeuge = 10,
+                const Verbraucht& v = {}) {
+    return planeFuhrpark(typen, fahrzeuge, folge, regeln,
+                         standardReihenfolge(alleStuecke(typen), typen, false), std::nullopt, 0, maxFahrzeuge,
+                         v, std::nullopt);
 }
 
 std::vector<Grund> gruende(const Ergebnis& e) {
     std::vector<Grund> g;
-    for (const auto& n : e.nichtLadbar) g.push_back(n.grund);
+    for (const auto& n : e.nichtLadbar)
+        g.push_back(n.grund);
     return g;
 }
 
 std::int64_t ladungenVon(const Ergebnis& e, std::int64_t art) {
-    return std::count_if(e.ladungen.begin(), e.ladungen.end(), [&](const Ladung& l) { return l.fahrzeug == art; });
+    return std::count_if(e.ladungen.begin(), e.ladungen.end(),
+                         [&](const Ladung& l) { return l.fahrzeug == art; });
 }
 
 } // namespace
@@ -78,15 +82,16 @@ TEST(Fuhrpark, GruendeInIhrerReihenfolge) {
 }
 
 TEST(Fuhrpark, EinFahrzeugNachGewichtEinAnderesNachGroesse) {
-    // Neither vehicle can take the piece, though each passes one of the tests: vehicles are left (`regeln`) or
-    // used up (`keinFahrzeugMehr`).
+    // Neither vehicle can take the piece, though each passes one of the tests: vehicles are left (`regeln`)
+    // or used up (`keinFahrzeugMehr`).
     const std::vector<Fahrzeug> fz{fahrzeug(1000, 1000, 1000, 1000), fahrzeug(3000, 2000, 2000, 10)};
     const Pakettyp t = typ(2000, 500, 500, 50, 1);
     EXPECT_FALSE(grundsaetzlichLadbar(t, fz, regeln));
     EXPECT_EQ(gruende(fuelle({t}, fz, {0, 1})), std::vector<Grund>{Grund::regeln});
     std::vector<Fahrzeug> begrenzt = fz;
     begrenzt[0].anzahlVerfuegbar = 0, begrenzt[1].anzahlVerfuegbar = 1;
-    EXPECT_EQ(gruende(fuelle({t}, begrenzt, {0, 1}, 10, {{1, 1}})), std::vector<Grund>{Grund::keinFahrzeugMehr});
+    EXPECT_EQ(gruende(fuelle({t}, begrenzt, {0, 1}, 10, {{1, 1}})),
+              std::vector<Grund>{Grund::keinFahrzeugMehr});
 }
 
 TEST(Fuhrpark, GrenzenDerFahrzeugeUndLadungen) {
@@ -112,7 +117,13 @@ TEST(Fuhrpark, GrenzenDerFahrzeugeUndLadungen) {
         {"two loads allowed", {eins}, {0}, 2, {}, 2, {Grund::keinFahrzeugMehr}},
         {"none available", {null, eins}, {0, 1}, 10, {}, 3, {}},
         {"two available", {zwei}, {0}, 10, {}, 2, {Grund::keinFahrzeugMehr}},
-        {"two available, one in use", {zwei}, {0}, 10, {{0, 1}}, 1, {Grund::keinFahrzeugMehr, Grund::keinFahrzeugMehr}},
+        {"two available, one in use",
+         {zwei},
+         {0},
+         10,
+         {{0, 1}},
+         1,
+         {Grund::keinFahrzeugMehr, Grund::keinFahrzeugMehr}},
         {"used up, then another kind", {zwei, eins}, {0, 1}, 10, {{0, 2}}, 3, {}},
     };
     for (const auto& c : faelle) {
@@ -126,7 +137,8 @@ TEST(Fuhrpark, GrenzenDerFahrzeugeUndLadungen) {
 TEST(Fuhrpark, LeererLaderaumGibtAnDieNaechsteArtWeiter) {
     // Kind 0 is too low for every piece: its first load space takes nothing, uncounted, and kind 1 is tried.
     const std::vector<Pakettyp> typen{typ(500, 500, 500, 10, 4)};
-    const Ergebnis e = fuelle(typen, {fahrzeug(5000, 2000, 400, 1000), fahrzeug(1000, 500, 500, 1000)}, {0, 1});
+    const Ergebnis e =
+        fuelle(typen, {fahrzeug(5000, 2000, 400, 1000), fahrzeug(1000, 500, 500, 1000)}, {0, 1});
     ASSERT_EQ(e.ladungen.size(), 2u);
     EXPECT_EQ(e.ladungen[0].fahrzeug, 1);
     EXPECT_EQ(e.ladungen[0].setzregel, 0);
@@ -136,8 +148,8 @@ TEST(Fuhrpark, LeererLaderaumGibtAnDieNaechsteArtWeiter) {
 
 TEST(Fuhrpark, PlaneSetztDenFahrzeugindex) {
     const std::vector<Pakettyp> typen{typ(1000, 1000, 1000, 10, 3)};
-    const Ergebnis e =
-        plane(typen, fahrzeug(1000, 1000, 1000, 100), 4, regeln, alleStuecke(typen), std::nullopt, 2, 2, SplitMix64{1});
+    const Ergebnis e = plane(typen, fahrzeug(1000, 1000, 1000, 100), 4, regeln, alleStuecke(typen),
+                             std::nullopt, 2, 2, SplitMix64{1});
     ASSERT_EQ(e.ladungen.size(), 2u);
     for (const auto& l : e.ladungen) {
         EXPECT_EQ(l.fahrzeug, 4);
@@ -146,8 +158,8 @@ TEST(Fuhrpark, PlaneSetztDenFahrzeugindex) {
     EXPECT_EQ(gruende(e), std::vector<Grund>{Grund::keinFahrzeugMehr});
 }
 
-// Random requests: every piece ends in exactly one load or in `nichtLadbar`, the limits hold, the reasons follow
-// their rule, and the shuffling generator changes nothing.
+// Random requests: every piece ends in exactly one load or in `nichtLadbar`, the limits hold, the reasons
+// follow their rule, and the shuffling generator changes nothing.
 TEST(Fuhrpark, JedesStueckGenauEinmalVerbucht) {
     SplitMix64 g{99};
     std::map<Grund, int> gesehenGruende;
@@ -156,17 +168,21 @@ TEST(Fuhrpark, JedesStueckGenauEinmalVerbucht) {
         std::vector<Pakettyp> typen;
         for (std::int64_t i = g.ganz(1, 5); i-- > 0;)
             typen.push_back(typ(100 * g.ganz(1, 25), 100 * g.ganz(1, 20), 100 * g.ganz(1, 20),
-                                static_cast<double>(g.ganz(1, 600)), g.ganz(0, 8), static_cast<Drehung>(g.ganz(3))));
+                                static_cast<double>(g.ganz(1, 600)), g.ganz(0, 8),
+                                static_cast<Drehung>(g.ganz(3))));
         std::vector<Fahrzeug> fz;
         for (std::int64_t i = g.ganz(1, 3); i-- > 0;) {
-            Fahrzeug f = fahrzeug(100 * g.ganz(8, 30), 100 * g.ganz(8, 20), 100 * g.ganz(8, 20), g.ganz(100, 3000),
-                                  g.ganz(3) == 0 ? std::nullopt : std::optional<std::int64_t>(g.ganz(0, 3)));
-            if (g.ganz(3) == 0) f.tuerBreite = 100 * g.ganz(5, 15);
+            Fahrzeug f =
+                fahrzeug(100 * g.ganz(8, 30), 100 * g.ganz(8, 20), 100 * g.ganz(8, 20), g.ganz(100, 3000),
+                         g.ganz(3) == 0 ? std::nullopt : std::optional<std::int64_t>(g.ganz(0, 3)));
+            if (g.ganz(3) == 0)
+                f.tuerBreite = 100 * g.ganz(5, 15);
             f.zugang = static_cast<Zugang>(g.ganz(3));
             fz.push_back(f);
         }
         std::vector<std::int64_t> folge;
-        for (std::int64_t i = g.ganz(0, 3); i-- > 0;) folge.push_back(g.ganz(static_cast<std::int64_t>(fz.size())));
+        for (std::int64_t i = g.ganz(0, 3); i-- > 0;)
+            folge.push_back(g.ganz(static_cast<std::int64_t>(fz.size())));
         std::vector<Stueck> reihe = alleStuecke(typen);
         g.mische(reihe);
         std::optional<std::vector<std::optional<std::int64_t>>> ausr;
@@ -176,7 +192,8 @@ TEST(Fuhrpark, JedesStueckGenauEinmalVerbucht) {
                 ausr->push_back(g.ganz(2) ? std::nullopt : std::optional<std::int64_t>(g.ganz(6)));
         }
         Verbraucht verbraucht;
-        if (g.ganz(3) == 0) verbraucht[0] = g.ganz(0, 2);
+        if (g.ganz(3) == 0)
+            verbraucht[0] = g.ganz(0, 2);
         const std::int64_t maxF = g.ganz(0, 4), regel = g.ganz(3);
         const Regeln r{0.5, false, g.ganz(4) == 0, 0, Verteilung::ersteVoll};
         const Ergebnis e =
@@ -198,7 +215,8 @@ TEST(Fuhrpark, JedesStueckGenauEinmalVerbucht) {
         std::size_t naechste = 0; // nichtLadbar keeps the order of the request
         for (const auto& nl : e.nichtLadbar) {
             gesehen.push_back(nl.stueck);
-            while (naechste < reihe.size() && !(reihe[naechste] == nl.stueck)) ++naechste;
+            while (naechste < reihe.size() && !(reihe[naechste] == nl.stueck))
+                ++naechste;
             ASSERT_LT(naechste, reihe.size()) << wo << " order of the left-over pieces";
         }
         std::vector<Stueck> erwartet = reihe;
@@ -211,10 +229,13 @@ TEST(Fuhrpark, JedesStueckGenauEinmalVerbucht) {
         bool frei = false;
         for (std::size_t v = 0; v < fz.size(); ++v) {
             const auto v64 = static_cast<std::int64_t>(v);
-            const std::int64_t benutzt = ladungenVon(e, v64) + (verbraucht.count(v64) ? verbraucht.at(v64) : 0);
-            ASSERT_TRUE(ladungenVon(e, v64) == 0 || benutzt <= fz[v].anzahlVerfuegbar.value_or(benutzt)) << wo;
+            const std::int64_t benutzt =
+                ladungenVon(e, v64) + (verbraucht.count(v64) ? verbraucht.at(v64) : 0);
+            ASSERT_TRUE(ladungenVon(e, v64) == 0 || benutzt <= fz[v].anzahlVerfuegbar.value_or(benutzt))
+                << wo;
             if (std::find(folge.begin(), folge.end(), v64) != folge.end())
-                frei = frei || benutzt < fz[v].anzahlVerfuegbar.value_or(std::numeric_limits<std::int64_t>::max());
+                frei = frei ||
+                       benutzt < fz[v].anzahlVerfuegbar.value_or(std::numeric_limits<std::int64_t>::max());
             else
                 ASSERT_EQ(ladungenVon(e, v64), 0) << wo;
         }
@@ -227,10 +248,10 @@ TEST(Fuhrpark, JedesStueckGenauEinmalVerbucht) {
                 traegt = traegt || t.gewicht <= f.nutzlast + 1e-9;
                 for (const Masse& m : t.ausrichtungen(0)) {
                     const bool innen = m.dx <= f.laenge && m.dy <= f.breite && m.dz <= f.hoehe;
-                    const bool breite =
-                        !f.tuerBreite || (f.zugang == Zugang::hinten  ? m.dy <= *f.tuerBreite
-                                          : f.zugang == Zugang::seite ? m.dx <= *f.tuerBreite
-                                                                      : std::min(m.dx, m.dy) <= *f.tuerBreite);
+                    const bool breite = !f.tuerBreite ||
+                                        (f.zugang == Zugang::hinten  ? m.dy <= *f.tuerBreite
+                                         : f.zugang == Zugang::seite ? m.dx <= *f.tuerBreite
+                                                                     : std::min(m.dx, m.dy) <= *f.tuerBreite);
                     passt = passt || innen;
                     tuer = tuer || (innen && breite);
                 }
@@ -247,24 +268,27 @@ TEST(Fuhrpark, JedesStueckGenauEinmalVerbucht) {
         }
 
         // The shuffle of the candidate points never moves a piece.
-        ASSERT_EQ(planeFuhrpark(typen, fz, folge, r, reihe, ausr, regel, maxF, verbraucht, std::nullopt), e) << wo;
+        ASSERT_EQ(planeFuhrpark(typen, fz, folge, r, reihe, ausr, regel, maxF, verbraucht, std::nullopt), e)
+            << wo;
         ladungen += e.ladungen.size();
     }
     EXPECT_GT(ladungen, 400u);
-    for (const Grund g2 :
-         {Grund::zuSchwer, Grund::zuGross, Grund::passtNichtDurchTuer, Grund::keinFahrzeugMehr, Grund::regeln})
+    for (const Grund g2 : {Grund::zuSchwer, Grund::zuGross, Grund::passtNichtDurchTuer,
+                           Grund::keinFahrzeugMehr, Grund::regeln})
         EXPECT_GT(gesehenGruende[g2], 10) << name(g2);
 }
 
 // ---- rebuilding a load ----
 
 TEST(Nachbauen, OhneRegelWirdRegelNullUndDieLageBleibt) {
-    const std::vector<Pakettyp> typen{typ(1200, 800, 1000, 10, 4, Drehung::hochachse), typ(600, 400, 400, 5, 2)};
+    const std::vector<Pakettyp> typen{typ(1200, 800, 1000, 10, 4, Drehung::hochachse),
+                                      typ(600, 400, 400, 5, 2)};
     const Fahrzeug f = fahrzeug(4000, 2450, 2700, 1000);
     // Pieces of type 0 turned (orientation 1: 1200 along x), as the search may have chosen.
     const std::vector<Stueck> reihe = alleStuecke(typen);
     std::vector<std::optional<std::int64_t>> ausr(reihe.size(), std::nullopt);
-    for (std::size_t i = 0; i < 4; ++i) ausr[i] = 1;
+    for (std::size_t i = 0; i < 4; ++i)
+        ausr[i] = 1;
     const Ergebnis e = plane(typen, f, 0, regeln, reihe, ausr, 0, 1, std::nullopt);
     ASSERT_EQ(e.ladungen.size(), 1u);
     Ladung ohneRegel = e.ladungen[0];

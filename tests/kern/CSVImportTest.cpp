@@ -27,7 +27,8 @@ CSVImport::Ergebnis importiere(std::string_view text) {
 
 TEST(CSVImport, FelderInDerReihenfolgeDesAbgleichs) {
     std::vector<std::string_view> namen;
-    for (const Feld f : alleFaelle<Feld>()) namen.push_back(name(f));
+    for (const Feld f : alleFaelle<Feld>())
+        namen.push_back(name(f));
     EXPECT_EQ(namen, (std::vector<std::string_view>{"name", "laenge", "breite", "hoehe", "gewicht", "anzahl",
                                                     "abladestelle", "stapelbar", "drehung"}));
 }
@@ -49,17 +50,19 @@ TEST(CSVImport, TrennerAusDerKopfzeile) {
         {"name\n", ','},
         {"", ','},
     };
-    for (const auto& [text, trenner] : faelle) EXPECT_EQ(zerlege(text).trenner, trenner) << text;
+    for (const auto& [text, trenner] : faelle)
+        EXPECT_EQ(zerlege(text).trenner, trenner) << text;
 }
 
 TEST(CSVImport, ZeilenMitAnfuehrungUndZeilenenden) {
     // A quoted cell keeps separators and doubled quotes; a quote anywhere in a field switches quoting on.
     const Tabelle t = zerlege("Name;L\n\"Kiste \"\"gross\"\"; rot\";12\nab\"c;d\"e;f\n");
     EXPECT_EQ(t.kopf, (std::vector<std::string>{"Name", "L"}));
-    EXPECT_EQ(t.zeilen, (std::vector<std::vector<std::string>>{{"Kiste \"gross\"; rot", "12"}, {"abc;de", "f"}}));
+    EXPECT_EQ(t.zeilen,
+              (std::vector<std::vector<std::string>>{{"Kiste \"gross\"; rot", "12"}, {"abc;de", "f"}}));
 
-    // CR LF, CR alone and a missing final line end give the same table as line feeds; blank lines vanish, a row
-    // of separators and untrimmed cells stay; a byte-order mark is dropped.
+    // CR LF, CR alone and a missing final line end give the same table as line feeds; blank lines vanish, a
+    // row of separators and untrimmed cells stay; a byte-order mark is dropped.
     const Tabelle lf = zerlege(" Name ; L\na ;1\n\n  \n;\n\"x\ny\";2\n");
     EXPECT_EQ(lf.kopf, (std::vector<std::string>{"Name", "L"}));
     EXPECT_EQ(lf.zeilen, (std::vector<std::vector<std::string>>{{"a ", "1"}, {"", ""}, {"x\ny", "2"}}));
@@ -77,15 +80,17 @@ TEST(CSVImport, Latin1WieSeinUTF8Zwilling) {
                                "ck\nGr\xFCn;120;80;60;2\n";
     const Tabelle a = zerlege(utf8), b = zerlege(latin1);
     EXPECT_EQ(a, b);
-    EXPECT_EQ(zuordnung(b.kopf),
-              (Zuordnung{{Feld::name, 0}, {Feld::laenge, 1}, {Feld::breite, 2}, {Feld::hoehe, 3}, {Feld::anzahl, 4}}));
+    EXPECT_EQ(
+        zuordnung(b.kopf),
+        (Zuordnung{
+            {Feld::name, 0}, {Feld::laenge, 1}, {Feld::breite, 2}, {Feld::hoehe, 3}, {Feld::anzahl, 4}}));
     const CSVImport::Ergebnis e = importiere(latin1);
     ASSERT_EQ(e.typen.size(), 1u);
     EXPECT_EQ(e.typen[0].name, "Grün");
     EXPECT_EQ(e.typen[0].laenge, 1200);
 
-    // One stray Latin-1 byte makes the whole file Latin-1, even where it also holds valid UTF-8 sequences; the
-    // C1 control 0x85 then is the character U+0085.
+    // One stray Latin-1 byte makes the whole file Latin-1, even where it also holds valid UTF-8 sequences;
+    // the C1 control 0x85 then is the character U+0085.
     EXPECT_EQ(zerlege("A;B\nC\xC3\xA4;\xE4\x85\n").zeilen,
               (std::vector<std::vector<std::string>>{{"C\xC3\x83\xC2\xA4", "\xC3\xA4\xC2\x85"}}));
     // Broken UTF-8 (overlong form, surrogate, truncated sequence) is not valid UTF-8 either.
@@ -114,8 +119,8 @@ TEST(CSVImport, ZuordnungUndFaktorAusDenKopfnamen) {
         // The first column with a field's name wins; a second one maps nothing.
         {{"LÄNGE", "length [mm]", "Länge"}, {{Feld::laenge, 0}}, 10},
         // Decomposed umlauts match, so do the French and Italian names.
-        {{"La\xCC\x88nge", "HO\xCC\x88HE", "De\xCC\x81signation", "Quantità", "Arrêt", "Poids (kg)", "Rotazione",
-          "Gerbable"},
+        {{"La\xCC\x88nge", "HO\xCC\x88HE", "De\xCC\x81signation", "Quantità", "Arrêt", "Poids (kg)",
+          "Rotazione", "Gerbable"},
          {{Feld::laenge, 0},
           {Feld::hoehe, 1},
           {Feld::name, 2},
@@ -125,7 +130,8 @@ TEST(CSVImport, ZuordnungUndFaktorAusDenKopfnamen) {
           {Feld::drehung, 6},
           {Feld::stapelbar, 7}},
          10},
-        // The note runs from the first opening to the last closing bracket on its line, spaces around it included.
+        // The note runs from the first opening to the last closing bracket on its line, spaces around it
+        // included.
         {{"Länge (cm) [x]", "(x) breite", "Höhe (cm", "Menge (Stk.)\u00A0", "kg(netto)x"},
          {{Feld::laenge, 0}, {Feld::breite, 1}, {Feld::anzahl, 3}},
          10},
@@ -173,7 +179,8 @@ TEST(CSVImport, ZahlLiestUnabhaengigVomGebietsschema) {
         {"1" + std::string(400, '0') + "e-50", inf},
         {"0." + std::string(400, '0') + "1e50", 0},
     };
-    for (const auto& [text, erwartet] : faelle) EXPECT_EQ(zahl(text), erwartet) << text;
+    for (const auto& [text, erwartet] : faelle)
+        EXPECT_EQ(zahl(text), erwartet) << text;
     ASSERT_TRUE(zahl("nan"));
     EXPECT_TRUE(std::isnan(*zahl("NaN")));
 }
@@ -194,7 +201,8 @@ TEST(CSVImport, TypenJeZeile) {
     };
     using D = Drehung;
     const Fall faelle[] = {
-        {" Kiste ;120,5;80;60;12,5;2,6;3,9;Nein;Kippen", Erwartet{"Kiste", 1205, 800, 600, 12.5, 3, 3, false, D::alle}},
+        {" Kiste ;120,5;80;60;12,5;2,6;3,9;Nein;Kippen",
+         Erwartet{"Kiste", 1205, 800, 600, 12.5, 3, 3, false, D::alle}},
         {";0,25;1;1;;;;ja;None", Erwartet{"Zeile 2", 3, 10, 10, 0, 1, 1, true, D::keine}},
         {"A;1;1;1;abc;abc;0; ;frei", Erwartet{"A", 10, 10, 10, 0, 1, 1, true, D::hochachse}},
         {"A;1;1;1;1e9;10000;12; NEIN ;Keine", Erwartet{"A", 10, 10, 10, 1e9, 10000, 9, false, D::keine}},
@@ -271,7 +279,8 @@ TEST(CSVImport, FaktorUndZuordnungVonHand) {
     EXPECT_EQ((std::array{m.typen[0].laenge, m.typen[0].breite, m.typen[0].hoehe}),
               (std::array<std::int64_t, 3>{1500, 2000, 3000}));
     EXPECT_EQ(m.fehler, (decltype(m.fehler){{3, masse}}));
-    // A factor that is no positive number rejects every line instead of producing sizes the model cannot hold.
+    // A factor that is no positive number rejects every line instead of producing sizes the model cannot
+    // hold.
     for (const double f : {0.0, -10.0, std::nan(""), std::numeric_limits<double>::infinity()})
         EXPECT_EQ(typen(t, z, f).fehler.size(), 2u) << f;
 }

@@ -25,7 +25,8 @@ inline Regeln regeln(double auflage = 0.7, bool stops = false, bool ladbar = fal
 }
 
 // One type of fixed orientation.
-inline TypDaten kiste(std::int64_t dx, std::int64_t dy, std::int64_t dz, double g = 10, bool stapelbar = true) {
+inline TypDaten kiste(std::int64_t dx, std::int64_t dy, std::int64_t dz, double g = 10,
+                      bool stapelbar = true) {
     return TypDaten{{{dx, dy, dz}}, g, stapelbar, std::nullopt, 1, false};
 }
 
@@ -34,8 +35,8 @@ inline bool ueberXY(const Quader& a, const Quader& b) {
 }
 
 // The invariants every filled load space keeps: no piece overlaps another box, every piece lies inside, every
-// piece off the floor has its least support share on stackable boxes, no box carries above its maximum, floor-only
-// pieces stand on the floor, and the carried loads equal a recomputation from scratch.
+// piece off the floor has its least support share on stackable boxes, no box carries above its maximum,
+// floor-only pieces stand on the floor, and the carried loads equal a recomputation from scratch.
 inline void pruefeInvarianten(const Laderaum& r, const std::vector<TypDaten>& typen, double auflage,
                               const std::string& wo) {
     const auto& k = r.k();
@@ -56,9 +57,11 @@ inline void pruefeInvarianten(const Laderaum& r, const std::vector<TypDaten>& ty
                            (std::min(a.y + a.dy, b.y + b.dy) - std::max(a.y, b.y));
             }
         }
-        ASSERT_TRUE(a.z == 0 || static_cast<double>(flaeche) >= static_cast<double>(a.dx * a.dy) * auflage - 1e-6)
+        ASSERT_TRUE(a.z == 0 ||
+                    static_cast<double>(flaeche) >= static_cast<double>(a.dx * a.dy) * auflage - 1e-6)
             << wo << " box " << i << " lacks support";
-        ASSERT_TRUE(a.z == 0 || !typen[static_cast<std::size_t>(r.t()[i])].nurBoden) << wo << " floor-only box " << i;
+        ASSERT_TRUE(a.z == 0 || !typen[static_cast<std::size_t>(r.t()[i])].nurBoden)
+            << wo << " floor-only box " << i;
         ASSERT_TRUE(!r.maxlast()[i] || r.getragen()[i] <= *r.maxlast()[i] + 1e-6)
             << wo << " box " << i << " overloaded";
     }

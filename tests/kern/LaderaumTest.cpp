@@ -15,7 +15,9 @@ bool enthaelt(const std::vector<Punkt>& punkte, const Punkt& p) {
     return std::find(punkte.begin(), punkte.end(), p) != punkte.end();
 }
 
-Quader letzte(const Laderaum& r) { return r.k().back(); }
+Quader letzte(const Laderaum& r) {
+    return r.k().back();
+}
 
 // An obstacle far beyond the load space: it only takes a box number.
 constexpr Quader weitWeg{50'000, 0, 0, 10, 10, 10};
@@ -39,13 +41,16 @@ TEST(Laderaum, PunkteNachDerErstenKiste) {
     ASSERT_TRUE(r.setze({0, 0}, std::nullopt));
     auto p = r.punkte();
     EXPECT_EQ(p.size(), 3u);
-    for (const Punkt& q : {Punkt{1200, 0, 0}, Punkt{0, 800, 0}, Punkt{0, 0, 1000}}) EXPECT_TRUE(enthaelt(p, q));
+    for (const Punkt& q : {Punkt{1200, 0, 0}, Punkt{0, 800, 0}, Punkt{0, 0, 1000}})
+        EXPECT_TRUE(enthaelt(p, q));
 }
 
 TEST(Laderaum, ZweiteKisteJeNachSetzregel) {
     const std::pair<std::int64_t, Quader> faelle[] = {
-        {0, {0, 800, 0, 1200, 800, 1000}}, {1, {0, 0, 1000, 1200, 800, 1000}},
-        {2, {0, 800, 0, 1200, 800, 1000}}, {3, {0, 800, 0, 1200, 800, 1000}}, // any other rule behaves as rule 2
+        {0, {0, 800, 0, 1200, 800, 1000}},
+        {1, {0, 0, 1000, 1200, 800, 1000}},
+        {2, {0, 800, 0, 1200, 800, 1000}},
+        {3, {0, 800, 0, 1200, 800, 1000}}, // any other rule behaves as rule 2
         {7, {0, 800, 0, 1200, 800, 1000}},
     };
     for (const auto& [regel, erwartet] : faelle) {
@@ -95,7 +100,8 @@ TEST(Laderaum, NurBodenNurAufHoeheNull) {
 
 TEST(Laderaum, HindernisseUnveraendertUndNutzlast) {
     Fahrzeug f = fahrzeug(3000, 2000, 2000, 25);
-    f.hindernisse = {{-200, 0, 0, 700, 500, 300}, {100, 100, 0, 300, 300, 300}, {2800, 1900, 1800, 900, 900, 900}};
+    f.hindernisse = {
+        {-200, 0, 0, 700, 500, 300}, {100, 100, 0, 300, 300, 300}, {2800, 1900, 1800, 900, 900, 900}};
     Laderaum r(f, regeln(), 0, {kiste(500, 500, 500, 10)});
     EXPECT_EQ(r.nHind(), 3);
     EXPECT_EQ(r.k(), f.hindernisse);
@@ -118,11 +124,14 @@ TEST(Laderaum, VerdichtungHoechstensDreiDurchgaenge) {
         {100, 400, 0, 100},   // F
     };
     // (800, 600), (500, 300), (200, 100); a fourth pass would move on to (0, 0).
-    EXPECT_EQ(Laderaum::verdichte(f, 1000, 1000, 100, 100), (std::pair<std::int64_t, std::int64_t>{200, 100}));
+    EXPECT_EQ(Laderaum::verdichte(f, 1000, 1000, 100, 100),
+              (std::pair<std::int64_t, std::int64_t>{200, 100}));
     EXPECT_EQ(Laderaum::verdichte(f, 200, 100, 100, 100), (std::pair<std::int64_t, std::int64_t>{0, 0}));
-    // The largest end counts even when it is negative (a box outside the load space); 0 only when none touches.
+    // The largest end counts even when it is negative (a box outside the load space); 0 only when none
+    // touches.
     const std::vector<G> draussen{{-300, -50, 0, 1000}};
-    EXPECT_EQ(Laderaum::verdichte(draussen, 500, 0, 100, 100), (std::pair<std::int64_t, std::int64_t>{-50, 0}));
+    EXPECT_EQ(Laderaum::verdichte(draussen, 500, 0, 100, 100),
+              (std::pair<std::int64_t, std::int64_t>{-50, 0}));
     // Nothing in the band: straight to the corner.
     EXPECT_EQ(Laderaum::verdichte({}, 1234, 567, 100, 100), (std::pair<std::int64_t, std::int64_t>{0, 0}));
 }
@@ -183,8 +192,9 @@ TEST(Zulassung, Tuer) {
         bool erwartet;
     };
     const Fall faelle[] = {
-        {Zugang::beide, 1200, 800, true},  {Zugang::beide, 800, 1200, true},   {Zugang::beide, 1200, 1200, false},
-        {Zugang::hinten, 1200, 800, true}, {Zugang::hinten, 800, 1200, false}, {Zugang::seite, 800, 1200, true},
+        {Zugang::beide, 1200, 800, true},   {Zugang::beide, 800, 1200, true},
+        {Zugang::beide, 1200, 1200, false}, {Zugang::hinten, 1200, 800, true},
+        {Zugang::hinten, 800, 1200, false}, {Zugang::seite, 800, 1200, true},
         {Zugang::seite, 1200, 800, false},
     };
     for (const auto& c : faelle) {
@@ -221,9 +231,11 @@ TEST(Zulassung, LadbareReihenfolgeVonDerSeite) {
           std::tuple{Zugang::beide, true, false}}) {
         Fahrzeug g = f;
         g.zugang = zugang;
-        if (hinten) g.hindernisse.push_back({3000, 1000, 0, 500, 1000, 1000});
+        if (hinten)
+            g.hindernisse.push_back({3000, 1000, 0, 500, 1000, 1000});
         Laderaum r(g, regeln(0, false, true), 0, {kiste(1000, 1000, 1000)});
-        EXPECT_EQ(r.zulaessig(0, 1000, 0, 1000, 1000, 1000, 0).has_value(), erwartet) << name(zugang) << hinten;
+        EXPECT_EQ(r.zulaessig(0, 1000, 0, 1000, 1000, 1000, 0).has_value(), erwartet)
+            << name(zugang) << hinten;
     }
 }
 
@@ -282,7 +294,8 @@ TEST(Zulassung, UnterEineUeberhaengendeKisteSchieben) {
 TEST(Zulassung, HoechstlastNullUeberAndereKisten) {
     TypDaten zart = kiste(1000, 1000, 500, 5);
     zart.maxlast = 0;
-    Laderaum r(fahrzeug(1000, 1000, 3000), regeln(), 0, {zart, kiste(1000, 1000, 500, 0), kiste(1000, 1000, 500, 10)});
+    Laderaum r(fahrzeug(1000, 1000, 3000), regeln(), 0,
+               {zart, kiste(1000, 1000, 500, 0), kiste(1000, 1000, 500, 10)});
     ASSERT_TRUE(r.setze({0, 0}, std::nullopt));
     ASSERT_TRUE(r.setze({1, 0}, std::nullopt)); // weightless: passes nothing down
     EXPECT_FALSE(r.zulaessig(0, 0, 1000, 1000, 1000, 500, 2));
@@ -309,7 +322,8 @@ TEST(Zulassung, LastZuwachsDurchDieStuetzen) {
 
     // Equal areas on boxes 3 and 5: the work stack is taken from its end.
     Fahrzeug g = fahrzeug(3000, 1000, 3000);
-    g.hindernisse = {weitWeg, weitWeg, weitWeg, {0, 0, 0, 1000, 1000, 1000}, weitWeg, {1000, 0, 0, 1000, 1000, 1000}};
+    g.hindernisse = {
+        weitWeg, weitWeg, weitWeg, {0, 0, 0, 1000, 1000, 1000}, weitWeg, {1000, 0, 0, 1000, 1000, 1000}};
     Laderaum s(g, regeln(), 0, {kiste(1000, 1000, 1000, 40)});
     const auto w = s.zulaessig(500, 0, 1000, 1000, 1000, 1000, 0);
     ASSERT_TRUE(w);

@@ -31,15 +31,18 @@ std::int64_t mass(SplitMix64& g, std::int64_t bis) {
 // `gross`: many small pieces, so that the load space holds enough boxes to search through its grid.
 Instanz zufaellig(SplitMix64& g, bool gross = false) {
     Instanz in;
-    in.f = fahrzeug(g.ganz(800, 3000), g.ganz(500, 2000), g.ganz(500, 2000), g.ganz(4) == 0 ? g.ganz(50, 400) : 1e6);
-    if (g.ganz(3) == 0) in.f.tuerBreite = g.ganz(300, 2000);
-    if (g.ganz(4) == 0) in.f.tuerHoehe = g.ganz(300, 2000);
+    in.f = fahrzeug(g.ganz(800, 3000), g.ganz(500, 2000), g.ganz(500, 2000),
+                    g.ganz(4) == 0 ? g.ganz(50, 400) : 1e6);
+    if (g.ganz(3) == 0)
+        in.f.tuerBreite = g.ganz(300, 2000);
+    if (g.ganz(4) == 0)
+        in.f.tuerHoehe = g.ganz(300, 2000);
     in.f.zugang = static_cast<Zugang>(g.ganz(3));
     for (std::int64_t n = g.ganz(4); n-- > 0;) {
         // Wheel arches, shelves, and now and then a box that overlaps another or sticks out of the space.
         const std::int64_t z = g.ganz(3) == 0 ? g.ganz(0, in.f.hoehe) : 0;
-        in.f.hindernisse.push_back(
-            {g.ganz(-100, in.f.laenge), g.ganz(-100, in.f.breite), z, mass(g, 800), mass(g, 800), mass(g, 600)});
+        in.f.hindernisse.push_back({g.ganz(-100, in.f.laenge), g.ganz(-100, in.f.breite), z, mass(g, 800),
+                                    mass(g, 800), mass(g, 600)});
     }
     const double auflagen[] = {0, 0.5, 0.7, 1.0, g.kommazahl()};
     in.r = regeln(auflagen[g.ganz(5)], g.ganz(3) == 0, g.ganz(3) == 0);
@@ -50,7 +53,8 @@ Instanz zufaellig(SplitMix64& g, bool gross = false) {
         Pakettyp t;
         const std::int64_t bis = gross ? 400 : 900;
         t.laenge = mass(g, bis), t.breite = mass(g, bis), t.hoehe = mass(g, bis * 7 / 9);
-        t.gewicht = g.ganz(5) == 0 ? 0.0 : static_cast<double>(g.ganz(1, 100)) + (g.ganz(2) ? 0.0 : g.kommazahl());
+        t.gewicht =
+            g.ganz(5) == 0 ? 0.0 : static_cast<double>(g.ganz(1, 100)) + (g.ganz(2) ? 0.0 : g.kommazahl());
         t.drehung = static_cast<Drehung>(g.ganz(3));
         t.stapelbar = g.ganz(10) < 7;
         const std::int64_t m = g.ganz(10);
@@ -67,7 +71,8 @@ Instanz zufaellig(SplitMix64& g, bool gross = false) {
         const std::int64_t typ = g.ganz(static_cast<std::int64_t>(typen.size()));
         in.folge.push_back({{typ, n}, g.ganz(5) < 3 ? std::nullopt : std::optional<std::int64_t>(g.ganz(6))});
     }
-    if (g.ganz(3) == 0) in.mischer = SplitMix64{g.next()};
+    if (g.ganz(3) == 0)
+        in.mischer = SplitMix64{g.next()};
     return in;
 }
 
@@ -82,7 +87,8 @@ bool gleichePunkte(std::vector<Punkt> a, std::vector<Punkt> b) {
 
 // What the random instances reached, so a weaker generator cannot pass unnoticed.
 struct Abdeckung {
-    std::int64_t gesetzt = 0, abgelehnt = 0, gestapelt = 0, mehrereStuetzen = 0, unterstellt = 0, aufHindernis = 0;
+    std::int64_t gesetzt = 0, abgelehnt = 0, gestapelt = 0, mehrereStuetzen = 0, unterstellt = 0,
+                 aufHindernis = 0;
     std::int64_t ueber64Boxen = 0;
 };
 
@@ -92,7 +98,8 @@ void vergleiche(const Instanz& in, bool pfadweise, const std::string& wo, Abdeck
     orakel.pfadweise = pfadweise;
     echt.mischer = in.mischer;
     // The oracle shuffles with another generator: the order of the points never changes a placement.
-    if (in.mischer) orakel.mischer = SplitMix64{in.mischer->zustand ^ 0x5555};
+    if (in.mischer)
+        orakel.mischer = SplitMix64{in.mischer->zustand ^ 0x5555};
     for (std::size_t n = 0; n < in.folge.size(); ++n) {
         const auto& [s, ausr] = in.folge[n];
         const std::string schritt = wo + " step " + std::to_string(n);
@@ -105,7 +112,8 @@ void vergleiche(const Instanz& in, bool pfadweise, const std::string& wo, Abdeck
         ASSERT_EQ(echt.gewicht(), orakel.gewicht) << schritt;
         for (std::size_t i = 0; i < orakel.k.size(); ++i) {
             const auto st = echt.stuetzen(i);
-            ASSERT_EQ(std::vector<Stuetze>(st.begin(), st.end()), orakel.stuetzen[i]) << schritt << " box " << i;
+            ASSERT_EQ(std::vector<Stuetze>(st.begin(), st.end()), orakel.stuetzen[i])
+                << schritt << " box " << i;
             ASSERT_NEAR(echt.getragen()[i], orakel.getragen[i], 1e-6) << schritt << " box " << i;
         }
     }
@@ -117,14 +125,15 @@ void vergleiche(const Instanz& in, bool pfadweise, const std::string& wo, Abdeck
         const auto st = echt.stuetzen(i);
         ab.gestapelt += echt.k()[i].z > 0;
         ab.mehrereStuetzen += st.size() > 1;
-        ab.aufHindernis += std::any_of(st.begin(), st.end(), [&](const Stuetze& x) { return x.first < echt.nHind(); });
+        ab.aufHindernis +=
+            std::any_of(st.begin(), st.end(), [&](const Stuetze& x) { return x.first < echt.nHind(); });
     }
 }
 
 } // namespace
 
-// 3000 small and 64 larger random load spaces in eight blocks of their own seed, so that the blocks can run in
-// parallel.
+// 3000 small and 64 larger random load spaces in eight blocks of their own seed, so that the blocks can run
+// in parallel.
 class LaderaumVergleichBlock : public ::testing::TestWithParam<int> {};
 
 TEST_P(LaderaumVergleichBlock, GleichtDerSchlichtenSucheAufZufallsinstanzen) {
@@ -133,13 +142,15 @@ TEST_P(LaderaumVergleichBlock, GleichtDerSchlichtenSucheAufZufallsinstanzen) {
     for (int n = 0; n < 375; ++n) {
         const Instanz in = zufaellig(g);
         vergleiche(in, n % 2 == 0, "instance " + std::to_string(n), ab);
-        if (HasFatalFailure()) return;
+        if (HasFatalFailure())
+            return;
     }
     // Larger loads, searched through the grid of the load space.
     for (int n = 0; n < 8; ++n) {
         const Instanz in = zufaellig(g, true);
         vergleiche(in, n % 2 == 0, "large instance " + std::to_string(n), ab);
-        if (HasFatalFailure()) return;
+        if (HasFatalFailure())
+            return;
     }
     EXPECT_GT(ab.abgelehnt, 1000);
     EXPECT_GT(ab.gestapelt, 600);
@@ -151,26 +162,31 @@ TEST_P(LaderaumVergleichBlock, GleichtDerSchlichtenSucheAufZufallsinstanzen) {
 
 INSTANTIATE_TEST_SUITE_P(Bloecke, LaderaumVergleichBlock, ::testing::Range(0, 8));
 
-// Staggered courses where every box rests on two: the linear accumulation of carried loads agrees with the walk
-// over every path, and the whole load is carried down to the floor.
+// Staggered courses where every box rests on two: the linear accumulation of carried loads agrees with the
+// walk over every path, and the whole load is carried down to the floor.
 TEST(LaderaumVergleich, VersetzteLagenTragenWieDerPfadweg) {
     Fahrzeug f = fahrzeug(1050, 100, 1400);
     std::vector<TypDaten> typen{kiste(100, 100, 100, 1.5), kiste(50, 100, 100, 0.75)};
     std::vector<std::pair<Stueck, std::optional<std::int64_t>>> folge;
     for (std::int64_t lage = 0, nr = 0; lage < 14; ++lage) {
-        if (lage % 2 == 0) folge.push_back({{1, nr++}, std::nullopt});
-        for (int i = 0; i < 10; ++i) folge.push_back({{0, nr++}, std::nullopt});
-        if (lage % 2 == 1) folge.push_back({{1, nr++}, std::nullopt});
+        if (lage % 2 == 0)
+            folge.push_back({{1, nr++}, std::nullopt});
+        for (int i = 0; i < 10; ++i)
+            folge.push_back({{0, nr++}, std::nullopt});
+        if (lage % 2 == 1)
+            folge.push_back({{1, nr++}, std::nullopt});
     }
     Instanz in{f, regeln(0.5), 2, typen, folge, std::nullopt};
     Abdeckung ab;
     vergleiche(in, true, "courses", ab);
     Laderaum r(f, in.r, 2, typen);
-    for (const auto& [s, a] : folge) ASSERT_TRUE(r.setze(s, a));
+    for (const auto& [s, a] : folge)
+        ASSERT_TRUE(r.setze(s, a));
     double boden = 0, alle = 0;
     for (std::size_t i = 0; i < r.k().size(); ++i) {
         alle += r.kg()[i];
-        if (r.k()[i].z == 0) boden += r.getragen()[i] + r.kg()[i];
+        if (r.k()[i].z == 0)
+            boden += r.getragen()[i] + r.kg()[i];
     }
     EXPECT_NEAR(boden, alle, 1e-6);
 }

@@ -33,9 +33,15 @@ TEST(Ausrichtungen, FolgenDrehungUndZugabeSortiertOhneDoppelte) {
         {typ(600, 600, 300, Drehung::hochachse), 0, {{600, 600, 300}}},
         {typ(1000, 500, 500, Drehung::alle),
          20,
-         {{500, 520, 1020}, {500, 1020, 520}, {520, 500, 1020}, {520, 1020, 500}, {1020, 500, 520}, {1020, 520, 500}}},
+         {{500, 520, 1020},
+          {500, 1020, 520},
+          {520, 500, 1020},
+          {520, 1020, 500},
+          {1020, 500, 520},
+          {1020, 520, 500}}},
     };
-    for (const auto& f : faelle) EXPECT_EQ(f.t.ausrichtungen(f.zugabe), f.erwartet);
+    for (const auto& f : faelle)
+        EXPECT_EQ(f.t.ausrichtungen(f.zugabe), f.erwartet);
 }
 
 TEST(EchteMasse, NimmtDieZugabeVonDenTragendenAchsen) {
@@ -62,7 +68,8 @@ TEST(Stuecke, AlleUndStandardReihenfolge) {
     t[2].gewicht = 5;
     t[1].abladestelle = 3;
     const std::vector<Stueck> s{{3, 0}, {1, 0}, {0, 1}, {2, 0}, {0, 0}};
-    EXPECT_EQ(standardReihenfolge(s, t, false), (std::vector<Stueck>{{2, 0}, {0, 0}, {0, 1}, {3, 0}, {1, 0}}));
+    EXPECT_EQ(standardReihenfolge(s, t, false),
+              (std::vector<Stueck>{{2, 0}, {0, 0}, {0, 1}, {3, 0}, {1, 0}}));
     EXPECT_EQ(standardReihenfolge(s, t, true), (std::vector<Stueck>{{1, 0}, {2, 0}, {0, 0}, {0, 1}, {3, 0}}));
 }
 
@@ -166,7 +173,8 @@ TEST(Kennzahlen, VolumensummeLaeuftBeiGrossenLadungenNichtUeber) {
     std::vector<Pakettyp> t{typ(1, 1, 1, Drehung::keine)};
     const std::int64_t s = 2 * Grenzen::maxLaenge;
     Ladung l;
-    for (int i = 0; i < 2000; ++i) l.platzierungen.push_back({{0, i}, {0, 0, 0, s, s, s}});
+    for (int i = 0; i < 2000; ++i)
+        l.platzierungen.push_back({{0, i}, {0, 0, 0, s, s, s}});
     Fahrzeug f;
     f.laenge = f.breite = f.hoehe = s;
     EXPECT_DOUBLE_EQ(Kennzahlen::berechne(l, t, f).volumenAnteil, 2000.0);
@@ -189,7 +197,8 @@ TEST(SplitMix64, ReferenzfolgeUndZiehungen) {
         ASSERT_LE(v, 3);
         ASSERT_LT(a.ganz(7), 7);
     }
-    for (int i = 0; i < 3000; ++i) b.next();
+    for (int i = 0; i < 3000; ++i)
+        b.next();
     EXPECT_EQ(a, b); // each operation is exactly one step
 
     // The largest raw value still maps below 1.
@@ -210,10 +219,12 @@ TEST(UUID, TextformHinUndZurueck) {
     EXPECT_EQ(t[14], '4');
     EXPECT_EQ(UUID::aus(t), u);
     std::string klein = t;
-    for (auto& c : klein) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (auto& c : klein)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     EXPECT_EQ(UUID::aus(klein), u);
-    for (const char* falsch : {"", "E621E1F8C36C495A93FC0C247A3E6E5F", "E621E1F8-C36C-495A-93FC-0C247A3E6E5G",
-                               "E621E1F8-C36C-495A-93FC-0C247A3E6E5F0", "E621E1F8+C36C-495A-93FC-0C247A3E6E5F"})
+    for (const char* falsch :
+         {"", "E621E1F8C36C495A93FC0C247A3E6E5F", "E621E1F8-C36C-495A-93FC-0C247A3E6E5G",
+          "E621E1F8-C36C-495A-93FC-0C247A3E6E5F0", "E621E1F8+C36C-495A-93FC-0C247A3E6E5F"})
         EXPECT_FALSE(UUID::aus(falsch)) << falsch;
     // Name-based ids: the RFC 4122 example of the DNS namespace and "www.example.com".
     const UUID dns = *UUID::aus("6ba7b810-9dad-11d1-80b4-00c04fd430c8");

@@ -7,45 +7,44 @@ using namespace TovaroKern;
 namespace {
 
 Bewerter einWuerfel(std::int64_t stuecke) {
-  Pakettyp t;
-  t.name = "K";
-  t.laenge = t.breite = t.hoehe = 500;
-  t.anzahl = stuecke, t.gewicht = 1, t.stapelbar = true;
-  Fahrzeug f;
-  f.name = "F";
-  f.laenge = f.breite = f.hoehe = 1000;
-  f.nutzlast = 1e6;
-  Bewerter b;
-  b.typen = {t};
-  b.fahrzeuge = {f};
-  b.folge = {0};
-  b.maxFahrzeuge = 50;
-  b.einheit = Bewerter::einheitFuer(b.fahrzeuge);
-  return b;
+    Pakettyp t;
+    t.name = "K";
+    t.laenge = t.breite = t.hoehe = 500;
+    t.anzahl = stuecke, t.gewicht = 1, t.stapelbar = true;
+    Fahrzeug f;
+    f.name = "F";
+    f.laenge = f.breite = f.hoehe = 1000;
+    f.nutzlast = 1e6;
+    Bewerter b;
+    b.typen = {t};
+    b.fahrzeuge = {f};
+    b.folge = {0};
+    b.maxFahrzeuge = 50;
+    b.einheit = Bewerter::einheitFuer(b.fahrzeuge);
+    return b;
 }
 
 } // namespace
 
 TEST(Planer, StartBehaeltRegel0BeiGleichenKosten) {
-  // One piece lands in the corner under every rule: all three cost the same.
-  const Bewerter b = einWuerfel(1);
-  const auto stuecke = alleStuecke(b.typen);
-  const auto [loesung, kosten] = Planer::start(b, stuecke);
-  EXPECT_EQ(loesung, Loesung::frei(stuecke, 0));
-  EXPECT_EQ(kosten, b.kosten(b.dekodiere(loesung)));
-  EXPECT_EQ(kosten, 1000 * (1 - 1.0 / 64) + 1e6);
+    // One piece lands in the corner under every rule: all three cost the same.
+    const Bewerter b = einWuerfel(1);
+    const auto stuecke = alleStuecke(b.typen);
+    const auto [loesung, kosten] = Planer::start(b, stuecke);
+    EXPECT_EQ(loesung, Loesung::frei(stuecke, 0));
+    EXPECT_EQ(kosten, b.kosten(b.dekodiere(loesung)));
+    EXPECT_EQ(kosten, 1000 * (1 - 1.0 / 64) + 1e6);
 }
 
 TEST(Planer, DekodierenHaeltSichAnDieObergrenze) {
-  // Nine cubes need two loads; with a cap of one load, one piece stays behind
-  // for want of a vehicle.
-  Bewerter b = einWuerfel(9);
-  const Loesung l = Loesung::frei(alleStuecke(b.typen), 0);
-  EXPECT_EQ(b.dekodiere(l).ladungen.size(), 2u);
-  b.maxFahrzeuge = 1;
-  const Ergebnis e = b.dekodiere(l);
-  ASSERT_EQ(e.ladungen.size(), 1u);
-  EXPECT_EQ(e.nichtLadbar,
-            (std::vector<NichtLadbar>{{{0, 8}, Grund::keinFahrzeugMehr}}));
-  EXPECT_EQ(b.kosten(e), 1e12 + 1e6);
+    // Nine cubes need two loads; with a cap of one load, one piece stays behind
+    // for want of a vehicle.
+    Bewerter b = einWuerfel(9);
+    const Loesung l = Loesung::frei(alleStuecke(b.typen), 0);
+    EXPECT_EQ(b.dekodiere(l).ladungen.size(), 2u);
+    b.maxFahrzeuge = 1;
+    const Ergebnis e = b.dekodiere(l);
+    ASSERT_EQ(e.ladungen.size(), 1u);
+    EXPECT_EQ(e.nichtLadbar, (std::vector<NichtLadbar>{{{0, 8}, Grund::keinFahrzeugMehr}}));
+    EXPECT_EQ(b.kosten(e), 1e12 + 1e6);
 }

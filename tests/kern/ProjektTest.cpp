@@ -9,7 +9,9 @@ using namespace TovaroKern;
 
 namespace {
 
-UUID id(const char* text) { return *UUID::aus(text); }
+UUID id(const char* text) {
+    return *UUID::aus(text);
+}
 
 Pakettyp typ(const char* uuid, std::int64_t anzahl = 2) {
     Pakettyp t;
@@ -33,7 +35,9 @@ Fahrzeug fahrzeug() {
     return f;
 }
 
-Regeln regeln() { return {0.8, false, true, 0, Verteilung::ersteVoll}; }
+Regeln regeln() {
+    return {0.8, false, true, 0, Verteilung::ersteVoll};
+}
 
 // A project without any optional field.
 Projekt leeresProjekt() {
@@ -131,7 +135,8 @@ TEST(Projekt, OptionaleFelderOhneWertFehlenImText) {
     const Json::Wert w = Json::Wert::parse(leeresProjekt().daten());
     for (const char* schluessel : {"ergebnis", "lsva", "palette", "palettenStapelbar"})
         EXPECT_FALSE(w.contains(schluessel)) << schluessel;
-    for (const char* schluessel : {"maxAuflast", "farbe"}) EXPECT_FALSE(w["typen"][0].contains(schluessel));
+    for (const char* schluessel : {"maxAuflast", "farbe"})
+        EXPECT_FALSE(w["typen"][0].contains(schluessel));
     for (const char* schluessel : {"tuerBreite", "tuerHoehe", "achsen", "anzahlVerfuegbar", "kostenJeFahrt",
                                    "massgebendesGewicht", "aufbau", "quelle"})
         EXPECT_FALSE(w["fahrzeuge"][0].contains(schluessel)) << schluessel;
@@ -217,7 +222,8 @@ TEST(Projekt, KaputteDokumente) {
         {"/typen/0/drehung", "true", "typen[0].drehung: Text erwartet"},
         {"/fahrzeuge", "{}", "fahrzeuge: Liste erwartet"},
         {"/regeln", "[]", "regeln: Objekt erwartet"},
-        {"/ergebnis/ladungen/0/platzierungen/0", "3", "ergebnis.ladungen[0].platzierungen[0]: Objekt erwartet"},
+        {"/ergebnis/ladungen/0/platzierungen/0", "3",
+         "ergebnis.ladungen[0].platzierungen[0]: Objekt erwartet"},
         // integers: fraction, exponent, beyond 64 bits
         {"/typen/0/anzahl", "2.5", "typen[0].anzahl: ganze Zahl erwartet, gefunden 2.5"},
         {"/typen/0/anzahl", "5.0", "typen[0].anzahl: ganze Zahl erwartet"},
@@ -228,7 +234,8 @@ TEST(Projekt, KaputteDokumente) {
         // values beyond the model's bounds
         {"/typen/0/laenge", "100001", "typen[0].laenge: 100001 liegt ausserhalb von 0 bis 100000"},
         {"/typen/0/breite", "-1", "typen[0].breite: -1 liegt ausserhalb"},
-        {"/fahrzeuge/0/hindernisse/1/x", "-100001", "fahrzeuge[0].hindernisse[1].x: -100001 liegt ausserhalb"},
+        {"/fahrzeuge/0/hindernisse/1/x", "-100001",
+         "fahrzeuge[0].hindernisse[1].x: -100001 liegt ausserhalb"},
         {"/ergebnis/ladungen/0/platzierungen/1/quader/dz", "1000000", "quader.dz: 1000000 liegt ausserhalb"},
         {"/regeln/zugabe", "-5", "regeln.zugabe: -5 liegt ausserhalb"},
         {"/typen/0/anzahl", "100001", "typen[0].anzahl: 100001 liegt ausserhalb"},
@@ -244,7 +251,8 @@ TEST(Projekt, KaputteDokumente) {
     };
     for (const auto& f : faelle) {
         const std::string meldung = fehlerVon(geaendert(p, f.zeiger, f.roh));
-        EXPECT_NE(meldung.find(f.meldung), std::string::npos) << f.zeiger << " = " << f.roh << " → " << meldung;
+        EXPECT_NE(meldung.find(f.meldung), std::string::npos)
+            << f.zeiger << " = " << f.roh << " → " << meldung;
     }
 
     const std::string gut = p.daten();
@@ -257,7 +265,8 @@ TEST(Projekt, KaputteDokumente) {
         {"[]", "Dokument: Objekt erwartet"},
         {"null", "Dokument: Objekt erwartet"},
         {"\"text\"", "Dokument: Objekt erwartet"},
-        {"{\"version\": 1, \"typen\": [], \"fahrzeuge\": [], \"regeln\": {}}", "regeln.mindestAuflage: fehlt"},
+        {"{\"version\": 1, \"typen\": [], \"fahrzeuge\": [], \"regeln\": {}}",
+         "regeln.mindestAuflage: fehlt"},
     };
     for (const auto& [text, erwartet] : texte)
         EXPECT_NE(fehlerVon(text).find(erwartet), std::string::npos) << text.substr(0, 40);
@@ -277,7 +286,8 @@ TEST(Projekt, ZuVieleStueckeWerdenAbgewiesen) {
 }
 
 TEST(Projekt, NichtEndlicheZahlenWerdenNichtGeschrieben) {
-    const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN(),
+                 inf = std::numeric_limits<double>::infinity();
     struct Fall {
         void (*setze)(Projekt&, double);
         const char* ort;
@@ -301,7 +311,8 @@ TEST(Projekt, NichtEndlicheZahlenWerdenNichtGeschrieben) {
                 const std::string text = p.daten();
                 ADD_FAILURE() << f.ort << " geschrieben: " << text.size() << " Bytes";
             } catch (const JsonFehler& e) {
-                EXPECT_NE(std::string(e.what()).find(std::string(f.ort) + ": keine endliche Zahl"), std::string::npos)
+                EXPECT_NE(std::string(e.what()).find(std::string(f.ort) + ": keine endliche Zahl"),
+                          std::string::npos)
                     << e.what();
             }
         }
@@ -315,11 +326,14 @@ TEST(Projekt, WerteAusserhalbDerGrenzenWerdenNichtGeschrieben) {
         const char* meldung;
     };
     const Fall faelle[] = {
-        {[](Projekt& p) { p.typen[0].laenge = Grenzen::maxLaenge + 1; }, "typen[0].laenge: 100001 liegt ausserhalb"},
+        {[](Projekt& p) { p.typen[0].laenge = Grenzen::maxLaenge + 1; },
+         "typen[0].laenge: 100001 liegt ausserhalb"},
         {[](Projekt& p) { p.typen[0].gewicht = -1; }, "typen[0].gewicht: -1.0 liegt ausserhalb"},
-        {[](Projekt& p) { p.fahrzeuge[0].hindernisse[0].dx = -1; }, "fahrzeuge[0].hindernisse[0].dx: -1 liegt"},
+        {[](Projekt& p) { p.fahrzeuge[0].hindernisse[0].dx = -1; },
+         "fahrzeuge[0].hindernisse[0].dx: -1 liegt"},
         {[](Projekt& p) { p.regeln.zugabe = -2; }, "regeln.zugabe: -2 liegt ausserhalb"},
-        {[](Projekt& p) { p.typen[0].anzahl = Grenzen::maxAnzahl, p.typen[1].anzahl = 1; }, "typen: zusammen mehr als"},
+        {[](Projekt& p) { p.typen[0].anzahl = Grenzen::maxAnzahl, p.typen[1].anzahl = 1; },
+         "typen: zusammen mehr als"},
     };
     for (const auto& f : faelle) {
         Projekt p = vollesProjekt();

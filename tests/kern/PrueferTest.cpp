@@ -30,8 +30,8 @@ Fahrzeug wagen() {
     return f;
 }
 
-Platzierung bei(std::int64_t typ, std::int64_t x, std::int64_t y = 0, std::int64_t z = 0, std::int64_t dx = 1000,
-                std::int64_t dy = 1000, std::int64_t dz = 1000) {
+Platzierung bei(std::int64_t typ, std::int64_t x, std::int64_t y = 0, std::int64_t z = 0,
+                std::int64_t dx = 1000, std::int64_t dy = 1000, std::int64_t dz = 1000) {
     return {{typ, 0}, {x, y, z, dx, dy, dz}};
 }
 
@@ -45,7 +45,8 @@ struct Beladung {
 
 } // namespace
 
-// Every kind of violation from a small fixture that breaks exactly that rule, and the fixed twin that is clean.
+// Every kind of violation from a small fixture that breaks exactly that rule, and the fixed twin that is
+// clean.
 TEST(Pruefer, JedeArtVonVerstossUndIhrBehobenerZwilling) {
     struct Fall {
         const char* name;
@@ -200,7 +201,8 @@ TEST(Pruefer, JedeArtVonVerstossUndIhrBehobenerZwilling) {
         const std::vector<Verstoss> erwartet = f.erwartet(kaputt);
         EXPECT_EQ(kaputt.pruefe(), erwartet);
         EXPECT_TRUE(f.lage(false).pruefe().empty());
-        for (const auto& v : erwartet) gesehen.push_back(v.art);
+        for (const auto& v : erwartet)
+            gesehen.push_back(v.art);
     }
     for (auto art : alleFaelle<Verstoss::Art>())
         EXPECT_NE(std::find(gesehen.begin(), gesehen.end(), art), gesehen.end()) << name(art);
@@ -216,10 +218,10 @@ TEST(Pruefer, ReihenfolgeLeereLadungUndErgebnis) {
     l.typen[1].nurBoden = true;
     l.typen[1].laenge = 1200;
     l.platzierungen = {bei(0, -10), bei(1, 0, 0, 1000)};
-    EXPECT_EQ(l.pruefe(),
-              (std::vector<Verstoss>{Verstoss::nutzlast(200.0), Verstoss::ausserhalb(0), Verstoss::tuer(0),
-                                     Verstoss::ueberschneidetHindernis(0, 0), Verstoss::ausrichtung(1),
-                                     Verstoss::nurBoden(1), Verstoss::tuer(1), Verstoss::aufNichtStapelbar(1, 0)}));
+    EXPECT_EQ(l.pruefe(), (std::vector<Verstoss>{Verstoss::nutzlast(200.0), Verstoss::ausserhalb(0),
+                                                 Verstoss::tuer(0), Verstoss::ueberschneidetHindernis(0, 0),
+                                                 Verstoss::ausrichtung(1), Verstoss::nurBoden(1),
+                                                 Verstoss::tuer(1), Verstoss::aufNichtStapelbar(1, 0)}));
 
     // No placement: nothing, not even for a vehicle whose empty axles are over their limits.
     Beladung leer;
@@ -238,7 +240,8 @@ TEST(Pruefer, ReihenfolgeLeereLadungUndErgebnis) {
     zwei.platzierungen = {bei(0, 0)};
     Fahrzeug klein = wagen();
     klein.laenge = 500;
-    const Ergebnis e{{{0, zwei.platzierungen, 0}, {1, zwei.platzierungen, 0}}, {}, std::nullopt, std::nullopt};
+    const Ergebnis e{
+        {{0, zwei.platzierungen, 0}, {1, zwei.platzierungen, 0}}, {}, std::nullopt, std::nullopt};
     EXPECT_EQ(Pruefer::pruefe(e, zwei.typen, {wagen(), klein}, zwei.regeln),
               (std::vector<std::vector<Verstoss>>{{}, {Verstoss::ausserhalb(0)}}));
     EXPECT_TRUE(Pruefer::pruefe(Ergebnis{}, zwei.typen, {wagen()}, zwei.regeln).empty());
@@ -249,7 +252,8 @@ TEST(Verstoss, Entwicklertexte) {
     EXPECT_EQ(Verstoss::ueberschneidetHindernis(2, 0).description(), "R2 Kiste 2 überschneidet Hindernis 0");
     EXPECT_EQ(Verstoss::versperrt(0, -1).description(), "R10 Kiste 0 wird von Kiste -1 versperrt");
     EXPECT_EQ(Verstoss::auflast(3, 12.25).description(), "R6 Kiste 3 trägt 12.25 kg, zu viel");
-    EXPECT_EQ(Verstoss::achslast(G::vorne, 10854.5).description(), "R12 vorne: 10854.5 kg ausserhalb der Grenzen");
+    EXPECT_EQ(Verstoss::achslast(G::vorne, 10854.5).description(),
+              "R12 vorne: 10854.5 kg ausserhalb der Grenzen");
     EXPECT_EQ(Verstoss::ueberschneidung(2, 5).description(), "R1 Kiste 2 und 5 überschneiden sich");
 }
 

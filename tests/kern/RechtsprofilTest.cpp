@@ -39,11 +39,14 @@ const char* const nachschlageSchluessel[] = {
 Rechtsprofil kennprofil(Rechtsprofil::Status status = Rechtsprofil::Status::wortlaut) {
     Rechtsprofil p;
     double n = 1000;
-    for (const char* s : nachschlageSchluessel) p.werte.push_back({s, s, n++, "kg", "Quelle", {}, {}, status});
+    for (const char* s : nachschlageSchluessel)
+        p.werte.push_back({s, s, n++, "kg", "Quelle", {}, {}, status});
     return p;
 }
 
-double von(const char* schluessel) { return *kennprofil().wert(schluessel)->wert; }
+double von(const char* schluessel) {
+    return *kennprofil().wert(schluessel)->wert;
+}
 
 } // namespace
 
@@ -175,8 +178,8 @@ TEST(Rechtsprofil, LesenUndFehler) {
     const Rechtsprofil p = Rechtsprofil::lesen(gut);
     EXPECT_EQ(p.version, 3);
     ASSERT_EQ(p.werte.size(), 2u);
-    EXPECT_EQ(p.werte[0], (Rechtsprofil::Wert{"achse.einzel", "T", 10000.0, "kg", "Q", "https://example.org", "heute",
-                                              Rechtsprofil::Status::wortlaut}));
+    EXPECT_EQ(p.werte[0], (Rechtsprofil::Wert{"achse.einzel", "T", 10000.0, "kg", "Q", "https://example.org",
+                                              "heute", Rechtsprofil::Status::wortlaut}));
     EXPECT_FALSE(p.werte[1].wert);
 
     const std::pair<std::string, std::string> kaputt[] = {
@@ -231,7 +234,8 @@ TEST(Rechtsprofil, MitgeliefertesProfil) {
     for (const char* s : nachschlageSchluessel) {
         ASSERT_NE(p.wert(s), nullptr) << s;
         EXPECT_EQ(p.wert(s)->einheit,
-                  std::string(s).starts_with("anteil.") || std::string(s).starts_with("toleranz.") ? "Anteil" : "kg")
+                  std::string(s).starts_with("anteil.") || std::string(s).starts_with("toleranz.") ? "Anteil"
+                                                                                                   : "kg")
             << s;
     }
 

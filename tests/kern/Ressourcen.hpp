@@ -9,8 +9,10 @@
 #include <string>
 
 inline std::string ressource(const std::string& name) {
-    const auto pfad = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "resources" / name;
+    const auto pfad =
+        std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "resources" / name;
     std::ifstream datei(pfad, std::ios::binary);
-    if (!datei) throw std::runtime_error("fehlt: " + pfad.string());
+    if (!datei)
+        throw std::runtime_error("fehlt: " + pfad.string());
     return {std::istreambuf_iterator<char>(datei), std::istreambuf_iterator<char>()};
 }
