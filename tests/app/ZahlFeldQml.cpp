@@ -37,8 +37,10 @@ class ZahlFeldQml : public AppTest {
         AppTest::SetUp();
         if (IsSkipped())
             return;
-        engine_.addImportPath(QStringLiteral("qrc:/qt/qml"));
-        QQmlComponent komponente(&engine_);
+        // Created here, after the display check: a QML engine needs the application object.
+        engine_ = std::make_unique<QQmlEngine>();
+        engine_->addImportPath(QStringLiteral("qrc:/qt/qml"));
+        QQmlComponent komponente(engine_.get());
         komponente.setData(fensterQml, QUrl(QStringLiteral("qrc:/test/ZahlFeldTest.qml")));
         fenster_.reset(qobject_cast<QQuickWindow*>(komponente.create()));
         ASSERT_NE(fenster_, nullptr) << komponente.errorString().toStdString();
@@ -58,7 +60,7 @@ class ZahlFeldQml : public AppTest {
             QTest::keyClick(fenster_.get(), *c);
     }
 
-    QQmlEngine engine_;
+    std::unique_ptr<QQmlEngine> engine_;
     std::unique_ptr<QQuickWindow> fenster_;
     QQuickItem* feld_ = nullptr;
     QQuickItem* anderes_ = nullptr;
