@@ -1,8 +1,8 @@
 #include "ArbeitsstandTestHilfe.hpp"
 
-#include "TovaroApp/Aktualisierung.hpp"
-#include "TovaroApp/Anwendungsdelegat.hpp"
-#include "TovaroApp/TovaroApp.hpp"
+#include "TovaroApp/Schale/Aktualisierung.hpp"
+#include "TovaroApp/Schale/Anwendungsdelegat.hpp"
+#include "TovaroApp/Schale/TovaroApp.hpp"
 
 #include <QDir>
 #include <QFile>

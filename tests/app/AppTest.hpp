@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TovaroApp/TovaroApp.hpp"
+#include "TovaroApp/Schale/TovaroApp.hpp"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 
 #include "ArbeitsstandTestHilfe.hpp"
 
-#include "TovaroApp/Beispiele.hpp"
+#include "TovaroApp/Arbeitsstand/Beispiele.hpp"
 
 #include <QDir>
 #include <QFile>

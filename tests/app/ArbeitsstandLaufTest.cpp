@@ -4,9 +4,8 @@
 #include "../kern/BeispielAchsen.hpp"
 #include "ArbeitsstandTestHilfe.hpp"
 
-#include "TovaroApp/Beispiele.hpp"
-#include "TovaroKern/Achslast.hpp"
-#include "TovaroKern/Kennzahlen.hpp"
+#include "TovaroApp/Arbeitsstand/Beispiele.hpp"
+#include "TovaroKern/TovaroKern.hpp"
 
 #include <QDeadlineTimer>
 

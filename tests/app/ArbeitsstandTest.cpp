@@ -1,6 +1,6 @@
 #include "ArbeitsstandTestHilfe.hpp"
 
-#include "TovaroKern/Palette.hpp"
+#include "TovaroKern/TovaroKern.hpp"
 
 #include <QJSEngine>
 #include <QSignalSpy>

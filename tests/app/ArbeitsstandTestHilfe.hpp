@@ -5,8 +5,8 @@
 
 #include "Kernanwendung.hpp"
 
-#include "TovaroApp/Arbeitsstand.hpp"
-#include "TovaroApp/Oberflaeche.hpp"
+#include "TovaroApp/Arbeitsstand/Arbeitsstand.hpp"
+#include "TovaroApp/Arbeitsstand/Oberflaeche.hpp"
 
 #include <QTemporaryDir>
 

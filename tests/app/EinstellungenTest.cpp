@@ -1,4 +1,4 @@
-#include "TovaroApp/Einstellungen.hpp"
+#include "TovaroApp/Arbeitsstand/Einstellungen.hpp"
 
 #include <QFileInfo>
 #include <QTemporaryDir>

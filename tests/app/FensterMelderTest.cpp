@@ -1,4 +1,4 @@
-#include "TovaroApp/FensterMelder.hpp"
+#include "TovaroApp/Schale/FensterMelder.hpp"
 
 #include "Kernanwendung.hpp"
 

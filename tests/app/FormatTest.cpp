@@ -1,4 +1,4 @@
-#include "TovaroApp/Format.hpp"
+#include "TovaroApp/Arbeitsstand/Format.hpp"
 
 #include <QFileInfo>
 #include <QLocale>

@@ -1,6 +1,6 @@
 #include "ArbeitsstandTestHilfe.hpp"
 
-#include "TovaroKern/Achslast.hpp"
+#include "TovaroKern/TovaroKern.hpp"
 
 #include <QFile>
 

@@ -1,8 +1,8 @@
 #include "AppTest.hpp"
 #include "ArbeitsstandTestHilfe.hpp"
 
-#include "TovaroApp/Aktualisierung.hpp"
-#include "TovaroApp/Anwendungsdelegat.hpp"
+#include "TovaroApp/Schale/Aktualisierung.hpp"
+#include "TovaroApp/Schale/Anwendungsdelegat.hpp"
 
 #include <QKeySequence>
 #include <QQmlApplicationEngine>

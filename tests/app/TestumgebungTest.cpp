@@ -1,4 +1,4 @@
-#include "TovaroApp/Testumgebung.hpp"
+#include "TovaroApp/Arbeitsstand/Testumgebung.hpp"
 
 #include <QCoreApplication>
 #include <QDir>

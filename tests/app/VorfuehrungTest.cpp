@@ -2,7 +2,7 @@
 
 #include "ArbeitsstandTestHilfe.hpp"
 
-#include "TovaroApp/Vorfuehrung.hpp"
+#include "TovaroApp/Arbeitsstand/Vorfuehrung.hpp"
 
 #include <QDeadlineTimer>
 #include <QTimer>

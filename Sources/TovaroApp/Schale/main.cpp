@@ -1,9 +1,9 @@
-#include "TovaroApp/Aktualisierung.hpp"
-#include "TovaroApp/Anwendungsdelegat.hpp"
-#include "TovaroApp/Arbeitsstand.hpp"
-#include "TovaroApp/FensterMelder.hpp"
-#include "TovaroApp/Testumgebung.hpp"
-#include "TovaroApp/TovaroApp.hpp"
+#include "TovaroApp/Arbeitsstand/Arbeitsstand.hpp"
+#include "TovaroApp/Arbeitsstand/Testumgebung.hpp"
+#include "TovaroApp/Schale/Aktualisierung.hpp"
+#include "TovaroApp/Schale/Anwendungsdelegat.hpp"
+#include "TovaroApp/Schale/FensterMelder.hpp"
+#include "TovaroApp/Schale/TovaroApp.hpp"
 
 #include <QApplication>
 #include <QPointer>

@@ -1,6 +1,6 @@
-#include "TovaroApp/TovaroApp.hpp"
+#include "TovaroApp/Schale/TovaroApp.hpp"
 
-#include "TovaroApp/Anwendungsdelegat.hpp"
+#include "TovaroApp/Schale/Anwendungsdelegat.hpp"
 
 #include <QApplication>
 #include <QDir>

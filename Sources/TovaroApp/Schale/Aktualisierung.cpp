@@ -1,4 +1,4 @@
-#include "TovaroApp/Aktualisierung.hpp"
+#include "TovaroApp/Schale/Aktualisierung.hpp"
 
 #include <QCoreApplication>
 #include <QLocale>

@@ -1,8 +1,8 @@
 // The CSV import flow of the workspace: read and split a file, let the mapping sheet adjust the guessed
 // column mapping and unit, then append the accepted rows as package types through the edit entry.
 
-#include "TovaroApp/Arbeitsstand.hpp"
-#include "TovaroApp/Oberflaeche.hpp"
+#include "TovaroApp/Arbeitsstand/Arbeitsstand.hpp"
+#include "TovaroApp/Arbeitsstand/Oberflaeche.hpp"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "TovaroApp/Beispiele.hpp"
+#include "TovaroApp/Arbeitsstand/Beispiele.hpp"
 
-#include "TovaroApp/Arbeitsstand.hpp"
+#include "TovaroApp/Arbeitsstand/Arbeitsstand.hpp"
 
 #include <QCoreApplication>
 

@@ -1,7 +1,7 @@
-#include "TovaroApp/Vorfuehrung.hpp"
+#include "TovaroApp/Arbeitsstand/Vorfuehrung.hpp"
 
-#include "TovaroApp/Arbeitsstand.hpp"
-#include "TovaroApp/Oberflaeche.hpp"
+#include "TovaroApp/Arbeitsstand/Arbeitsstand.hpp"
+#include "TovaroApp/Arbeitsstand/Oberflaeche.hpp"
 
 #include <QTimer>
 

@@ -1,4 +1,4 @@
-#include "TovaroApp/Felder.hpp"
+#include "TovaroApp/Ansichten/Gemeinsam/Felder.hpp"
 
 namespace TovaroApp {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TovaroApp/Oberflaeche.hpp"
+#include "TovaroApp/Arbeitsstand/Oberflaeche.hpp"
 
 #include <QPointer>
 #include <QQuickWindow>

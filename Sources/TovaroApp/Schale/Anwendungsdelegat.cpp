@@ -1,7 +1,7 @@
-#include "TovaroApp/Anwendungsdelegat.hpp"
+#include "TovaroApp/Schale/Anwendungsdelegat.hpp"
 
-#include "TovaroApp/Aktualisierung.hpp"
-#include "TovaroApp/Arbeitsstand.hpp"
+#include "TovaroApp/Arbeitsstand/Arbeitsstand.hpp"
+#include "TovaroApp/Schale/Aktualisierung.hpp"
 
 namespace TovaroApp {
 

@@ -4,7 +4,7 @@
 // a map in memory in test mode, so that a test run neither sees nor changes the
 // user's settings. Used on the main thread only; no lock.
 
-#include "TovaroApp/Format.hpp"
+#include "TovaroApp/Arbeitsstand/Format.hpp"
 
 #include <QString>
 #include <QVariant>

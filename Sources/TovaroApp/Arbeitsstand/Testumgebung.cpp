@@ -1,6 +1,6 @@
-#include "TovaroApp/Testumgebung.hpp"
+#include "TovaroApp/Arbeitsstand/Testumgebung.hpp"
 
-#include "TovaroApp/Format.hpp"
+#include "TovaroApp/Arbeitsstand/Format.hpp"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -10,10 +10,7 @@
 // environment on Unix, so printf and strtod would write and read "," under a
 // German locale. Numbers go through std::to_chars/from_chars and QLocale.
 
-#include "TovaroKern/Enum.hpp"
-#include "TovaroKern/Modell.hpp"
-#include "TovaroKern/Pruefer.hpp"
-#include "TovaroKern/Schranke.hpp"
+#include "TovaroKern/TovaroKern.hpp"
 
 #include <QColor>
 #include <QString>

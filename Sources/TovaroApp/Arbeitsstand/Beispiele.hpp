@@ -2,7 +2,7 @@
 
 // The built-in example project: five package types of 119 pieces in all and one vehicle with axle data.
 
-#include "TovaroKern/Projekt.hpp"
+#include "TovaroKern/TovaroKern.hpp"
 
 namespace TovaroApp::Beispiele {
 

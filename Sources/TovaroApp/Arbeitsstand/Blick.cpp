@@ -1,4 +1,4 @@
-#include "TovaroApp/Blick.hpp"
+#include "TovaroApp/Arbeitsstand/Blick.hpp"
 
 namespace TovaroApp {
 

@@ -5,7 +5,7 @@
 // lists, but the shown result can be a progress snapshot or a naive plan, and the engine's functions trust
 // the indices they are given.
 
-#include "TovaroApp/Arbeitsstand.hpp"
+#include "TovaroApp/Arbeitsstand/Arbeitsstand.hpp"
 
 #include <QFileInfo>
 

@@ -1,4 +1,4 @@
-#include "TovaroApp/Arbeitsstand.hpp"
+#include "TovaroApp/Arbeitsstand/Arbeitsstand.hpp"
 
 #include <QDir>
 #include <QFile>

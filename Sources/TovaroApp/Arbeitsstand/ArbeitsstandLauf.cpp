@@ -2,12 +2,10 @@
 // comparison plan, the run summary, and the edits of the stored result (shift towards the door, replacing a
 // load). Every report reaches the main thread as a queued call and is taken only while its run is current.
 
-#include "TovaroApp/Arbeitsstand.hpp"
-#include "TovaroApp/Oberflaeche.hpp"
+#include "TovaroApp/Arbeitsstand/Arbeitsstand.hpp"
+#include "TovaroApp/Arbeitsstand/Oberflaeche.hpp"
 
-#include "TovaroKern/Nachbessern.hpp"
-#include "TovaroKern/Palette.hpp"
-#include "TovaroKern/Planer.hpp"
+#include "TovaroKern/TovaroKern.hpp"
 
 #include <QMetaObject>
 #include <QPointer>

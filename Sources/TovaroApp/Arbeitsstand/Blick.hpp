@@ -3,7 +3,7 @@
 // The camera preset of the 3D view. The workspace stores one (initially schraeg); the views apply it again
 // whenever the workspace's counter blickZaehler rises. Its text form is the case name.
 
-#include "TovaroKern/Enum.hpp"
+#include "TovaroKern/TovaroKern.hpp"
 
 #include <QString>
 #include <QStringView>

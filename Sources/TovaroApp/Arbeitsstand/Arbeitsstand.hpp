@@ -19,21 +19,12 @@
 // Windows (file panels, the save question, the PDF export, quitting) are reached through `Oberflaeche`,
 // which the shell sets; without one, panels count as cancelled.
 
-#include "TovaroApp/Blick.hpp"
-#include "TovaroApp/Einstellungen.hpp"
-#include "TovaroApp/Format.hpp"
-#include "TovaroApp/Testumgebung.hpp"
+#include "TovaroApp/Arbeitsstand/Blick.hpp"
+#include "TovaroApp/Arbeitsstand/Einstellungen.hpp"
+#include "TovaroApp/Arbeitsstand/Format.hpp"
+#include "TovaroApp/Arbeitsstand/Testumgebung.hpp"
 
-#include "TovaroKern/Achslast.hpp"
-#include "TovaroKern/CSVImport.hpp"
-#include "TovaroKern/Fahrzeugvorlage.hpp"
-#include "TovaroKern/Kennzahlen.hpp"
-#include "TovaroKern/Lockerung.hpp"
-#include "TovaroKern/Planung.hpp"
-#include "TovaroKern/Projekt.hpp"
-#include "TovaroKern/Pruefer.hpp"
-#include "TovaroKern/Rechtsprofil.hpp"
-#include "TovaroKern/Schranke.hpp"
+#include "TovaroKern/TovaroKern.hpp"
 
 #include <QObject>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "TovaroApp/Einstellungen.hpp"
+#include "TovaroApp/Arbeitsstand/Einstellungen.hpp"
 
-#include "TovaroApp/Testumgebung.hpp"
+#include "TovaroApp/Arbeitsstand/Testumgebung.hpp"
 
 #include <QIODevice>
 #include <QJsonDocument>

@@ -1,8 +1,8 @@
 // The edit entry of the workspace and the edit operations built on it, and the new document.
 
-#include "TovaroApp/Arbeitsstand.hpp"
+#include "TovaroApp/Arbeitsstand/Arbeitsstand.hpp"
 
-#include "TovaroKern/Palette.hpp"
+#include "TovaroKern/TovaroKern.hpp"
 
 #include <QLocale>
 

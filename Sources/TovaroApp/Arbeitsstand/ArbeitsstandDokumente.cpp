@@ -1,10 +1,10 @@
 // The document side of the workspace: open, save, the save question and the example project. Files are read
 // whole and written atomically; a file that fails a check leaves the open document untouched.
 
-#include "TovaroApp/Arbeitsstand.hpp"
-#include "TovaroApp/Beispiele.hpp"
-#include "TovaroApp/Oberflaeche.hpp"
-#include "TovaroKern/Json.hpp"
+#include "TovaroApp/Arbeitsstand/Arbeitsstand.hpp"
+#include "TovaroApp/Arbeitsstand/Beispiele.hpp"
+#include "TovaroApp/Arbeitsstand/Oberflaeche.hpp"
+#include "TovaroKern/TovaroKern.hpp"
 
 #include <QDir>
 #include <QFile>
