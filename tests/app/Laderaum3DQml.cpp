@@ -66,7 +66,7 @@ class Laderaum3DQml : public AppTest {
         // Two frames: the first may still upload the new tables.
         for (int i = 0; i < 2; ++i) {
             fenster_->requestUpdate();
-            QTest::qWaitFor([&] { return false; }, 60);
+            QTest::qWait(60);
         }
     }
 
@@ -84,24 +84,121 @@ class Laderaum3DQml : public AppTest {
 
 } // namespace
 
-TEST_F(Laderaum3DQml, bilderDerFahrzeugarten) {
-    struct Fall {
-        const char* name;
-        TovaroKern::Fahrzeug fahrzeug;
-    };
-    const Fall faelle[] = {
-        {"lieferwagen", fahrzeug(4200, 1750, 1900, "lieferwagen")},
-        {"motorwagen", fahrzeug(7200, 2450, 2500)},
-        {"sattelzug", fahrzeug(13600, 2480, 2700, "sattelzug")},
-    };
-    for (const auto& fall : faelle) {
-        auto b = kleineLadung(fall.fahrzeug);
-        b.mitFahrzeug = true;
-        zeige(b);
-        aufnahme(QString::fromLatin1(fall.name));
-    }
+namespace {
+
+// Whether every corner of load space and model appears inside the view.
+bool ganzImBild(const TovaroApp::Laderaum3DKoordinator& k, const Laderaum3D& bild, QSizeF ansicht) {
+    const auto& r = k.rahmen();
+    const double L = bild.fahrzeug.laenge / 1000.0, B = bild.fahrzeug.breite / 1000.0;
+    for (const double x : {r.xMin, L})
+        for (const double y : {r.yMin, r.yMax})
+            for (const double z : {0.0, B}) {
+                const QPointF p = k.projiziere(QVector3D(float(x), float(y), float(z)));
+                if (p.x() < 0 || p.y() < 0 || p.x() > ansicht.width() || p.y() > ansicht.height())
+                    return false;
+            }
+    return true;
+}
+
+QColor farbeBei(const QImage& bild, QPointF p) {
+    return bild.pixelColor(p.toPoint());
+}
+
+} // namespace
+
+TEST_F(Laderaum3DQml, leererLaderaum) {
     Laderaum3D leer;
     leer.fahrzeug = fahrzeug(7200, 2450, 2500);
     zeige(leer);
-    aufnahme(QStringLiteral("leer"));
+    const QImage bild = aufnahme(QStringLiteral("leer"));
+    EXPECT_TRUE(ganzImBild(*koordinator_, leer, ansicht_->size()));
+    // The floor is drawn; through the missing door wall it shows without the walls' tint.
+    const QColor boden = farbeBei(bild, koordinator_->projiziere({6.9f, 0, 1.225f}));
+    EXPECT_LT(boden.lightness(), 200);
+    EXPECT_NEAR(boden.red(), boden.blue(), 6);
+}
+
+TEST_F(Laderaum3DQml, kleineLadungInJederFahrzeugartUndAufDerPalette) {
+    struct Fall {
+        const char* name;
+        Laderaum3D bild;
+        std::size_t blau; // a piece of type 0 with its top in view
+    };
+    std::vector<Fall> faelle;
+    for (auto [name, f] : {std::pair{"lieferwagen", fahrzeug(4200, 1750, 1900)},
+                           std::pair{"motorwagen", fahrzeug(7200, 2450, 2500)},
+                           std::pair{"sattelzug", fahrzeug(13600, 2480, 2700, "sattelzug")}}) {
+        auto b = kleineLadung(f);
+        b.mitFahrzeug = true;
+        b.schwerpunkt = TovaroKern::Schwerpunkt{1800, 700, 600};
+        faelle.push_back({name, b, 1});
+    }
+    // Cartons on a euro pallet, one of them selected and one marked red.
+    TovaroKern::GepacktePalette palette;
+    palette.palette = TovaroKern::Palettenvorlagen::alle().front();
+    for (std::int64_t i = 0; i < 8; ++i)
+        palette.platzierungen.push_back(
+            platz(i % 2, i, {(i % 2) * 600, ((i / 2) % 2) * 400, (i / 4) * 400, 600, 400, 400}));
+    auto aufPalette = Laderaum3D::fuerPalette(palette, {typ(600, 400, 400), typ(600, 400, 400, 2)}, 3);
+    aufPalette.rot = {6};
+    faelle.push_back({"palette", aufPalette, 4});
+
+    for (const auto& fall : faelle) {
+        zeige(fall.bild);
+        const QImage bild = aufnahme(QString::fromLatin1(fall.name));
+        EXPECT_TRUE(ganzImBild(*koordinator_, fall.bild, ansicht_->size())) << fall.name;
+        // A piece shows in its type's colour where the plan puts it (its top face is lit).
+        const auto& kiste = koordinator_->kisten()[fall.blau];
+        const QColor oben =
+            farbeBei(bild, koordinator_->projiziere(kiste.mitte + QVector3D(0, kiste.groesse.y() / 2, 0)));
+        EXPECT_GT(oben.blue(), oben.red() + 60) << fall.name;
+    }
+}
+
+TEST_F(Laderaum3DQml, klickWaehltKisteLeererBodenLoestUndVerborgeneBleibtUnberuehrt) {
+    auto bild = kleineLadung(fahrzeug(7200, 2450, 2500));
+    zeige(bild);
+    const auto klick = [&](QVector3D punkt) {
+        QTest::mouseClick(fenster_.get(), Qt::LeftButton, {}, koordinator_->projiziere(punkt).toPoint());
+        const QVariantList gewaehlt = fenster_->property("gewaehlt").toList();
+        return gewaehlt.isEmpty() ? QVariant() : gewaehlt.back();
+    };
+    // The top of the crate at the right wall (placement 8), then free floor in front of the door.
+    const auto& krate = koordinator_->kisten()[8];
+    const QVector3D oben = krate.mitte + QVector3D(0, krate.groesse.y() / 2 - 0.01f, 0);
+    const QColor vorher = farbeBei(fenster_->grabWindow(), koordinator_->projiziere(oben));
+    EXPECT_EQ(klick(oben), 8);
+
+    // The click's index goes back through the description: the box glows.
+    bild.auswahl = 8;
+    zeige(bild);
+    const QColor gewaehlt = farbeBei(aufnahme(QStringLiteral("gewaehlt")), koordinator_->projiziere(oben));
+    EXPECT_GT(gewaehlt.lightness(), vorher.lightness() + 30);
+
+    EXPECT_EQ(klick({6.5f, 0, 1.2f}), -1);
+
+    // Hidden by the loading order, the crate is not picked: the click falls on the floor under it.
+    bild.sichtbar = 8;
+    zeige(bild);
+    EXPECT_EQ(klick(oben), -1);
+    EXPECT_EQ(fenster_->property("gewaehlt").toList().size(), 3);
+}
+
+TEST_F(Laderaum3DQml, schwenkBewegtDasBild) {
+    auto bild = kleineLadung(fahrzeug(7200, 2450, 2500));
+    bild.mitFahrzeug = true;
+    bild.schwenken = true;
+    zeige(bild);
+    const QImage erstes = aufnahme(QStringLiteral("schwenk-1"));
+    QTest::qWait(3000);
+    warteAufBild();
+    const QImage zweites = aufnahme(QStringLiteral("schwenk-2"));
+    EXPECT_NE(erstes, zweites);
+    // Stopped, the picture stands still.
+    ansicht_->setProperty("schwenken", false);
+    warteAufBild();
+    const QImage drittes = fenster_->grabWindow();
+    QTest::qWait(300);
+    warteAufBild();
+    EXPECT_EQ(drittes, fenster_->grabWindow());
 }
