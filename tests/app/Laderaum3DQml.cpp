@@ -1,6 +1,7 @@
 #include "AppTest.hpp"
 #include "Laderaum3DTestHilfe.hpp"
 
+#include "TovaroApp/Ansichten/Laderaum3D/Laderaum3DAufnahme.hpp"
 #include "TovaroApp/Ansichten/Laderaum3D/Laderaum3DKoordinator.hpp"
 
 #include <QDir>
@@ -201,4 +202,31 @@ TEST_F(Laderaum3DQml, schwenkBewegtDasBild) {
     QTest::qWait(300);
     warteAufBild();
     EXPECT_EQ(drittes, fenster_->grabWindow());
+}
+
+TEST_F(Laderaum3DQml, aufnahmeAbseitsDesBildschirms) {
+    TovaroApp::Laderaum3DAufnahme aufnahme;
+    ASSERT_TRUE(aufnahme.bereit());
+    auto bild = kleineLadung(fahrzeug(13600, 2480, 2700, "sattelzug"));
+    bild.mitFahrzeug = true;
+    bild.schwerpunkt = TovaroKern::Schwerpunkt{1800, 700, 600};
+    // Made once, used for several pictures of different sizes; the open window keeps drawing meanwhile.
+    for (const QSize groesse : {QSize(1540, 860), QSize(600, 400)}) {
+        const auto b = aufnahme.aufnehmen(bild, groesse);
+        ASSERT_TRUE(b.has_value());
+        EXPECT_EQ(b->size(), groesse);
+        b->save(QDir::temp().filePath(QStringLiteral("laderaum3d-aufnahme-%1.png").arg(groesse.width())));
+        // White around the picture, the pieces' colours inside it.
+        EXPECT_EQ(b->pixelColor(2, 2), QColor(Qt::white));
+        int blau = 0;
+        for (int y = 0; y < b->height(); y += 4)
+            for (int x = 0; x < b->width(); x += 4) {
+                const QColor c = b->pixelColor(x, y);
+                blau += c.blue() > c.red() + 80;
+            }
+        EXPECT_GT(blau, 20);
+    }
+    fenster_->requestUpdate();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(fenster_.get()));
+    EXPECT_FALSE(aufnahme.aufnehmen(bild, QSize(0, 100)).has_value());
 }
