@@ -1,4 +1,5 @@
 #include "AppTest.hpp"
+#include "ArbeitsstandTestHilfe.hpp"
 #include "Laderaum3DTestHilfe.hpp"
 
 #include "TovaroApp/Ansichten/Laderaum3D/Laderaum3DAufnahme.hpp"
@@ -229,4 +230,45 @@ TEST_F(Laderaum3DQml, aufnahmeAbseitsDesBildschirms) {
     fenster_->requestUpdate();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(fenster_.get()));
     EXPECT_FALSE(aufnahme.aufnehmen(bild, QSize(0, 100)).has_value());
+}
+
+TEST_F(Laderaum3DQml, ausDemArbeitsstandInQml) {
+    auto stand = testArbeitsstand();
+    TovaroKern::Projekt p = stand->projekt();
+    p.typen = {kiste("A", 2)};
+    p.ergebnis = ergebnisMit({0});
+    stand->setzeProjekt(p);
+    QQmlComponent komponente(engine_.get());
+    komponente.setData(R"(
+import QtQuick
+import Tovaro
+
+Item {
+    id: wurzel
+    property QtObject stand
+    width: 400; height: 300
+    LadeBild { id: quelle; stand: wurzel.stand }
+    LadeAnsicht {
+        objectName: "ansicht"
+        anchors.fill: parent
+        bild: quelle.bild
+        blick: wurzel.stand.blick
+        waehle: kiste => wurzel.stand.gewaehlteKiste = kiste
+    }
+}
+)",
+                       QUrl(QStringLiteral("qrc:/test/Laderaum3DStand.qml")));
+    std::unique_ptr<QObject> wurzel(
+        komponente.createWithInitialProperties({{"stand", QVariant::fromValue<QObject*>(stand.get())}}));
+    ASSERT_NE(wurzel, nullptr) << komponente.errorString().toStdString();
+    QCoreApplication::processEvents();
+    auto* ansicht = wurzel->findChild<QQuickItem*>("ansicht");
+    ASSERT_NE(ansicht, nullptr);
+    auto* k = ansicht->property("koordinator").value<TovaroApp::Laderaum3DKoordinator*>();
+    EXPECT_EQ(k->kistenzahl(), 1);
+    stand->setzeBlick(TovaroApp::Blick::oben);
+    EXPECT_EQ(k->blickText(), "oben");
+    stand->setzeSichtbar(0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(k->sichtbareKisten(), 0);
 }
