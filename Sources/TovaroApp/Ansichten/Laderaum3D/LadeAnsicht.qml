@@ -68,6 +68,21 @@ Item {
 
     // Unlit lines and the marker. Qt Quick 3D takes an unlit colour as linear light, so the screen colour is
     // converted to it first; lit materials convert their colours themselves.
+    // The pieces' material: lit like the rest of the scene by the one light, with each piece's outline drawn
+    // on its faces, in shaders cheap enough for thousands of boxes on a software renderer (line primitives
+    // for 12 edges per box would cost more than the boxes themselves).
+    component Kistenmaterial: CustomMaterial {
+        property vector3d leuchten: Qt.vector3d(0, 0, 0)
+        property color kantenFarbe: Laderaum3DFarben.kanten
+        property vector3d lichtRichtung: licht.forward
+        property real umgebung: 0.45
+        property real staerke: 0.75
+
+        shadingMode: CustomMaterial.Unshaded
+        vertexShader: "qrc:/shader/kiste.vert"
+        fragmentShader: "qrc:/shader/kiste.frag"
+    }
+
     component Flach: DefaultMaterial {
         property color farbe
 
@@ -91,6 +106,8 @@ Item {
         }
 
         DirectionalLight {
+            id: licht
+
             eulerRotation: Qt.vector3d(-57.3, 40.1, 0)
             brightness: 0.75
             ambientColor: Qt.rgba(0.45, 0.45, 0.45, 1)
@@ -167,50 +184,22 @@ Item {
             visible: alleKisten.anzahl > 0
             geometry: quader
             instancing: alleKisten
-            materials: DefaultMaterial {
-                diffuseColor: "white"
-            }
-        }
-        Model {
-            visible: alleKisten.anzahl > 0
-            geometry: kanten
-            instancing: alleKisten
-            materials: Flach {
-                farbe: Laderaum3DFarben.kanten
-            }
+            materials: Kistenmaterial {}
         }
         Model {
             visible: roteKisten.anzahl > 0
             geometry: quader
             instancing: roteKisten
-            materials: DefaultMaterial {
-                diffuseColor: "white"
-                emissiveFactor: Qt.vector3d(1.0, 0.23, 0.19)
-            }
-        }
-        Model {
-            visible: roteKisten.anzahl > 0
-            geometry: kanten
-            instancing: roteKisten
-            materials: Flach {
-                farbe: Laderaum3DFarben.kanten
+            materials: Kistenmaterial {
+                leuchten: Qt.vector3d(1.0, 0.23, 0.19)
             }
         }
         Model {
             visible: gewaehlteKiste.anzahl > 0
             geometry: quader
             instancing: gewaehlteKiste
-            materials: DefaultMaterial {
-                diffuseColor: "white"
-                emissiveFactor: Qt.vector3d(0.55, 0.55, 0.55)
-            }
-        }
-        Model {
-            visible: gewaehlteKiste.anzahl > 0
-            geometry: kanten
-            instancing: gewaehlteKiste
-            materials: Flach {
-                farbe: Laderaum3DFarben.kanten
+            materials: Kistenmaterial {
+                leuchten: Qt.vector3d(0.55, 0.55, 0.55)
             }
         }
     }

@@ -1,8 +1,9 @@
 #pragma once
 
 // The Qt Quick 3D objects that draw the scene builder's values: the instance tables of the boxes (one draw
-// call for all boxes of a load, and their outlines with the same table), line geometries for the grid, the
-// outlines and the marker, and the unit box the instanced boxes are made of. Used by LadeAnsicht.qml.
+// call for all boxes of a load; their material draws each box's outline on its faces), line geometries for
+// the grid, the load space's outline and the marker, and the unit box the instanced boxes are made of. Used
+// by LadeAnsicht.qml.
 
 #include "TovaroApp/Ansichten/Laderaum3D/Laderaum3DKoordinator.hpp"
 
