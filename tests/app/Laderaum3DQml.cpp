@@ -102,8 +102,9 @@ bool ganzImBild(const TovaroApp::Laderaum3DKoordinator& k, const Laderaum3D& bil
     return true;
 }
 
+// The colour at a point of the view in logical pixels (the grabbed picture has the screen's pixels).
 QColor farbeBei(const QImage& bild, QPointF p) {
-    return bild.pixelColor(p.toPoint());
+    return bild.pixelColor((p * bild.devicePixelRatio()).toPoint());
 }
 
 } // namespace
