@@ -4,7 +4,7 @@
 
 #include "../tests/kern/LagenOrakel.hpp"
 
-#include "TovaroKern/Lagen.hpp"
+#include "TovaroKern/Paletten/Lagen.hpp"
 
 #include <chrono>
 #include <cstdio>

@@ -7,8 +7,8 @@
 //
 // Usage: bench_planer [seconds per planning call, default 1] [part of the request names to run, default all]
 
-#include "TovaroKern/PlanerParallel.hpp"
-#include "TovaroKern/Reparatur.hpp"
+#include "TovaroKern/Reparatur/Reparatur.hpp"
+#include "TovaroKern/Suchlauf/Parallel.hpp"
 #include "TovaroKern/TovaroKern.hpp"
 
 // The passes as first written, built into this program.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TovaroKern/Modell.hpp"
+#include "TovaroKern/Modell/Modell.hpp"
 
 // The example vehicle's axles: front -1200, rear 4300, empty 4800/3200, technical limits 7500/11500/18000.
 inline TovaroKern::Achsen beispielAchsen() {

@@ -2,7 +2,7 @@
 
 // Small builders and the invariant check shared by the load-space tests.
 
-#include "TovaroKern/Laderaum.hpp"
+#include "TovaroKern/Laderaum/Laderaum.hpp"
 
 #include <gtest/gtest.h>
 

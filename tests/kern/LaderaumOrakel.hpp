@@ -3,7 +3,7 @@
 // The placement search written plainly, step by step, with no regard for speed: the reference the real load
 // space is tested and measured against. Every field is public so tests can compare the whole state.
 
-#include "TovaroKern/Laderaum.hpp"
+#include "TovaroKern/Laderaum/Laderaum.hpp"
 
 #include <algorithm>
 #include <limits>

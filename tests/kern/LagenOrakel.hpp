@@ -5,7 +5,7 @@
 // written out on its own, sharing no code with the fast form, so that a fault in either shows as a
 // difference.
 
-#include "TovaroKern/Lagen.hpp"
+#include "TovaroKern/Paletten/Lagen.hpp"
 
 #include <algorithm>
 #include <chrono>

@@ -2,11 +2,11 @@
 
 #include "ReparaturOrakel.hpp"
 
-#include "TovaroKern/Achslast.hpp"
-#include "TovaroKern/Annealing.hpp"
-#include "TovaroKern/Aufbau.hpp"
-#include "TovaroKern/Reparatur.hpp"
-#include "TovaroKern/Suche.hpp"
+#include "TovaroKern/Aufbau/Aufbau.hpp"
+#include "TovaroKern/Regeln/Achslast.hpp"
+#include "TovaroKern/Reparatur/Reparatur.hpp"
+#include "TovaroKern/Suche/Annealing.hpp"
+#include "TovaroKern/Suche/Bewerter.hpp"
 
 #include <algorithm>
 #include <limits>

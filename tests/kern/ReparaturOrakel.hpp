@@ -3,8 +3,8 @@
 // The repair passes as they stood before they were made faster, kept word for word so that a test can check
 // that the fast passes give the same plan for every request.
 
-#include "TovaroKern/Ergebnis.hpp"
-#include "TovaroKern/Planung.hpp"
+#include "TovaroKern/Modell/Ergebnis.hpp"
+#include "TovaroKern/Suche/Planung.hpp"
 
 namespace TovaroKern::Planer::Orakel {
 

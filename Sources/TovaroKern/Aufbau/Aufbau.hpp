@@ -1,0 +1,51 @@
+#pragma once
+
+// Fleet filling: turns one search candidate (piece order, orientation per position, placement rule, order of
+// vehicle kinds) into loads plus the reasons of every piece left over. The decoder of every search state.
+
+#include "TovaroKern/Modell/Ergebnis.hpp"
+#include "TovaroKern/Modell/Zufall.hpp"
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <vector>
+
+namespace TovaroKern::Aufbau {
+
+// Vehicle kind index -> loads of that kind already in use elsewhere; a missing kind counts 0.
+using Verbraucht = std::map<std::int64_t, std::int64_t>;
+
+Ergebnis planeFuhrpark(const std::vector<Pakettyp>& typen, const std::vector<Fahrzeug>& fahrzeuge,
+                       const std::vector<std::int64_t>& folge, const Regeln& regeln,
+                       const std::vector<Stueck>& reihenfolge,
+                       const std::optional<std::vector<std::optional<std::int64_t>>>& ausrichtung,
+                       std::int64_t setzregel, std::int64_t maxFahrzeuge, const Verbraucht& verbraucht,
+                       std::optional<SplitMix64> mischer);
+
+// The fleet filling for one vehicle; every load's `fahrzeug` becomes `fahrzeugIndex`.
+Ergebnis plane(const std::vector<Pakettyp>& typen, const Fahrzeug& fahrzeug, std::int64_t fahrzeugIndex,
+               const Regeln& regeln, const std::vector<Stueck>& reihenfolge,
+               const std::optional<std::vector<std::optional<std::int64_t>>>& ausrichtung,
+               std::int64_t setzregel, std::int64_t maxFahrzeuge, std::optional<SplitMix64> mischer);
+
+// Rebuilds a load placement by placement (keeping each piece's orientation), optionally without one piece and
+// with extra pieces placed freely; none when a piece finds no place.
+std::optional<Ladung> nachbauen(const Ladung& ladung, const std::vector<Pakettyp>& typen,
+                                const Fahrzeug& fahrzeug, const Regeln& regeln,
+                                const std::optional<Stueck>& ohne, const std::vector<Stueck>& dazu);
+
+// Whether one and the same vehicle can carry the type's weight and take one of its orientations through its
+// door into its load space.
+bool grundsaetzlichLadbar(const Pakettyp& typ, const std::vector<Fahrzeug>& fahrzeuge, const Regeln& regeln);
+
+// The reason tests that look at the vehicles alone, in the order they are decided: zuSchwer, zuGross,
+// passtNichtDurchTuer; none when some vehicle passes all three (each criterion checked on its own).
+std::optional<Grund> grundDerFahrzeuge(const Pakettyp& typ, const std::vector<Fahrzeug>& fahrzeuge,
+                                       const Regeln& regeln);
+
+// Whether an orientation fits a vehicle's load space, and also its door.
+bool passtInLaderaum(const Masse& m, const Fahrzeug& f);
+bool passtDurchTuer(const Masse& m, const Fahrzeug& f);
+
+} // namespace TovaroKern::Aufbau

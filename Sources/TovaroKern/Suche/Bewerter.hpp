@@ -1,0 +1,87 @@
+#pragma once
+
+// What every search run shares: the candidate (piece order, orientation per position, placement rule), its
+// random neighbour move, the cost function, the start candidate and the vehicle sequence. The fleet filling
+// turns a candidate deterministically into an Ergebnis; the cost turns that into one number to minimise.
+
+#include "TovaroKern/Aufbau/Aufbau.hpp"
+#include "TovaroKern/Modell/Ergebnis.hpp"
+#include "TovaroKern/Modell/Modell.hpp"
+#include "TovaroKern/Modell/Zufall.hpp"
+#include "TovaroKern/Suche/Zusatzterme.hpp"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace TovaroKern {
+
+// A search candidate. `ausrichtung` has one entry per position of `reihenfolge`: an orientation index 0 to 5
+// (taken modulo the type's number of orientations) or none = try every orientation. The moves keep both lists
+// aligned.
+struct Loesung {
+    std::vector<Stueck> reihenfolge;
+    std::vector<std::optional<std::int64_t>> ausrichtung;
+    std::int64_t setzregel = 0;
+
+    // A candidate in which every position may take any orientation.
+    static Loesung frei(std::vector<Stueck> reihenfolge, std::int64_t setzregel);
+
+    bool operator==(const Loesung&) const = default;
+};
+
+// The cost function of one search over one vehicle sequence. Its fields are constants once built; all
+// parallel runs of the sequence read it at the same time, so `zusatz` must be a pure function over data it
+// owns.
+struct Bewerter {
+    std::vector<Pakettyp> typen;     // Stueck::typ indexes this list
+    std::vector<Fahrzeug> fahrzeuge; // Ladung::fahrzeug and folge index this list
+    Regeln regeln;
+    std::vector<std::int64_t> folge;                    // the order in which the fleet filling opens vehicles
+    std::int64_t maxFahrzeuge = 0;                      // cap on the number of loads
+    Aufbau::Verbraucht verbraucht;                      // loads of a vehicle already used elsewhere
+    double einheit = 1;                                 // cost of one trip unit; see einheitFuer
+    std::function<Zusatzterme(const Ergebnis&)> zusatz; // empty: no extra terms
+
+    // Weights of the cost terms: an unplaced piece outweighs everything else together.
+    static constexpr double gewichtFuellung = 1000;
+    static constexpr double gewichtFahrt = 1e6;
+    static constexpr double gewichtAchslast = 1e8;
+    static constexpr double achslastDeckel = 1000;
+    static constexpr double gewichtUngeladen = 1e12;
+    static constexpr double gewichtSeite = 100;
+    static constexpr double gewichtHoehe = 10;
+
+    // The trip unit for a vehicle list: the smallest positive trip cost (unset counts 1), at least 1e-9; 1
+    // when no vehicle costs anything. Free vehicles are left out so that one of them does not make every paid
+    // trip look a billion times dearer.
+    static double einheitFuer(const std::vector<Fahrzeug>& fahrzeuge);
+
+    // The candidate as a plan: the fleet filling with this function's vehicles and rules, no point shuffling.
+    Ergebnis dekodiere(const Loesung& loesung) const;
+
+    // Smaller is better. 1000 × (1 − mean squared fill) + 1e6 × trips in units + 1e8 × min(axle term, 1000)
+    // + 1e12 × unplaced pieces + 100 × lateral + 10 × height offset + free term.
+    double kosten(const Ergebnis& ergebnis) const;
+    // Volume fill share of each load's whole load space (obstacles not subtracted), in load order.
+    std::vector<double> fuellgrade(const Ergebnis& ergebnis) const;
+    // The trip term of one load of the given trip cost, in units (see kosten).
+    double fahrtTerm(double kostenJeFahrt) const;
+};
+
+namespace Annealing {
+// One random neighbour of the candidate; advances the run's generator in a fixed draw order.
+Loesung zug(const Loesung& loesung, SplitMix64& zufall);
+} // namespace Annealing
+
+namespace Planer {
+// The best of the three placement rules on the given piece order (every orientation free), with its cost; on
+// equal cost the lower rule wins.
+std::pair<Loesung, double> start(const Bewerter& bewerter, const std::vector<Stueck>& stuecke);
+// `haupt` first, then every other vehicle by load-space volume descending, equal volumes by index.
+std::vector<std::int64_t> folge(std::int64_t haupt, const std::vector<Fahrzeug>& fahrzeuge);
+} // namespace Planer
+
+} // namespace TovaroKern
