@@ -7,6 +7,7 @@
 #include "TovaroKern/Reparatur/Reparatur.hpp"
 #include "TovaroKern/Suche/Annealing.hpp"
 #include "TovaroKern/Suche/Bewerter.hpp"
+#include "TovaroKern/Suche/Start.hpp"
 
 #include <algorithm>
 #include <limits>

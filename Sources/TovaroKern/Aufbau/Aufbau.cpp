@@ -2,6 +2,8 @@
 // piece left over; the rebuild of one load.
 
 #include "TovaroKern/Aufbau/Aufbau.hpp"
+
+#include "TovaroKern/Aufbau/Gruende.hpp"
 #include "TovaroKern/Laderaum/Laderaum.hpp"
 
 #include <limits>

@@ -35,17 +35,4 @@ std::optional<Ladung> nachbauen(const Ladung& ladung, const std::vector<Pakettyp
                                 const Fahrzeug& fahrzeug, const Regeln& regeln,
                                 const std::optional<Stueck>& ohne, const std::vector<Stueck>& dazu);
 
-// Whether one and the same vehicle can carry the type's weight and take one of its orientations through its
-// door into its load space.
-bool grundsaetzlichLadbar(const Pakettyp& typ, const std::vector<Fahrzeug>& fahrzeuge, const Regeln& regeln);
-
-// The reason tests that look at the vehicles alone, in the order they are decided: zuSchwer, zuGross,
-// passtNichtDurchTuer; none when some vehicle passes all three (each criterion checked on its own).
-std::optional<Grund> grundDerFahrzeuge(const Pakettyp& typ, const std::vector<Fahrzeug>& fahrzeuge,
-                                       const Regeln& regeln);
-
-// Whether an orientation fits a vehicle's load space, and also its door.
-bool passtInLaderaum(const Masse& m, const Fahrzeug& f);
-bool passtDurchTuer(const Masse& m, const Fahrzeug& f);
-
 } // namespace TovaroKern::Aufbau

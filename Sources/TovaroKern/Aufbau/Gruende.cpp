@@ -1,6 +1,4 @@
-// Reason tests of the fleet filling that depend on the vehicles alone.
-
-#include "TovaroKern/Aufbau/Aufbau.hpp"
+#include "TovaroKern/Aufbau/Gruende.hpp"
 
 namespace TovaroKern::Aufbau {
 

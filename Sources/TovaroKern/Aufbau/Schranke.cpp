@@ -1,6 +1,6 @@
 #include "TovaroKern/Aufbau/Schranke.hpp"
 
-#include "TovaroKern/Aufbau/Aufbau.hpp"
+#include "TovaroKern/Aufbau/Gruende.hpp"
 
 #include <nlohmann/json.hpp>
 

@@ -7,6 +7,7 @@
 // the smallest key. A load space lives for one load and belongs to the one thread that fills it.
 
 #include "TovaroKern/Laderaum/LaderaumRaster.hpp"
+#include "TovaroKern/Laderaum/Verdichtung.hpp"
 #include "TovaroKern/Modell/Modell.hpp"
 #include "TovaroKern/Modell/Zufall.hpp"
 
@@ -59,10 +60,8 @@ struct Zulassung {
 
 class Laderaum final {
   public:
-    // The footprint [x0, x1) × [y0, y1) of a box; 32 bits keep the compaction's working set small.
-    struct Grundriss {
-        std::int32_t x0 = 0, x1 = 0, y0 = 0, y1 = 0;
-    };
+    // The footprint [x0, x1) × [y0, y1) of a box (see Verdichtung).
+    using Grundriss = Verdichtung::Grundriss;
     // Supports and carried weights of every box.
     struct Lasten {
         std::vector<std::vector<Stuetze>> stuetzen;
@@ -130,15 +129,6 @@ class Laderaum final {
         auto operator<=>(const Schluessel&) const = default;
     };
     static constexpr int schluesselBits = 21;
-    // The footprints of the boxes that meet one height band [z, z+dz), one array per edge so that the
-    // compaction's scans vectorise.
-    struct Band {
-        std::vector<std::int32_t> x0, x1, y0, y1;
-        std::int64_t z = 0, dz = 0;
-        bool gueltig = false;
-        void nimm(const Quader& b);
-        void fuelleAuf();
-    };
     // What the search keeps of one point for one orientation from one search to the next: the compacted
     // position, valid while no box added since `stand` could change it; which of the point's two candidates
     // can never become admissible (outside the space, not through the door, overlapping or blocked by a box,
@@ -175,8 +165,6 @@ class Laderaum final {
     void haengeAn(const Quader& q, const Stueck& s, const TypDaten* T);
     void setzeEin(const Quader& c, const Stueck& stueck, const TypDaten& T, Pruefung r);
     void sammleGrundrisse(std::int64_t z, std::int64_t dz);
-    static std::pair<std::int64_t, std::int64_t>
-    verdichteBand(const Band& band, std::int64_t x, std::int64_t y, std::int64_t dx, std::int64_t dy);
     Schluessel schluessel(const Quader& q) const;
     Quader box(const Schluessel& s) const;
     bool innen(const Quader& n) const;
@@ -230,7 +218,7 @@ class Laderaum final {
     std::optional<Lasten> lasten_;     // result of the last admissible test when it was komplett
     std::vector<std::uint32_t> reihe_; // positions in punkte_ in search order, when shuffled
     std::vector<Masse> ausrichtungen_; // orientations of one search
-    Band band_;                        // footprints of the last height band
+    Verdichtung::Band band_;           // footprints of the last height band
     std::vector<Kandidat> kandidaten_; // candidates of one search batch
 };
 

@@ -1,5 +1,4 @@
 #include "TovaroKern/Modell/Modell.hpp"
-#include "TovaroKern/Modell/Ergebnis.hpp"
 
 #include <algorithm>
 
@@ -76,20 +75,6 @@ std::optional<double> Achsen::Grenze::wirksam() const {
     if (gesetzlich && *gesetzlich < *technisch)
         return gesetzlich;
     return technisch;
-}
-
-const GepacktePalette* Ergebnis::palette(const Stueck& s) const {
-    if (!paletten)
-        return nullptr;
-    std::int64_t position = 0;
-    for (const auto& p : *paletten) {
-        if (p.ladeTyp != s.typ)
-            continue;
-        if (position == s.nr)
-            return &p;
-        ++position;
-    }
-    return nullptr;
 }
 
 } // namespace TovaroKern

@@ -1,11 +1,10 @@
 #pragma once
 
-// Services on a finished plan: re-planning the rest of one load from a step of its loading order, moving one
-// piece by hand, and the what-is-missing analysis (which relaxation of the request would save a vehicle).
-// Pure functions over the load records; the first and the last run the whole search.
+// Services on a finished plan: re-planning the rest of one load from a step of its loading order and moving
+// one piece by hand. Pure functions over the load records; the first runs the whole search. The
+// what-is-missing analysis is in WasFehlt.hpp.
 
 #include "TovaroKern/Modell/Modell.hpp"
-#include "TovaroKern/Nachbessern/Lockerung.hpp"
 #include "TovaroKern/Suche/Planung.hpp"
 
 #include <cstdint>
@@ -27,12 +26,5 @@ std::optional<Ladung> neuAbHier(const Ladung& ladung, std::int64_t fest, const s
 // the caller judges the result with the rule checker.
 Ladung bewegt(const Ladung& ladung, std::int64_t index, std::int64_t dx, std::int64_t dy, std::int64_t dz,
               bool drehen);
-
-// The relaxations of `auftrag` (one at a time) with which a plan needs fewer loads than `basis` and leaves no
-// more pieces unplaced than `nichtLadbar`, the counts of the plan compared with; fewest loads first, equal
-// counts in the order tried. Each variant is one search counting `iterationen` moves per run. A triggered
-// `abbruch` (may be null) ends the analysis with what was found so far.
-std::vector<Lockerung> wasFehlt(const Planungsauftrag& auftrag, std::int64_t basis, std::int64_t nichtLadbar,
-                                std::int64_t iterationen, const Abbruch* abbruch);
 
 } // namespace TovaroKern::Nachbessern

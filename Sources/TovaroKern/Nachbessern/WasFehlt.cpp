@@ -1,4 +1,4 @@
-#include "TovaroKern/Nachbessern/Nachbessern.hpp"
+#include "TovaroKern/Nachbessern/WasFehlt.hpp"
 
 #include "TovaroKern/Planer/Planer.hpp"
 

@@ -1,7 +1,7 @@
 #include "TovaroKern/Paletten/Palettierung.hpp"
 
-#include "TovaroKern/Planer/Planer.hpp"
 #include "TovaroKern/Suche/Zusatzterme.hpp"
+#include "TovaroKern/Suchlauf/Suchlauf.hpp"
 
 #include <algorithm>
 #include <string>
@@ -173,7 +173,7 @@ Palettenergebnis palettiere(const std::vector<Pakettyp>& typen, const Palette& p
 
     const Planungsauftrag a = restAuftrag(typen, reste, palette, regeln, iterationen, seed);
     const Planungsbericht plan =
-        Planer::plane(a, nullptr, Zusatzterme::standard(a.typen, a.fahrzeuge), {}, faeden);
+        Planer::planeOhnePaletten(a, nullptr, Zusatzterme::standard(a.typen, a.fahrzeuge), {}, faeden);
     std::int64_t k = 0;
     for (const Ladung& ladung : plan.ergebnis.ladungen)
         restPalette(e, typen, reste, ladung, ++k, palette, palettenStapelbar, seed);
@@ -210,7 +210,7 @@ Planungsbericht planeAufPaletten(const Planungsauftrag& auftrag, const Abbruch* 
             mit.ergebnis.paletten = p.paletten;
             fortschritt(mit);
         };
-    Planungsbericht bericht = Planer::plane(innen, abbruch, {}, huelle, faeden);
+    Planungsbericht bericht = Planer::planeOhnePaletten(innen, abbruch, {}, huelle, faeden);
     bericht.ergebnis.ladeTypen = p.ladeTypen;
     bericht.ergebnis.paletten = p.paletten;
     return bericht;

@@ -47,8 +47,9 @@ Palettenergebnis palettiere(const std::vector<Pakettyp>& typen, const Palette& p
                             std::size_t faeden = 0);
 
 // The planner's palletizing step for a request with a pallet: palletizes (300 iterations, the request's
-// seed), plans the returned types without pallet under the same cancel token, and sets ladeTypen and
-// paletten into the report's result and, through a wrapper around `fortschritt`, into every snapshot.
+// seed), plans the returned types with Planer::planeOhnePaletten under the same cancel token, and sets
+// ladeTypen and paletten into the report's result and, through a wrapper around `fortschritt`, into every
+// snapshot.
 Planungsbericht planeAufPaletten(const Planungsauftrag& auftrag, const Abbruch* abbruch,
                                  const Fortschritt& fortschritt, std::size_t faeden);
 

@@ -1,8 +1,8 @@
 #pragma once
 
-// The planner's entry: plans a whole fleet loading from a request. It computes the lower bounds, orders the
-// pieces, runs the parallel annealing runs for one vehicle sequence after another within the time budget or
-// iteration count, keeps the cheapest result of all runs, applies the repair passes and reports.
+// The planner's entry: plans a whole fleet loading from a request. When the request has a pallet and cartons
+// marked for it, they are palletized first and the packed pallets planned with the loose cartons; the search
+// itself is Planer::planeOhnePaletten.
 
 #include "TovaroKern/Modell/Ergebnis.hpp"
 #include "TovaroKern/Modell/Modell.hpp"
@@ -30,10 +30,5 @@ std::int64_t standardLaeufe();
 // The naive comparison plan with one vehicle type: every type unturned and on the floor, pieces in type
 // order, placement rule 0, at most 50 loads; every load refers to vehicle index 0.
 Ergebnis einfach(const std::vector<Pakettyp>& typen, const Fahrzeug& fahrzeug, const Regeln& regeln);
-
-// The time budget as whole nanoseconds of the monotonic clock. A budget that is not a finite number of at
-// least 0 seconds, or whose nanoseconds do not fit 64 unsigned bits, is clamped: NaN and negative budgets to
-// 0, too large ones (and +infinity) to the largest count.
-std::uint64_t budgetNanos(double sekunden);
 
 } // namespace TovaroKern::Planer

@@ -1,8 +1,6 @@
 #include "TovaroKern/Regeln/Achslast.hpp"
 
 #include "TovaroKern/Regeln/Kennzahlen.hpp"
-#include "TovaroKern/Regeln/Pruefer.hpp"
-#include "TovaroKern/Suche/Zusatzterme.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -151,77 +149,6 @@ std::vector<Punkt> kurve(const Achsen& a, std::int64_t laenge, double nutzlast, 
     return punkte;
 }
 
-Ladung verschoben(const Ladung& ladung, std::int64_t um) {
-    Ladung neu = ladung;
-    for (auto& p : neu.platzierungen)
-        p.quader.x += um;
-    return neu;
-}
-
-std::optional<std::int64_t> verschiebung(const Ladung& ladung, const std::vector<Pakettyp>& typen,
-                                         const Fahrzeug& fahrzeug, const Regeln& regeln) {
-    if (!fahrzeug.achsen || ladung.platzierungen.empty())
-        return std::nullopt;
-    const Kennzahlen k = Kennzahlen::berechne(ladung, typen, fahrzeug);
-    if (!k.schwerpunkt)
-        return std::nullopt;
-    const double w = k.gewicht, x = k.schwerpunkt->x;
-    if (berechne(*fahrzeug.achsen, w, x).inOrdnung())
-        return 0;
-
-    // A shift may keep what was wrong before (an overloaded piece stays overloaded, whatever it now carries:
-    // a violation is the same when kind, boxes and group agree) but must add nothing new, and it must not
-    // leave the checker any axle complaint: its centre sums round slightly differently from x + off, so it
-    // has the last word on the axles.
-    auto gleicheStelle = [](const Verstoss& p, const Verstoss& q) {
-        return p.art == q.art && p.i == q.i && p.j == q.j && p.gruppe == q.gruppe;
-    };
-    const std::vector<Verstoss> vorher = Pruefer::pruefe(ladung.platzierungen, typen, fahrzeug, regeln);
-    auto zulaessig = [&](const Verstoss& neu) {
-        return neu.art != Verstoss::Art::achslast &&
-               std::any_of(vorher.begin(), vorher.end(),
-                           [&](const Verstoss& alt) { return gleicheStelle(alt, neu); });
-    };
-
-    const std::int64_t raum = fahrzeug.laenge - k.belegteLaenge;
-    for (std::int64_t off = 10; off <= raum; off += 10) {
-        if (!berechne(*fahrzeug.achsen, w, x + static_cast<double>(off)).inOrdnung())
-            continue;
-        const std::vector<Verstoss> nachher =
-            Pruefer::pruefe(verschoben(ladung, off).platzierungen, typen, fahrzeug, regeln);
-        if (std::all_of(nachher.begin(), nachher.end(), zulaessig))
-            return off;
-    }
-    return std::nullopt;
-}
-
 } // namespace Achslast
-
-std::function<Zusatzterme(const Ergebnis&)> Zusatzterme::standard(const std::vector<Pakettyp>& typen,
-                                                                  const std::vector<Fahrzeug>& fahrzeuge) {
-    return [typen, fahrzeuge](const Ergebnis& ergebnis) {
-        Zusatzterme z;
-        if (ergebnis.ladungen.empty())
-            return z;
-        double seite = 0, hoehe = 0;
-        for (const auto& ladung : ergebnis.ladungen) {
-            const Fahrzeug& f = fahrzeuge[static_cast<std::size_t>(ladung.fahrzeug)];
-            const Kennzahlen k = Kennzahlen::berechne(ladung, typen, f);
-            if (!k.schwerpunkt)
-                continue;
-            const Schwerpunkt& sp = *k.schwerpunkt;
-            if (f.achsen)
-                z.a += Achslast::berechne(*f.achsen, k.gewicht, sp.x).abweichung;
-            // Real halves, so the lateral offset is measured from the same centre line the key figures use.
-            const double mitte = static_cast<double>(f.breite) / 2.0;
-            seite += std::abs(sp.y - mitte) / std::max(mitte, 1.0);
-            hoehe += sp.z / std::max(static_cast<double>(f.hoehe), 1.0);
-        }
-        const double anzahl = static_cast<double>(ergebnis.ladungen.size());
-        z.s = seite / anzahl;
-        z.h = hoehe / anzahl;
-        return z;
-    };
-}
 
 } // namespace TovaroKern

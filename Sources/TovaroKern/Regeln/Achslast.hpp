@@ -84,16 +84,6 @@ std::optional<Achslasten> berechne(const Ladung& ladung, const std::vector<Paket
 // applied, minima ignored). With 0 steps the curve is the single point x = 0.
 std::vector<Punkt> kurve(const Achsen& achsen, std::int64_t laenge, double nutzlast, std::int64_t schritte);
 
-// The smallest shift towards the door (a multiple of 10 mm) that puts the axle loads in order and adds no
-// rule violation the unshifted load does not already have; 0 when the axles are in order already; none when
-// no shift within the free room helps or the question does not apply (no axle data, empty or weightless
-// load).
-std::optional<std::int64_t> verschiebung(const Ladung& ladung, const std::vector<Pakettyp>& typen,
-                                         const Fahrzeug& fahrzeug, const Regeln& regeln);
-
-// The load with every placement moved by `um` along x; nothing else changes.
-Ladung verschoben(const Ladung& ladung, std::int64_t um);
-
 } // namespace Achslast
 
 } // namespace TovaroKern

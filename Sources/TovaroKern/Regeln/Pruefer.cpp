@@ -1,6 +1,6 @@
 #include "TovaroKern/Regeln/Pruefer.hpp"
 
-#include "TovaroKern/Aufbau/Aufbau.hpp"
+#include "TovaroKern/Aufbau/Gruende.hpp"
 
 #include <algorithm>
 #include <numeric>

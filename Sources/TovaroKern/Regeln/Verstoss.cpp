@@ -1,7 +1,7 @@
 // Developer texts of rule violations. Users see their own texts with steps counted from 1; these keep the box
 // numbers as stored.
 
-#include "TovaroKern/Regeln/Pruefer.hpp"
+#include "TovaroKern/Regeln/Verstoss.hpp"
 
 #include <charconv>
 #include <cmath>

@@ -2,10 +2,12 @@
 // does not suffice single pieces are taken out of it and planned into further vehicles, whose loads are
 // examined the same way in the next round.
 
+#include "TovaroKern/Reparatur/AchslastTeilen.hpp"
+
 #include "TovaroKern/Aufbau/Aufbau.hpp"
+#include "TovaroKern/Regeln/Verschiebung.hpp"
 #include "TovaroKern/Reparatur/Gemeinsam.hpp"
-#include "TovaroKern/Reparatur/Reparatur.hpp"
-#include "TovaroKern/Suche/Bewerter.hpp"
+#include "TovaroKern/Suche/Start.hpp"
 
 #include <algorithm>
 #include <utility>

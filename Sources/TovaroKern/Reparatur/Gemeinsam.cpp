@@ -1,6 +1,7 @@
 #include "TovaroKern/Reparatur/Gemeinsam.hpp"
 
 #include "TovaroKern/Aufbau/Aufbau.hpp"
+#include "TovaroKern/Aufbau/Gruende.hpp"
 #include "TovaroKern/Aufbau/Schranke.hpp"
 
 #include <algorithm>

@@ -1,8 +1,9 @@
 // Even spreading: single pieces move from the load that uses the largest share of its payload to the one that
 // uses the smallest, as long as that narrows the spread of the shares.
 
+#include "TovaroKern/Reparatur/Gleichmaessig.hpp"
+
 #include "TovaroKern/Reparatur/Gemeinsam.hpp"
-#include "TovaroKern/Reparatur/Reparatur.hpp"
 
 #include <algorithm>
 #include <optional>

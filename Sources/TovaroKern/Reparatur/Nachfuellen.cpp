@@ -1,8 +1,9 @@
 // Emptying the last vehicle: its pieces move, last placement first, into the first earlier load that takes
 // them.
 
+#include "TovaroKern/Reparatur/Nachfuellen.hpp"
+
 #include "TovaroKern/Reparatur/Gemeinsam.hpp"
-#include "TovaroKern/Reparatur/Reparatur.hpp"
 
 #include <optional>
 #include <utility>

@@ -1,9 +1,11 @@
 // Cheaper vehicles: a whole load moves to a cheaper vehicle type when all its pieces fit into one load there.
 
+#include "TovaroKern/Reparatur/Verkleinern.hpp"
+
 #include "TovaroKern/Reparatur/Gemeinsam.hpp"
-#include "TovaroKern/Reparatur/Reparatur.hpp"
 #include "TovaroKern/Suche/Annealing.hpp"
 #include "TovaroKern/Suche/Bewerter.hpp"
+#include "TovaroKern/Suche/Start.hpp"
 
 #include <algorithm>
 #include <limits>

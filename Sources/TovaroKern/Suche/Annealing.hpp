@@ -7,7 +7,9 @@
 
 #include "TovaroKern/Modell/Ergebnis.hpp"
 #include "TovaroKern/Suche/Bewerter.hpp"
+#include "TovaroKern/Suche/Loesung.hpp"
 #include "TovaroKern/Suche/Planung.hpp"
+#include "TovaroKern/Suche/Zug.hpp"
 
 #include <cstdint>
 #include <functional>

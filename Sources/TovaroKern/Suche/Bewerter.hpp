@@ -1,36 +1,19 @@
 #pragma once
 
-// What every search run shares: the candidate (piece order, orientation per position, placement rule), its
-// random neighbour move, the cost function, the start candidate and the vehicle sequence. The fleet filling
-// turns a candidate deterministically into an Ergebnis; the cost turns that into one number to minimise.
+// The cost function of one search over one vehicle sequence: it decodes a candidate through the fleet
+// filling and turns the plan into one number to minimise. All parallel runs of the sequence read it at once.
 
 #include "TovaroKern/Aufbau/Aufbau.hpp"
 #include "TovaroKern/Modell/Ergebnis.hpp"
 #include "TovaroKern/Modell/Modell.hpp"
-#include "TovaroKern/Modell/Zufall.hpp"
+#include "TovaroKern/Suche/Loesung.hpp"
 #include "TovaroKern/Suche/Zusatzterme.hpp"
 
 #include <cstdint>
 #include <functional>
-#include <optional>
-#include <utility>
 #include <vector>
 
 namespace TovaroKern {
-
-// A search candidate. `ausrichtung` has one entry per position of `reihenfolge`: an orientation index 0 to 5
-// (taken modulo the type's number of orientations) or none = try every orientation. The moves keep both lists
-// aligned.
-struct Loesung {
-    std::vector<Stueck> reihenfolge;
-    std::vector<std::optional<std::int64_t>> ausrichtung;
-    std::int64_t setzregel = 0;
-
-    // A candidate in which every position may take any orientation.
-    static Loesung frei(std::vector<Stueck> reihenfolge, std::int64_t setzregel);
-
-    bool operator==(const Loesung&) const = default;
-};
 
 // The cost function of one search over one vehicle sequence. Its fields are constants once built; all
 // parallel runs of the sequence read it at the same time, so `zusatz` must be a pure function over data it
@@ -70,18 +53,5 @@ struct Bewerter {
     // The trip term of one load of the given trip cost, in units (see kosten).
     double fahrtTerm(double kostenJeFahrt) const;
 };
-
-namespace Annealing {
-// One random neighbour of the candidate; advances the run's generator in a fixed draw order.
-Loesung zug(const Loesung& loesung, SplitMix64& zufall);
-} // namespace Annealing
-
-namespace Planer {
-// The best of the three placement rules on the given piece order (every orientation free), with its cost; on
-// equal cost the lower rule wins.
-std::pair<Loesung, double> start(const Bewerter& bewerter, const std::vector<Stueck>& stuecke);
-// `haupt` first, then every other vehicle by load-space volume descending, equal volumes by index.
-std::vector<std::int64_t> folge(std::int64_t haupt, const std::vector<Fahrzeug>& fahrzeuge);
-} // namespace Planer
 
 } // namespace TovaroKern

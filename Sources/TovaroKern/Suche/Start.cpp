@@ -1,16 +1,9 @@
-// Decoding a candidate and the start candidate of a search; both run the fleet
-// filling.
+#include "TovaroKern/Suche/Start.hpp"
 
-#include "TovaroKern/Suche/Bewerter.hpp"
+#include <algorithm>
+#include <optional>
 
-namespace TovaroKern {
-
-Ergebnis Bewerter::dekodiere(const Loesung& loesung) const {
-    return Aufbau::planeFuhrpark(typen, fahrzeuge, folge, regeln, loesung.reihenfolge, loesung.ausrichtung,
-                                 loesung.setzregel, maxFahrzeuge, verbraucht, std::nullopt);
-}
-
-namespace Planer {
+namespace TovaroKern::Planer {
 
 std::pair<Loesung, double> start(const Bewerter& bewerter, const std::vector<Stueck>& stuecke) {
     std::optional<std::pair<Loesung, double>> beste;
@@ -23,6 +16,17 @@ std::pair<Loesung, double> start(const Bewerter& bewerter, const std::vector<Stu
     return std::move(*beste);
 }
 
-} // namespace Planer
+std::vector<std::int64_t> folge(std::int64_t haupt, const std::vector<Fahrzeug>& fahrzeuge) {
+    std::vector<std::int64_t> andere;
+    for (std::int64_t i = 0; i < static_cast<std::int64_t>(fahrzeuge.size()); ++i)
+        if (i != haupt)
+            andere.push_back(i);
+    std::stable_sort(andere.begin(), andere.end(), [&](std::int64_t a, std::int64_t b) {
+        return fahrzeuge[static_cast<std::size_t>(a)].volumen() >
+               fahrzeuge[static_cast<std::size_t>(b)].volumen();
+    });
+    andere.insert(andere.begin(), haupt);
+    return andere;
+}
 
-} // namespace TovaroKern
+} // namespace TovaroKern::Planer

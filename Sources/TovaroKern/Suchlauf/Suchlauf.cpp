@@ -1,11 +1,12 @@
-#include "TovaroKern/Planer/Planer.hpp"
+#include "TovaroKern/Suchlauf/Suchlauf.hpp"
 
 #include "TovaroKern/Aufbau/Aufbau.hpp"
+#include "TovaroKern/Aufbau/Gruende.hpp"
 #include "TovaroKern/Aufbau/Schranke.hpp"
-#include "TovaroKern/Paletten/Palettierung.hpp"
 #include "TovaroKern/Regeln/Kennzahlen.hpp"
 #include "TovaroKern/Reparatur/Reparatur.hpp"
 #include "TovaroKern/Suche/Bewerter.hpp"
+#include "TovaroKern/Suche/Start.hpp"
 #include "TovaroKern/Suchlauf/Parallel.hpp"
 
 #include <algorithm>
@@ -23,20 +24,6 @@ std::uint64_t budgetNanos(double sekunden) {
     if (!(ns < grenze))
         return std::numeric_limits<std::uint64_t>::max();
     return static_cast<std::uint64_t>(ns);
-}
-
-std::int64_t standardLaeufe() {
-    return std::max<std::int64_t>(static_cast<std::int64_t>(prozessoren()) - 1, 1);
-}
-
-Ergebnis einfach(const std::vector<Pakettyp>& typen, const Fahrzeug& fahrzeug, const Regeln& regeln) {
-    std::vector<Pakettyp> flach = typen;
-    for (auto& t : flach) {
-        t.drehung = Drehung::keine;
-        t.nurBoden = true;
-    }
-    return Aufbau::planeFuhrpark(flach, {fahrzeug}, {0}, regeln, alleStuecke(flach), std::nullopt, 0, 50, {},
-                                 std::nullopt);
 }
 
 namespace {
@@ -60,18 +47,6 @@ double mittel(const std::vector<double>& werte) {
     for (const double w : werte)
         summe += w;
     return summe / static_cast<double>(werte.size());
-}
-
-bool sollPalettieren(const Planungsauftrag& auftrag) {
-    return auftrag.palette && std::any_of(auftrag.typen.begin(), auftrag.typen.end(),
-                                          [](const Pakettyp& t) { return t.palettieren && t.anzahl > 0; });
-}
-
-// The palletizing step: packs the cartons marked for palletizing onto the request's pallet and plans the
-// packed pallets with the loose cartons by a request of its own.
-std::optional<Planungsbericht> planeMitPaletten(const Planungsauftrag& auftrag, const Abbruch* abbruch,
-                                                const Fortschritt& fortschritt, std::size_t faeden) {
-    return Palettierung::planeAufPaletten(auftrag, abbruch, fortschritt, faeden);
 }
 
 // What the runs of all sequences leave behind: the best result and the figures the report averages.
@@ -122,12 +97,8 @@ Ergebnis repariere(Ergebnis plan, const Planungsauftrag& auftrag, const Abbruch*
 
 } // namespace
 
-Planungsbericht plane(const Planungsauftrag& auftrag, const Abbruch* abbruch, Zusatzerzeuger zusatz,
-                      const Fortschritt& fortschritt, std::size_t faeden) {
-    if (sollPalettieren(auftrag))
-        if (auto bericht = planeMitPaletten(auftrag, abbruch, fortschritt, faeden))
-            return std::move(*bericht);
-
+Planungsbericht planeOhnePaletten(const Planungsauftrag& auftrag, const Abbruch* abbruch,
+                                  Zusatzerzeuger zusatz, const Fortschritt& fortschritt, std::size_t faeden) {
     const std::uint64_t t0 = Annealing::jetzt();
     Planungsbericht bericht;
     bericht.schranke = Schranke::berechne(auftrag.typen, auftrag.fahrzeuge, auftrag.regeln);
