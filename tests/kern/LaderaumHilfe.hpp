@@ -39,12 +39,12 @@ inline bool ueberXY(const Quader& a, const Quader& b) {
 // floor-only pieces stand on the floor, and the carried loads equal a recomputation from scratch.
 inline void pruefeInvarianten(const Laderaum& r, const std::vector<TypDaten>& typen, double auflage,
                               const std::string& wo) {
-    const auto& k = r.k();
-    const auto n0 = static_cast<std::size_t>(r.nHind());
+    const auto& k = r.boxen();
+    const auto n0 = static_cast<std::size_t>(r.anzahlHindernisse());
     for (std::size_t i = n0; i < k.size(); ++i) {
         const Quader& a = k[i];
-        ASSERT_TRUE(a.x >= 0 && a.y >= 0 && a.z >= 0 && a.x + a.dx <= r.L() && a.y + a.dy <= r.B() &&
-                    a.z + a.dz <= r.H())
+        ASSERT_TRUE(a.x >= 0 && a.y >= 0 && a.z >= 0 && a.x + a.dx <= r.laenge() &&
+                    a.y + a.dy <= r.breite() && a.z + a.dz <= r.hoehe())
             << wo << " box " << i << " outside";
         std::int64_t flaeche = 0;
         for (std::size_t j = 0; j < k.size(); ++j) {
@@ -60,12 +60,12 @@ inline void pruefeInvarianten(const Laderaum& r, const std::vector<TypDaten>& ty
         ASSERT_TRUE(a.z == 0 ||
                     static_cast<double>(flaeche) >= static_cast<double>(a.dx * a.dy) * auflage - 1e-6)
             << wo << " box " << i << " lacks support";
-        ASSERT_TRUE(a.z == 0 || !typen[static_cast<std::size_t>(r.t()[i])].nurBoden)
+        ASSERT_TRUE(a.z == 0 || !typen[static_cast<std::size_t>(r.boxTypen()[i])].nurBoden)
             << wo << " floor-only box " << i;
         ASSERT_TRUE(!r.maxlast()[i] || r.getragen()[i] <= *r.maxlast()[i] + 1e-6)
             << wo << " box " << i << " overloaded";
     }
-    const auto neu = Laderaum::lastenNeu(k, r.kg(), r.maxlast());
+    const auto neu = Laderaum::lastenNeu(k, r.boxGewichte(), r.maxlast());
     ASSERT_TRUE(neu.has_value()) << wo;
     for (std::size_t i = n0; i < k.size(); ++i)
         ASSERT_NEAR(neu->getragen[i], r.getragen()[i], 1e-6) << wo << " carried load of box " << i;

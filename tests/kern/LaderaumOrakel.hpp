@@ -34,7 +34,7 @@ struct Laderaum {
     std::vector<Stueck> stueck;
     std::vector<double> getragen;
     std::vector<std::vector<Stuetze>> stuetzen;
-    std::vector<Punkt> punkte{{0, 0, 0}}; // a set: no point twice
+    std::vector<Kandidatenpunkt> punkte{{0, 0, 0}}; // a set: no point twice
     double gewicht = 0;
     std::int64_t unterstellt = 0;
     std::map<std::int64_t, std::int64_t> fehl;
@@ -66,20 +66,21 @@ struct Laderaum {
         nHind = static_cast<std::int64_t>(f.hindernisse.size());
     }
 
-    void einfuegen(const Punkt& p) {
+    void einfuegen(const Kandidatenpunkt& p) {
         if (std::find(punkte.begin(), punkte.end(), p) == punkte.end())
             punkte.push_back(p);
     }
 
     void neuePunkte(const Quader& q) {
-        std::vector<Punkt> rest;
-        for (const Punkt& p : punkte)
+        std::vector<Kandidatenpunkt> rest;
+        for (const Kandidatenpunkt& p : punkte)
             if (!(q.x <= p.x && p.x < q.x + q.dx && q.y <= p.y && p.y < q.y + q.dy && q.z <= p.z &&
                   p.z < q.z + q.dz))
                 rest.push_back(p);
         punkte = rest;
-        for (const Punkt& c :
-             {Punkt{q.x + q.dx, q.y, q.z}, Punkt{q.x, q.y + q.dy, q.z}, Punkt{q.x, q.y, q.z + q.dz}}) {
+        for (const Kandidatenpunkt& c :
+             {Kandidatenpunkt{q.x + q.dx, q.y, q.z}, Kandidatenpunkt{q.x, q.y + q.dy, q.z},
+              Kandidatenpunkt{q.x, q.y, q.z + q.dz}}) {
             if (!(c.x < L && c.y < B && c.z < H))
                 continue;
             // The largest end at or before the corner; 0 when there is none.
@@ -116,15 +117,15 @@ struct Laderaum {
             std::tuple<std::int64_t, std::int64_t, std::int64_t, std::int64_t, std::int64_t, std::int64_t>;
         std::optional<std::tuple<Key, Quader, Zulassung>> best;
         if (nutzlast + 1e-9 >= gewicht + T.g) {
-            std::vector<Punkt> liste = punkte;
+            std::vector<Kandidatenpunkt> liste = punkte;
             if (mischer)
                 mischer->mische(liste);
             std::stable_sort(liste.begin(), liste.end(),
-                             [](const Punkt& a, const Punkt& b) { return a.z < b.z; });
+                             [](const Kandidatenpunkt& a, const Kandidatenpunkt& b) { return a.z < b.z; });
             for (const Masse& m : ausrichtungen) {
                 std::optional<std::int64_t> cacheHoehe;
                 std::vector<::TovaroKern::Laderaum::Grundriss> cache;
-                for (const Punkt& p : liste) {
+                for (const Kandidatenpunkt& p : liste) {
                     if (p.z + m.dz > H || (p.z > 0 && T.nurBoden))
                         continue;
                     if (cacheHoehe != p.z) {

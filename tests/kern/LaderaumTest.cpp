@@ -11,12 +11,12 @@ using namespace TovaroKern::Test;
 
 namespace {
 
-bool enthaelt(const std::vector<Punkt>& punkte, const Punkt& p) {
+bool enthaelt(const std::vector<Kandidatenpunkt>& punkte, const Kandidatenpunkt& p) {
     return std::find(punkte.begin(), punkte.end(), p) != punkte.end();
 }
 
 Quader letzte(const Laderaum& r) {
-    return r.k().back();
+    return r.boxen().back();
 }
 
 // An obstacle far beyond the load space: it only takes a box number.
@@ -41,7 +41,8 @@ TEST(Laderaum, PunkteNachDerErstenKiste) {
     ASSERT_TRUE(r.setze({0, 0}, std::nullopt));
     auto p = r.punkte();
     EXPECT_EQ(p.size(), 3u);
-    for (const Punkt& q : {Punkt{1200, 0, 0}, Punkt{0, 800, 0}, Punkt{0, 0, 1000}})
+    for (const Kandidatenpunkt& q :
+         {Kandidatenpunkt{1200, 0, 0}, Kandidatenpunkt{0, 800, 0}, Kandidatenpunkt{0, 0, 1000}})
         EXPECT_TRUE(enthaelt(p, q));
 }
 
@@ -67,10 +68,11 @@ TEST(Laderaum, KisteObenAufGibtDeckpunktUndProjektionenNachUnten) {
     ASSERT_TRUE(r.setze({0, 0}, std::nullopt));
     ASSERT_TRUE(r.setze({0, 1}, std::nullopt));
     ASSERT_EQ(letzte(r), (Quader{0, 0, 1000, 1200, 800, 1000}));
-    for (const Punkt& q :
-         {Punkt{0, 0, 2000}, Punkt{1200, 0, 1000}, Punkt{1200, 0, 0}, Punkt{0, 800, 1000}, Punkt{0, 800, 0}})
+    for (const Kandidatenpunkt& q :
+         {Kandidatenpunkt{0, 0, 2000}, Kandidatenpunkt{1200, 0, 1000}, Kandidatenpunkt{1200, 0, 0},
+          Kandidatenpunkt{0, 800, 1000}, Kandidatenpunkt{0, 800, 0}})
         EXPECT_TRUE(enthaelt(r.punkte(), q)) << q.x << "," << q.y << "," << q.z;
-    EXPECT_FALSE(enthaelt(r.punkte(), Punkt{0, 0, 1000})); // inside the new box
+    EXPECT_FALSE(enthaelt(r.punkte(), Kandidatenpunkt{0, 0, 1000})); // inside the new box
 }
 
 TEST(Laderaum, ZuHochScheitertUndDasGedaechtnisAntwortetOhneSuche) {
@@ -103,8 +105,8 @@ TEST(Laderaum, HindernisseUnveraendertUndNutzlast) {
     f.hindernisse = {
         {-200, 0, 0, 700, 500, 300}, {100, 100, 0, 300, 300, 300}, {2800, 1900, 1800, 900, 900, 900}};
     Laderaum r(f, regeln(), 0, {kiste(500, 500, 500, 10)});
-    EXPECT_EQ(r.nHind(), 3);
-    EXPECT_EQ(r.k(), f.hindernisse);
+    EXPECT_EQ(r.anzahlHindernisse(), 3);
+    EXPECT_EQ(r.boxen(), f.hindernisse);
     EXPECT_TRUE(r.setze({0, 0}, std::nullopt));
     EXPECT_TRUE(r.setze({0, 1}, std::nullopt));
     EXPECT_FALSE(r.setze({0, 2}, std::nullopt)); // 30 kg > 25 kg
@@ -312,7 +314,7 @@ TEST(Zulassung, LastZuwachsDurchDieStuetzen) {
     f.hindernisse = {weitWeg, weitWeg, {0, 0, 0, 1000, 1000, 1000}, weitWeg, weitWeg, weitWeg, weitWeg};
     Laderaum r(f, regeln(), 0, {kiste(1000, 1000, 1000, 5), kiste(1000, 1000, 1000, 20)});
     ASSERT_TRUE(r.setze({0, 0}, std::nullopt));
-    ASSERT_EQ(r.k().size(), 8u);
+    ASSERT_EQ(r.boxen().size(), 8u);
     ASSERT_EQ(letzte(r).z, 1000);
     const auto z = r.zulaessig(0, 0, 2000, 1000, 1000, 1000, 1);
     ASSERT_TRUE(z);

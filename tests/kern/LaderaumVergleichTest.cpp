@@ -76,8 +76,8 @@ Instanz zufaellig(SplitMix64& g, bool gross = false) {
     return in;
 }
 
-bool gleichePunkte(std::vector<Punkt> a, std::vector<Punkt> b) {
-    const auto kleiner = [](const Punkt& p, const Punkt& q) {
+bool gleichePunkte(std::vector<Kandidatenpunkt> a, std::vector<Kandidatenpunkt> b) {
+    const auto kleiner = [](const Kandidatenpunkt& p, const Kandidatenpunkt& q) {
         return std::tie(p.x, p.y, p.z) < std::tie(q.x, q.y, q.z);
     };
     std::sort(a.begin(), a.end(), kleiner);
@@ -106,7 +106,7 @@ void vergleiche(const Instanz& in, bool pfadweise, const std::string& wo, Abdeck
         const bool gesetzt = echt.setze(s, ausr);
         ASSERT_EQ(gesetzt, orakel.setze(s, ausr)) << schritt;
         ++(gesetzt ? ab.gesetzt : ab.abgelehnt);
-        ASSERT_EQ(echt.k(), orakel.k) << schritt;
+        ASSERT_EQ(echt.boxen(), orakel.k) << schritt;
         ASSERT_EQ(echt.stueck(), orakel.stueck) << schritt;
         ASSERT_EQ(echt.unterstellt(), orakel.unterstellt) << schritt;
         ASSERT_EQ(echt.gewicht(), orakel.gewicht) << schritt;
@@ -120,13 +120,13 @@ void vergleiche(const Instanz& in, bool pfadweise, const std::string& wo, Abdeck
     ASSERT_TRUE(gleichePunkte(echt.punkte(), orakel.punkte)) << wo;
     pruefeInvarianten(echt, in.typen, in.r.mindestAuflage, wo);
     ab.unterstellt += echt.unterstellt();
-    ab.ueber64Boxen += echt.k().size() > 64; // beyond that the search uses its grid
-    for (std::size_t i = static_cast<std::size_t>(echt.nHind()); i < echt.k().size(); ++i) {
+    ab.ueber64Boxen += echt.boxen().size() > 64; // beyond that the search uses its grid
+    for (std::size_t i = static_cast<std::size_t>(echt.anzahlHindernisse()); i < echt.boxen().size(); ++i) {
         const auto st = echt.stuetzen(i);
-        ab.gestapelt += echt.k()[i].z > 0;
+        ab.gestapelt += echt.boxen()[i].z > 0;
         ab.mehrereStuetzen += st.size() > 1;
-        ab.aufHindernis +=
-            std::any_of(st.begin(), st.end(), [&](const Stuetze& x) { return x.first < echt.nHind(); });
+        ab.aufHindernis += std::any_of(st.begin(), st.end(),
+                                       [&](const Stuetze& x) { return x.first < echt.anzahlHindernisse(); });
     }
 }
 
@@ -183,10 +183,10 @@ TEST(LaderaumVergleich, VersetzteLagenTragenWieDerPfadweg) {
     for (const auto& [s, a] : folge)
         ASSERT_TRUE(r.setze(s, a));
     double boden = 0, alle = 0;
-    for (std::size_t i = 0; i < r.k().size(); ++i) {
-        alle += r.kg()[i];
-        if (r.k()[i].z == 0)
-            boden += r.getragen()[i] + r.kg()[i];
+    for (std::size_t i = 0; i < r.boxen().size(); ++i) {
+        alle += r.boxGewichte()[i];
+        if (r.boxen()[i].z == 0)
+            boden += r.getragen()[i] + r.boxGewichte()[i];
     }
     EXPECT_NEAR(boden, alle, 1e-6);
 }

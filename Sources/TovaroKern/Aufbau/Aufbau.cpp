@@ -51,7 +51,7 @@ Ergebnis planeFuhrpark(const std::vector<Pakettyp>& typen, const std::vector<Fah
                 if (!raum.setze(reihenfolge[i], ausrichtung ? (*ausrichtung)[i] : std::nullopt))
                     rest.push_back(i);
             // A load space that takes nothing ends this kind; the next kind may still take the pieces.
-            if (raum.k().size() == f.hindernisse.size())
+            if (raum.boxen().size() == f.hindernisse.size())
                 break;
             ergebnis.ladungen.push_back({v, raum.platzierungen(), setzregel});
             ++verbraucht[v];

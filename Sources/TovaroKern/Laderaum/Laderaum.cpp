@@ -36,38 +36,38 @@ std::vector<TypDaten> typDaten(const std::vector<Pakettyp>& typen, const Regeln&
 
 Laderaum::Laderaum(const Fahrzeug& fahrzeug, const Regeln& regeln, std::int64_t setzregel,
                    std::vector<TypDaten> typen)
-    : L_(fahrzeug.laenge), B_(fahrzeug.breite), H_(fahrzeug.hoehe), nutzlast_(fahrzeug.nutzlast),
-      auflage_(regeln.mindestAuflage), stops_(regeln.abladestellenBeachten), setzregel_(setzregel),
-      ladbar_(regeln.ladbareReihenfolge), typen_(std::move(typen)), tuerBreite_(fahrzeug.tuerBreite),
-      tuerHoehe_(fahrzeug.tuerHoehe), zugang_(fahrzeug.zugang),
+    : laenge_(fahrzeug.laenge), breite_(fahrzeug.breite), hoehe_(fahrzeug.hoehe),
+      nutzlast_(fahrzeug.nutzlast), auflage_(regeln.mindestAuflage), stops_(regeln.abladestellenBeachten),
+      setzregel_(setzregel), ladbar_(regeln.ladbareReihenfolge), typen_(std::move(typen)),
+      tuerBreite_(fahrzeug.tuerBreite), tuerHoehe_(fahrzeug.tuerHoehe), zugang_(fahrzeug.zugang),
       fehl_(typen_.size() * 8,
             -1) { // a memo slot per type and orientation choice (free, or one of up to six)
     // The placement keys hold positions inside the load space in 21 bits; the model's bounds keep every
     // length far below that.
-    if (std::max({L_, B_, H_}) >= std::int64_t{1} << schluesselBits)
+    if (std::max({laenge_, breite_, hoehe_}) >= std::int64_t{1} << schluesselBits)
         throw std::length_error("load space larger than the placement search supports");
     // Grid cells about as large as the smallest side of a piece: a box then reaches into few cells.
-    std::int64_t zelle = std::max({L_, B_, H_, std::int64_t{1}});
+    std::int64_t zelle = std::max({laenge_, breite_, hoehe_, std::int64_t{1}});
     for (const TypDaten& t : typen_)
         for (const Masse& m : t.ausr)
             zelle = std::min({zelle, m.dx, m.dy, m.dz});
-    raster_.baue(L_, B_, H_, zelle);
+    raster_.baue(laenge_, breite_, hoehe_, zelle);
     fuegePunktEin({0, 0, 0});
     for (const Quader& q : fahrzeug.hindernisse) {
         haengeAn(q, {-1, -1}, nullptr);
         stuetzAnfang_.push_back(stuetzFlach_.size());
         neuePunkte(q);
     }
-    nHind_ = static_cast<std::int64_t>(fahrzeug.hindernisse.size());
+    anzahlHindernisse_ = static_cast<std::int64_t>(fahrzeug.hindernisse.size());
 }
 
 void Laderaum::haengeAn(const Quader& q, const Stueck& s, const TypDaten* T) {
-    raster_.fuegeEin(q, static_cast<std::uint32_t>(k_.size()));
+    raster_.fuegeEin(q, static_cast<std::uint32_t>(boxen_.size()));
     marke_.push_back(0);
-    k_.push_back(q);
-    t_.push_back(T ? s.typ : -1);
+    boxen_.push_back(q);
+    boxTypen_.push_back(T ? s.typ : -1);
     stueck_.push_back(s);
-    kg_.push_back(T ? T->g : 0.0);
+    boxGewichte_.push_back(T ? T->g : 0.0);
     tragfaehig_.push_back(T ? T->stapelbar : true);
     maxlast_.push_back(T ? T->maxlast : std::nullopt);
     stelle_.push_back(T ? T->stop : std::numeric_limits<std::int64_t>::min());
@@ -76,17 +76,17 @@ void Laderaum::haengeAn(const Quader& q, const Stueck& s, const TypDaten* T) {
 
 std::vector<Platzierung> Laderaum::platzierungen() const {
     std::vector<Platzierung> liste;
-    liste.reserve(k_.size() - static_cast<std::size_t>(nHind_));
-    for (std::size_t i = static_cast<std::size_t>(nHind_); i < k_.size(); ++i)
-        liste.push_back({stueck_[i], k_[i]});
+    liste.reserve(boxen_.size() - static_cast<std::size_t>(anzahlHindernisse_));
+    for (std::size_t i = static_cast<std::size_t>(anzahlHindernisse_); i < boxen_.size(); ++i)
+        liste.push_back({stueck_[i], boxen_[i]});
     return liste;
 }
 
 // ---- candidate points ----
 
-void Laderaum::fuegePunktEin(const Punkt& p) {
+void Laderaum::fuegePunktEin(const Kandidatenpunkt& p) {
     const auto anfang = std::lower_bound(punkte_.begin(), punkte_.end(), p.z,
-                                         [](const Punkt& a, std::int64_t z) { return a.z < z; });
+                                         [](const Kandidatenpunkt& a, std::int64_t z) { return a.z < z; });
     auto ende = anfang;
     for (; ende != punkte_.end() && ende->z == p.z; ++ende)
         if (*ende == p)
@@ -129,8 +129,8 @@ Laderaum::Vorrat& Laderaum::vorratFuer(std::uint32_t platz, const Masse& m) {
 
 // Whether a box added since box count `seit` may rest under candidate c, which then lacked support.
 bool Laderaum::neueAuflage(const Quader& c, std::int32_t seit) const {
-    for (std::size_t i = static_cast<std::size_t>(seit); i < k_.size(); ++i) {
-        const Quader& b = k_[i];
+    for (std::size_t i = static_cast<std::size_t>(seit); i < boxen_.size(); ++i) {
+        const Quader& b = boxen_[i];
         if (b.z + b.dz == c.z && b.x < c.x + c.dx && c.x < b.x + b.dx && b.y < c.y + c.dy && c.y < b.y + b.dy)
             return true;
     }
@@ -140,12 +140,12 @@ bool Laderaum::neueAuflage(const Quader& c, std::int32_t seit) const {
 // Whether the boxes added since the compaction was computed leave it unchanged. The passes only ever look at
 // positions x <= X and y <= Y (the point's, or 0), so a box of the band ending beyond X can change them only
 // when it ends at or before Y and starts before X + dx.
-bool Laderaum::nochGueltig(const Vorrat& v, const Punkt& p) const {
+bool Laderaum::nochGueltig(const Vorrat& v, const Kandidatenpunkt& p) const {
     if (v.stand < 0)
         return false;
     const std::int64_t X = std::max<std::int64_t>(p.x, 0), Y = std::max<std::int64_t>(p.y, 0);
-    for (std::size_t i = static_cast<std::size_t>(v.stand); i < k_.size(); ++i) {
-        const Quader& b = k_[i];
+    for (std::size_t i = static_cast<std::size_t>(v.stand); i < boxen_.size(); ++i) {
+        const Quader& b = boxen_[i];
         if (!(b.z < p.z + v.dz && b.z + b.dz > p.z))
             continue;
         if (b.x + b.dx > X && (b.y + b.dy > Y || b.x >= X + v.dx))
@@ -158,7 +158,7 @@ bool Laderaum::nochGueltig(const Vorrat& v, const Punkt& p) const {
 void Laderaum::neuePunkte(const Quader& q) {
     std::size_t behalten = 0;
     for (std::size_t i = 0; i < punkte_.size(); ++i) {
-        const Punkt& p = punkte_[i];
+        const Kandidatenpunkt& p = punkte_[i];
         if (q.x <= p.x && p.x < q.x + q.dx && q.y <= p.y && p.y < q.y + q.dy && q.z <= p.z &&
             p.z < q.z + q.dz) {
             freiePlaetze_.push_back(punktPlatz_[i]);
@@ -173,17 +173,18 @@ void Laderaum::neuePunkte(const Quader& q) {
     // the floor onto the nearest box faces (the largest end at or before the corner, 0 when no box lies
     // there), all in one pass over the boxes.
     constexpr std::int64_t keins = std::numeric_limits<std::int64_t>::min();
-    std::array<Punkt, 3> ecken{{{q.x + q.dx, q.y, q.z}, {q.x, q.y + q.dy, q.z}, {q.x, q.y, q.z + q.dz}}};
+    std::array<Kandidatenpunkt, 3> ecken{
+        {{q.x + q.dx, q.y, q.z}, {q.x, q.y + q.dy, q.z}, {q.x, q.y, q.z + q.dz}}};
     std::array<std::array<std::int64_t, 3>, 3> proj;
     std::size_t n = 0;
-    for (const Punkt& c : ecken)
-        if (c.x < L_ && c.y < B_ && c.z < H_) {
+    for (const Kandidatenpunkt& c : ecken)
+        if (c.x < laenge_ && c.y < breite_ && c.z < hoehe_) {
             ecken[n] = c;
             proj[n++] = {keins, keins, keins};
         }
     const auto nimm = [&](std::size_t e, std::size_t i) {
-        const Punkt& c = ecken[e];
-        const Quader& b = k_[i];
+        const Kandidatenpunkt& c = ecken[e];
+        const Quader& b = boxen_[i];
         const bool inX = b.x <= c.x && c.x < b.x + b.dx;
         const bool inY = b.y <= c.y && c.y < b.y + b.dy;
         const bool inZ = b.z <= c.z && c.z < b.z + b.dz;
@@ -197,14 +198,14 @@ void Laderaum::neuePunkte(const Quader& q) {
     };
     const bool raster = rasterLohnt();
     if (!raster) // few boxes: one pass over all of them
-        for (std::size_t i = 0; i < k_.size(); ++i)
+        for (std::size_t i = 0; i < boxen_.size(); ++i)
             for (std::size_t e = 0; e < n; ++e)
                 nimm(e, i);
     for (std::size_t e = 0; raster && e < n; ++e) {
-        const Punkt& c = ecken[e];
+        const Kandidatenpunkt& c = ecken[e];
         const auto nimmE = [&](std::size_t i) { return nimm(e, i); };
         if (c.x < 0 || c.y < 0 || c.z < 0) { // a corner of an obstacle outside the space: ask every box
-            for (std::size_t i = 0; i < k_.size(); ++i)
+            for (std::size_t i = 0; i < boxen_.size(); ++i)
                 nimm(e, i);
             continue;
         }
@@ -216,7 +217,7 @@ void Laderaum::neuePunkte(const Quader& q) {
             nimm(e, i);
     }
     for (std::size_t e = 0; e < n; ++e) {
-        const Punkt& c = ecken[e];
+        const Kandidatenpunkt& c = ecken[e];
         const auto wert = [&](int achse) { return proj[e][achse] == keins ? 0 : proj[e][achse]; };
         fuegePunktEin(c);
         fuegePunktEin({wert(0), c.y, c.z});
@@ -231,7 +232,7 @@ void Laderaum::sammleGrundrisse(std::int64_t z, std::int64_t dz) {
     if (band_.gueltig && band_.z == z && band_.dz == dz)
         return;
     band_.x0.clear(), band_.x1.clear(), band_.y0.clear(), band_.y1.clear();
-    for (const Quader& b : k_)
+    for (const Quader& b : boxen_)
         if (b.z < z + dz && b.z + b.dz > z)
             band_.nimm(b);
     band_.fuelleAuf();
@@ -285,7 +286,8 @@ Quader Laderaum::box(const Schluessel& s) const {
 }
 
 bool Laderaum::innen(const Quader& n) const {
-    return n.x >= 0 && n.y >= 0 && n.z >= 0 && n.x + n.dx <= L_ && n.y + n.dy <= B_ && n.z + n.dz <= H_;
+    return n.x >= 0 && n.y >= 0 && n.z >= 0 && n.x + n.dx <= laenge_ && n.y + n.dy <= breite_ &&
+           n.z + n.dz <= hoehe_;
 }
 
 bool Laderaum::setze(const Stueck& stueck, std::optional<std::int64_t> ausr) {
@@ -294,7 +296,7 @@ bool Laderaum::setze(const Stueck& stueck, std::optional<std::int64_t> ausr) {
     // A chosen orientation is remembered by its position, so equal requests share one memo slot.
     const std::int64_t wahl = ausr ? *ausr % anzahl + 1 : 0;
     const std::size_t memo = static_cast<std::size_t>(stueck.typ * 8 + wahl);
-    const auto boxen = static_cast<std::int64_t>(k_.size());
+    const auto boxen = static_cast<std::int64_t>(boxen_.size());
     if (fehl_[memo] == boxen)
         return false;
     const auto scheitern = [&] {
@@ -361,11 +363,11 @@ bool Laderaum::setze(const Stueck& stueck, std::optional<std::int64_t> ausr) {
             if (pz > 0 && T.nurBoden)
                 break; // the points are sorted by z
             for (const Masse& m : ausrichtungen_) {
-                if (pz + m.dz > H_)
+                if (pz + m.dz > hoehe_)
                     break; // the orientations are sorted by height
                 for (std::size_t h = i; h < j; ++h) {
                     const std::size_t pos = position(h);
-                    const Punkt& q = punkte_[pos];
+                    const Kandidatenpunkt& q = punkte_[pos];
                     Vorrat& v = vorratFuer(punktPlatz_[pos], m);
                     if (!nochGueltig(v, q)) {
                         sammleGrundrisse(pz, m.dz);
@@ -453,13 +455,13 @@ bool Laderaum::passtDurchTuer(const Quader& n) const {
 // Loadable order: nothing placed earlier may stand above the box or block its way in.
 bool Laderaum::ladbareReihenfolge(const Quader& n) const {
     if (zugang_ == Zugang::hinten) {
-        for (const Quader& b : k_)
+        for (const Quader& b : boxen_)
             if (ueber(b, n) || zurTuer(b, n))
                 return false;
         return true;
     }
     Seitensperre sperre;
-    for (const Quader& b : k_) {
+    for (const Quader& b : boxen_) {
         if (ueber(b, n))
             return false;
         sperre.nimm(b, n);
@@ -470,10 +472,10 @@ bool Laderaum::ladbareReihenfolge(const Quader& n) const {
 // A later stop must not block an earlier one; obstacles take no part.
 bool Laderaum::abladestellen(const Quader& n, const TypDaten& T) const {
     const std::int64_t s = T.stop;
-    const std::size_t erste = static_cast<std::size_t>(nHind_);
+    const std::size_t erste = static_cast<std::size_t>(anzahlHindernisse_);
     if (zugang_ == Zugang::hinten) {
-        for (std::size_t i = erste; i < k_.size(); ++i) {
-            const Quader& b = k_[i];
+        for (std::size_t i = erste; i < boxen_.size(); ++i) {
+            const Quader& b = boxen_[i];
             if (stelle_[i] > s && (ueber(b, n) || zurTuer(b, n)))
                 return false;
             if (stelle_[i] < s && (unter(b, n) || zurStirnwand(b, n)))
@@ -482,26 +484,26 @@ bool Laderaum::abladestellen(const Quader& n, const TypDaten& T) const {
         return true;
     }
     Seitensperre sperre;
-    for (std::size_t i = erste; i < k_.size(); ++i) {
+    for (std::size_t i = erste; i < boxen_.size(); ++i) {
         if (stelle_[i] <= s)
             continue;
-        if (ueber(k_[i], n))
+        if (ueber(boxen_[i], n))
             return false;
-        sperre.nimm(k_[i], n);
+        sperre.nimm(boxen_[i], n);
     }
     if (sperre.gesperrt(zugang_))
         return false;
-    for (std::size_t j = erste; j < k_.size(); ++j) {
+    for (std::size_t j = erste; j < boxen_.size(); ++j) {
         if (stelle_[j] >= s)
             continue;
-        const Quader& q = k_[j];
+        const Quader& q = boxen_[j];
         Seitensperre sj;
-        for (std::size_t i = erste; i < k_.size(); ++i) {
+        for (std::size_t i = erste; i < boxen_.size(); ++i) {
             if (stelle_[i] <= stelle_[j])
                 continue;
-            if (ueber(k_[i], q))
+            if (ueber(boxen_[i], q))
                 return false;
-            sj.nimm(k_[i], q);
+            sj.nimm(boxen_[i], q);
         }
         if (ueber(n, q))
             return false;
@@ -517,7 +519,7 @@ bool Laderaum::abladestellen(const Quader& n, const TypDaten& T) const {
 // resting on it has added its share, so the work is linear in the reached boxes and their supports. The
 // reached boxes are listed in the order a depth-first walk from the end of its work stack first meets them.
 bool Laderaum::traegtLast(double g) {
-    const std::size_t n = k_.size();
+    const std::size_t n = boxen_.size();
     if (zusatzPuffer_.size() < n)
         zusatzPuffer_.resize(n, 0.0);
     if (offen_.size() < n)
@@ -589,7 +591,7 @@ Laderaum::Pruefung Laderaum::pruefe(const Quader& n, std::int64_t typ) {
     flaechen_.clear();
     bool getragenVonNeuem = false;
     const auto pruefeBox = [&](std::size_t i) {
-        const Quader& b = k_[i];
+        const Quader& b = boxen_[i];
         if (!inX(b, n) || !inY(b, n))
             return true;
         if (inZ(b, n))
@@ -601,7 +603,7 @@ Laderaum::Pruefung Laderaum::pruefe(const Quader& n, std::int64_t typ) {
         return true;
     };
     if (!rasterLohnt()) {
-        for (std::size_t i = 0; i < k_.size(); ++i)
+        for (std::size_t i = 0; i < boxen_.size(); ++i)
             if (!pruefeBox(i))
                 return Pruefung::tot;
     } else {
@@ -658,9 +660,9 @@ Laderaum::Pruefung Laderaum::pruefe(const Quader& n, std::int64_t typ) {
         return Pruefung::inkrementell;
 
     // A placed box rests on the new one: supports and loads of every box change, so recompute them all.
-    std::vector<Quader> k = k_;
+    std::vector<Quader> k = boxen_;
     k.push_back(n);
-    std::vector<double> kg = kg_;
+    std::vector<double> kg = boxGewichte_;
     kg.push_back(T.g);
     std::vector<std::optional<double>> maxlast = maxlast_;
     maxlast.push_back(T.maxlast);

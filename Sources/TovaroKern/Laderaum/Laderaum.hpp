@@ -36,9 +36,9 @@ struct TypDaten {
 std::vector<TypDaten> typDaten(const std::vector<Pakettyp>& typen, const Regeln& regeln);
 
 // A candidate point, mm.
-struct Punkt {
+struct Kandidatenpunkt {
     std::int64_t x = 0, y = 0, z = 0;
-    bool operator==(const Punkt&) const = default;
+    bool operator==(const Kandidatenpunkt&) const = default;
 };
 
 // (box number, share of a load) for a support, or (box number, added weight in kg) for a load increment.
@@ -98,14 +98,14 @@ class Laderaum final {
     std::optional<SplitMix64> mischer;
 
     // Reading the state. Box i is index i of every per-box list; obstacles come first.
-    std::int64_t L() const { return L_; }
-    std::int64_t B() const { return B_; }
-    std::int64_t H() const { return H_; }
+    std::int64_t laenge() const { return laenge_; }
+    std::int64_t breite() const { return breite_; }
+    std::int64_t hoehe() const { return hoehe_; }
     std::int64_t setzregel() const { return setzregel_; }
-    std::int64_t nHind() const { return nHind_; }
-    const std::vector<Quader>& k() const { return k_; }
-    const std::vector<std::int64_t>& t() const { return t_; }
-    const std::vector<double>& kg() const { return kg_; }
+    std::int64_t anzahlHindernisse() const { return anzahlHindernisse_; }
+    const std::vector<Quader>& boxen() const { return boxen_; }
+    const std::vector<std::int64_t>& boxTypen() const { return boxTypen_; }
+    const std::vector<double>& boxGewichte() const { return boxGewichte_; }
     const std::vector<bool>& tragfaehig() const { return tragfaehig_; }
     const std::vector<std::optional<double>>& maxlast() const { return maxlast_; }
     const std::vector<std::int64_t>& stelle() const { return stelle_; }
@@ -114,7 +114,7 @@ class Laderaum final {
     std::span<const Stuetze> stuetzen(std::size_t i) const {
         return {stuetzFlach_.data() + stuetzAnfang_[i], stuetzFlach_.data() + stuetzAnfang_[i + 1]};
     }
-    const std::vector<Punkt>& punkte() const { return punkte_; }
+    const std::vector<Kandidatenpunkt>& punkte() const { return punkte_; }
     double gewicht() const { return gewicht_; }
     std::int64_t unterstellt() const { return unterstellt_; }
     // The placed pieces after the obstacles, in placement order.
@@ -158,9 +158,9 @@ class Laderaum final {
     bool abladestellen(const Quader& n, const TypDaten& T) const;
     bool traegtLast(double g);
     void neuePunkte(const Quader& q);
-    void fuegePunktEin(const Punkt& p);
+    void fuegePunktEin(const Kandidatenpunkt& p);
     Vorrat& vorratFuer(std::uint32_t platz, const Masse& m);
-    bool nochGueltig(const Vorrat& v, const Punkt& p) const;
+    bool nochGueltig(const Vorrat& v, const Kandidatenpunkt& p) const;
     bool neueAuflage(const Quader& c, std::int32_t seit) const;
     void haengeAn(const Quader& q, const Stueck& s, const TypDaten* T);
     void setzeEin(const Quader& c, const Stueck& stueck, const TypDaten& T, Pruefung r);
@@ -169,9 +169,9 @@ class Laderaum final {
     Quader box(const Schluessel& s) const;
     bool innen(const Quader& n) const;
     // Below some dozens of boxes a plain pass over all of them is quicker than the grid.
-    bool rasterLohnt() const { return k_.size() > 64; }
+    bool rasterLohnt() const { return boxen_.size() > 64; }
 
-    std::int64_t L_, B_, H_;
+    std::int64_t laenge_, breite_, hoehe_;
     double nutzlast_;
     double auflage_;
     bool stops_;
@@ -180,11 +180,11 @@ class Laderaum final {
     std::vector<TypDaten> typen_;
     std::optional<std::int64_t> tuerBreite_, tuerHoehe_;
     Zugang zugang_;
-    std::int64_t nHind_ = 0;
+    std::int64_t anzahlHindernisse_ = 0;
 
-    std::vector<Quader> k_;
-    std::vector<std::int64_t> t_;
-    std::vector<double> kg_;
+    std::vector<Quader> boxen_;
+    std::vector<std::int64_t> boxTypen_;
+    std::vector<double> boxGewichte_;
     std::vector<bool> tragfaehig_;
     std::vector<std::optional<double>> maxlast_;
     std::vector<std::int64_t> stelle_;
@@ -198,7 +198,7 @@ class Laderaum final {
     LaderaumRaster raster_;                 // the boxes by grid cell
     std::vector<std::uint32_t> marke_;      // per box: the test that last looked at it
     std::uint32_t stempel_ = 0;             // counts the tests
-    std::vector<Punkt> punkte_;             // kept sorted by z; the order within one height is free
+    std::vector<Kandidatenpunkt> punkte_;   // kept sorted by z; the order within one height is free
     std::vector<std::uint32_t> punktPlatz_; // per point (parallel to punkte_): its place in vorrat_
     std::vector<Vorrat> vorrat_;            // vorratJePunkt entries per place
     std::vector<std::uint32_t> freiePlaetze_;

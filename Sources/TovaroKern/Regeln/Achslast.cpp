@@ -123,10 +123,10 @@ std::optional<Achslasten> berechne(const Ladung& ladung, const std::vector<Paket
     return berechne(*fahrzeug.achsen, k.gewicht, xs);
 }
 
-std::vector<Punkt> kurve(const Achsen& a, std::int64_t laenge, double nutzlast, std::int64_t schritte) {
+std::vector<Kurvenpunkt> kurve(const Achsen& a, std::int64_t laenge, double nutzlast, std::int64_t schritte) {
     const double c = a.toleranzAchslast ? 1 + *a.toleranzAchslast : 1.0;
     const std::int64_t n = std::max<std::int64_t>(schritte, 0);
-    std::vector<Punkt> punkte;
+    std::vector<Kurvenpunkt> punkte;
     punkte.reserve(static_cast<std::size_t>(n) + 1);
     for (std::int64_t i = 0; i <= n; ++i) {
         // With 0 steps the only point is x = 0 (no division by the step count).

@@ -63,10 +63,10 @@ struct Gruppe {
 };
 
 // One point of the admissible payload curve.
-struct Punkt {
+struct Kurvenpunkt {
     double x = 0;    // centre of gravity, mm
     double gmax = 0; // largest admissible payload there, kg
-    bool operator==(const Punkt&) const = default;
+    bool operator==(const Kurvenpunkt&) const = default;
 };
 
 // The groups of the layout for a payload centre xs (mm); none when the axle span is unusable.
@@ -82,7 +82,8 @@ std::optional<Achslasten> berechne(const Ladung& ladung, const std::vector<Paket
 
 // Largest admissible payload at schritte + 1 evenly spaced centres from 0 to laenge (tolerance always
 // applied, minima ignored). With 0 steps the curve is the single point x = 0.
-std::vector<Punkt> kurve(const Achsen& achsen, std::int64_t laenge, double nutzlast, std::int64_t schritte);
+std::vector<Kurvenpunkt> kurve(const Achsen& achsen, std::int64_t laenge, double nutzlast,
+                               std::int64_t schritte);
 
 } // namespace Achslast
 
