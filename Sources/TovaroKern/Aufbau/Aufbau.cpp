@@ -25,15 +25,13 @@ bool verfuegbar(const Fahrzeug& f, const Verbraucht& verbraucht, std::int64_t ar
     return anzahl(verbraucht, art) < f.anzahlVerfuegbar.value_or(unbegrenzt);
 }
 
-} // namespace
-
-Ergebnis planeFuhrpark(const std::vector<Pakettyp>& typen, const std::vector<Fahrzeug>& fahrzeuge,
-                       const std::vector<std::int64_t>& folge, const Regeln& regeln,
-                       const std::vector<Stueck>& reihenfolge,
-                       const std::optional<std::vector<std::optional<std::int64_t>>>& ausrichtung,
-                       std::int64_t setzregel, std::int64_t maxFahrzeuge, const Verbraucht& bereitsVerbraucht,
-                       std::optional<SplitMix64> mischer) {
-    const std::vector<TypDaten> daten = typDaten(typen, regeln);
+// The fleet filling over type data that every load space reads without a copy.
+Ergebnis fuelle(const std::vector<Pakettyp>& typen, const std::vector<Fahrzeug>& fahrzeuge,
+                const std::vector<std::int64_t>& folge, const Regeln& regeln, std::span<const TypDaten> daten,
+                const std::vector<Stueck>& reihenfolge,
+                const std::optional<std::vector<std::optional<std::int64_t>>>& ausrichtung,
+                std::int64_t setzregel, std::int64_t maxFahrzeuge, const Verbraucht& bereitsVerbraucht,
+                std::optional<SplitMix64> mischer) {
     Verbraucht verbraucht = bereitsVerbraucht;
     std::vector<std::size_t> offen(reihenfolge.size()), rest;
     std::iota(offen.begin(), offen.end(), std::size_t{0});
@@ -82,6 +80,28 @@ Ergebnis planeFuhrpark(const std::vector<Pakettyp>& typen, const std::vector<Fah
     return ergebnis;
 }
 
+} // namespace
+
+Ergebnis planeFuhrpark(const std::vector<Pakettyp>& typen, const std::vector<Fahrzeug>& fahrzeuge,
+                       const std::vector<std::int64_t>& folge, const Regeln& regeln,
+                       const std::vector<Stueck>& reihenfolge,
+                       const std::optional<std::vector<std::optional<std::int64_t>>>& ausrichtung,
+                       std::int64_t setzregel, std::int64_t maxFahrzeuge, const Verbraucht& verbraucht,
+                       std::optional<SplitMix64> mischer) {
+    const std::vector<TypDaten> daten = typDaten(typen, regeln);
+    return fuelle(typen, fahrzeuge, folge, regeln, daten, reihenfolge, ausrichtung, setzregel, maxFahrzeuge,
+                  verbraucht, mischer);
+}
+
+Ergebnis planeFuhrpark(const Vorbereitung& v, const std::vector<std::int64_t>& folge,
+                       const std::vector<Stueck>& reihenfolge,
+                       const std::optional<std::vector<std::optional<std::int64_t>>>& ausrichtung,
+                       std::int64_t setzregel, std::int64_t maxFahrzeuge, const Verbraucht& verbraucht,
+                       std::optional<SplitMix64> mischer) {
+    return fuelle(v.typen(), v.fahrzeuge(), folge, v.regeln(), v.typDaten(), reihenfolge, ausrichtung,
+                  setzregel, maxFahrzeuge, verbraucht, mischer);
+}
+
 Ergebnis plane(const std::vector<Pakettyp>& typen, const Fahrzeug& fahrzeug, std::int64_t fahrzeugIndex,
                const Regeln& regeln, const std::vector<Stueck>& reihenfolge,
                const std::optional<std::vector<std::optional<std::int64_t>>>& ausrichtung,
@@ -98,7 +118,7 @@ std::optional<Ladung> nachbauen(const Ladung& ladung, const std::vector<Pakettyp
                                 const std::optional<Stueck>& ohne, const std::vector<Stueck>& dazu) {
     const std::vector<TypDaten> daten = typDaten(typen, regeln);
     const std::int64_t regel = ladung.setzregel.value_or(0);
-    Laderaum raum(fahrzeug, regeln, regel, daten);
+    Laderaum raum(fahrzeug, regeln, regel, std::span<const TypDaten>(daten));
     for (const Platzierung& p : ladung.platzierungen) {
         if (ohne && p.stueck == *ohne)
             continue;

@@ -3,6 +3,7 @@
 // Fleet filling: turns one search candidate (piece order, orientation per position, placement rule, order of
 // vehicle kinds) into loads plus the reasons of every piece left over. The decoder of every search state.
 
+#include "TovaroKern/Aufbau/Vorbereitung.hpp"
 #include "TovaroKern/Modell/Ergebnis.hpp"
 #include "TovaroKern/Modell/Zufall.hpp"
 
@@ -16,8 +17,18 @@ namespace TovaroKern::Aufbau {
 // Vehicle kind index -> loads of that kind already in use elsewhere; a missing kind counts 0.
 using Verbraucht = std::map<std::int64_t, std::int64_t>;
 
+// Fills the vehicle kinds of `folge` one after another with the pieces in `reihenfolge` (each with its entry
+// of `ausrichtung`, or free) and names the reason of every piece left over.
 Ergebnis planeFuhrpark(const std::vector<Pakettyp>& typen, const std::vector<Fahrzeug>& fahrzeuge,
                        const std::vector<std::int64_t>& folge, const Regeln& regeln,
+                       const std::vector<Stueck>& reihenfolge,
+                       const std::optional<std::vector<std::optional<std::int64_t>>>& ausrichtung,
+                       std::int64_t setzregel, std::int64_t maxFahrzeuge, const Verbraucht& verbraucht,
+                       std::optional<SplitMix64> mischer);
+
+// The same over a prepared request (its types, vehicles and rules), with its type data shared instead of
+// derived anew: the form the search's hot path calls. The result equals that of the form above.
+Ergebnis planeFuhrpark(const Vorbereitung& vorbereitung, const std::vector<std::int64_t>& folge,
                        const std::vector<Stueck>& reihenfolge,
                        const std::optional<std::vector<std::optional<std::int64_t>>>& ausrichtung,
                        std::int64_t setzregel, std::int64_t maxFahrzeuge, const Verbraucht& verbraucht,

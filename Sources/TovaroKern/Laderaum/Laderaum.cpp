@@ -36,9 +36,18 @@ std::vector<TypDaten> typDaten(const std::vector<Pakettyp>& typen, const Regeln&
 
 Laderaum::Laderaum(const Fahrzeug& fahrzeug, const Regeln& regeln, std::int64_t setzregel,
                    std::vector<TypDaten> typen)
+    : Laderaum(fahrzeug, regeln, setzregel, {}, std::move(typen)) {}
+
+Laderaum::Laderaum(const Fahrzeug& fahrzeug, const Regeln& regeln, std::int64_t setzregel,
+                   std::span<const TypDaten> typen)
+    : Laderaum(fahrzeug, regeln, setzregel, typen, {}) {}
+
+Laderaum::Laderaum(const Fahrzeug& fahrzeug, const Regeln& regeln, std::int64_t setzregel,
+                   std::span<const TypDaten> geteilt, std::vector<TypDaten> eigene)
     : laenge_(fahrzeug.laenge), breite_(fahrzeug.breite), hoehe_(fahrzeug.hoehe),
       nutzlast_(fahrzeug.nutzlast), auflage_(regeln.mindestAuflage), stops_(regeln.abladestellenBeachten),
-      setzregel_(setzregel), ladbar_(regeln.ladbareReihenfolge), typen_(std::move(typen)),
+      setzregel_(setzregel), ladbar_(regeln.ladbareReihenfolge), eigeneTypen_(std::move(eigene)),
+      typen_(eigeneTypen_.empty() ? geteilt : std::span<const TypDaten>(eigeneTypen_)),
       tuerBreite_(fahrzeug.tuerBreite), tuerHoehe_(fahrzeug.tuerHoehe), zugang_(fahrzeug.zugang),
       fehl_(typen_.size() * 8,
             -1) { // a memo slot per type and orientation choice (free, or one of up to six)

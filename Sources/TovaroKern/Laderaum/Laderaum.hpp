@@ -68,8 +68,13 @@ class Laderaum final {
         std::vector<double> getragen;
     };
 
+    // A load space with its own copy of the type data.
     Laderaum(const Fahrzeug& fahrzeug, const Regeln& regeln, std::int64_t setzregel,
              std::vector<TypDaten> typen);
+    // A load space that reads the type data of a prepared request (Aufbau::Vorbereitung) without copying
+    // them; the caller keeps them alive and unchanged while the load space lives.
+    Laderaum(const Fahrzeug& fahrzeug, const Regeln& regeln, std::int64_t setzregel,
+             std::span<const TypDaten> typen);
     Laderaum(const Laderaum&) = delete;
     Laderaum& operator=(const Laderaum&) = delete;
 
@@ -121,6 +126,10 @@ class Laderaum final {
     std::vector<Platzierung> platzierungen() const;
 
   private:
+    // Reads `geteilt`, or `eigene` when that is not empty.
+    Laderaum(const Fahrzeug& fahrzeug, const Regeln& regeln, std::int64_t setzregel,
+             std::span<const TypDaten> geteilt, std::vector<TypDaten> eigene);
+
     // The placement key of a candidate inside the load space: its six components of 21 bits each, three to a
     // word, most significant first, so that comparing the two words compares the six-tuples. It fixes the
     // box.
@@ -177,7 +186,8 @@ class Laderaum final {
     bool stops_;
     std::int64_t setzregel_;
     bool ladbar_;
-    std::vector<TypDaten> typen_;
+    std::vector<TypDaten> eigeneTypen_; // empty when the type data are shared
+    std::span<const TypDaten> typen_;
     std::optional<std::int64_t> tuerBreite_, tuerHoehe_;
     Zugang zugang_;
     std::int64_t anzahlHindernisse_ = 0;

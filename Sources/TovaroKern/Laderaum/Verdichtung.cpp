@@ -14,13 +14,6 @@ void Band::fuelleAuf() {
     }
 }
 
-void Band::nimm(const Quader& b) {
-    x0.push_back(static_cast<std::int32_t>(b.x));
-    x1.push_back(static_cast<std::int32_t>(b.x + b.dx));
-    y0.push_back(static_cast<std::int32_t>(b.y));
-    y1.push_back(static_cast<std::int32_t>(b.y + b.dy));
-}
-
 namespace {
 
 constexpr std::int32_t keiner = std::numeric_limits<std::int32_t>::min();

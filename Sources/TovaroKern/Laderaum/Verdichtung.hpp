@@ -23,7 +23,13 @@ struct Band {
     std::vector<std::int32_t> x0, x1, y0, y1;
     std::int64_t z = 0, dz = 0;
     bool gueltig = false;
-    void nimm(const Quader& b);
+    // Inline: it runs for every box of every band the search collects.
+    void nimm(const Quader& b) {
+        x0.push_back(static_cast<std::int32_t>(b.x));
+        x1.push_back(static_cast<std::int32_t>(b.x + b.dx));
+        y0.push_back(static_cast<std::int32_t>(b.y));
+        y1.push_back(static_cast<std::int32_t>(b.y + b.dy));
+    }
     // Pads to a multiple of four; verdichte needs it.
     void fuelleAuf();
 };

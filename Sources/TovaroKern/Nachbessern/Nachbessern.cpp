@@ -2,6 +2,7 @@
 
 #include "TovaroKern/Planer/Planer.hpp"
 #include "TovaroKern/Regeln/Pruefer.hpp"
+#include "TovaroKern/Suche/Auftragsbau.hpp"
 
 #include <algorithm>
 #include <limits>
@@ -54,17 +55,10 @@ std::optional<Ladung> neuAbHier(const Ladung& ladung, std::int64_t fest, const s
         nummern[t].push_back(alle[i].stueck.nr);
     }
 
-    Planungsauftrag auftrag;
-    auftrag.typen = std::move(restTypen);
-    auftrag.fahrzeuge = {std::move(rest)};
-    auftrag.regeln = regeln;
-    auftrag.iterationen = iterationen;
-    auftrag.zeitbudget = 10;
-    auftrag.laeufe = 2;
-    auftrag.seed = seed;
-    auftrag.maxFahrzeuge = 1;
-    auftrag.kuehlung = Kuehlung::fest;
-    const Planungsbericht bericht = Planer::plane(auftrag);
+    const Planungsbericht bericht = Planer::plane(Auftragsbau(std::move(restTypen), {std::move(rest)}, regeln)
+                                                      .verschachtelt(iterationen, seed)
+                                                      .maxFahrzeuge(1)
+                                                      .auftrag());
     const Ergebnis& plan = bericht.ergebnis;
     if (!plan.nichtLadbar.empty() || plan.ladungen.size() != 1)
         return std::nullopt;

@@ -1,6 +1,7 @@
 #include "TovaroKern/Nachbessern/WasFehlt.hpp"
 
 #include "TovaroKern/Planer/Planer.hpp"
+#include "TovaroKern/Suche/Auftragsbau.hpp"
 
 #include <algorithm>
 #include <functional>
@@ -47,12 +48,15 @@ std::vector<Variante> varianten(const Planungsauftrag& auftrag) {
 
 std::vector<Lockerung> wasFehlt(const Planungsauftrag& auftrag, std::int64_t basis, std::int64_t nichtLadbar,
                                 std::int64_t iterationen, const Abbruch* abbruch) {
+    // Every relaxed copy counts `iterationen` moves in at most four runs.
+    const Planungsauftrag gezaehlt = Auftragsbau(auftrag)
+                                         .iterationen(iterationen)
+                                         .laeufe(std::min<std::int64_t>(auftrag.laeufe, 4))
+                                         .auftrag();
     std::vector<Lockerung> gefunden;
-    for (auto& [variante, lockerung] : varianten(auftrag)) {
+    for (auto& [variante, lockerung] : varianten(gezaehlt)) {
         if (abbruch && abbruch->ausgeloest())
             break;
-        variante.iterationen = iterationen;
-        variante.laeufe = std::min<std::int64_t>(variante.laeufe, 4);
         const Ergebnis plan = Planer::plane(variante, abbruch).ergebnis;
         // Compared with the current plan: fewer loads, and no piece left behind that it placed. A piece that
         // no vehicle takes at all stays unplaced in both and must not hide a vehicle saved.

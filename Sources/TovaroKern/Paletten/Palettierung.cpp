@@ -1,5 +1,6 @@
 #include "TovaroKern/Paletten/Palettierung.hpp"
 
+#include "TovaroKern/Suche/Auftragsbau.hpp"
 #include "TovaroKern/Suche/Zusatzterme.hpp"
 #include "TovaroKern/Suchlauf/Suchlauf.hpp"
 
@@ -85,19 +86,14 @@ using Reste = std::vector<std::vector<std::int64_t>>;
 // vehicle.
 Planungsauftrag restAuftrag(const std::vector<Pakettyp>& typen, const Reste& reste, const Palette& palette,
                             const Regeln& regeln, std::int64_t iterationen, std::uint64_t seed) {
-    Planungsauftrag a;
-    a.typen = typen;
+    std::vector<Pakettyp> restTypen = typen;
     for (Index t = 0; t < typen.size(); ++t)
-        a.typen[t].anzahl = static_cast<std::int64_t>(reste[t].size());
-    a.fahrzeuge = {palette.alsLaderaum()};
-    a.regeln = Regeln{regeln.mindestAuflage, false, false, regeln.zugabe, Verteilung::ersteVoll};
-    a.iterationen = iterationen;
-    a.zeitbudget = 10;
-    a.laeufe = 2;
-    a.seed = seed;
-    a.maxFahrzeuge = 200;
-    a.kuehlung = Kuehlung::fest;
-    return a;
+        restTypen[t].anzahl = static_cast<std::int64_t>(reste[t].size());
+    const Regeln aufPalette{regeln.mindestAuflage, false, false, regeln.zugabe, Verteilung::ersteVoll};
+    return Auftragsbau(std::move(restTypen), {palette.alsLaderaum()}, aufPalette)
+        .verschachtelt(iterationen, seed)
+        .maxFahrzeuge(200)
+        .auftrag();
 }
 
 // One rest or mixed pallet from the k-th load (from 1) of the rest plan.
@@ -197,9 +193,7 @@ Planungsbericht planeAufPaletten(const Planungsauftrag& auftrag, const Abbruch* 
                                  const Fortschritt& fortschritt, std::size_t faeden) {
     const Palettenergebnis p = palettiere(auftrag.typen, *auftrag.palette, auftrag.regeln,
                                           auftrag.palettenStapelbar, 300, auftrag.seed, faeden);
-    Planungsauftrag innen = auftrag;
-    innen.typen = p.ladeTypen;
-    innen.palette.reset();
+    const Planungsauftrag innen = Auftragsbau(auftrag).typen(p.ladeTypen).ohnePalette().auftrag();
     // The snapshots of the inner search carry the pallets too; the wrapper is called from the worker threads
     // and only reads p, which outlives the inner call.
     Fortschritt huelle;

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <memory>
 #include <utility>
 
 namespace TovaroKern::Planer {
@@ -59,14 +60,9 @@ Ergebnis verkleinern(const Ergebnis& ergebnis, const Planungsauftrag& auftrag) {
         ++benutzt[static_cast<std::size_t>(l.fahrzeug)];
 
     // One cost function for the whole pass; only its vehicle sequence changes from candidate to candidate.
-    Bewerter b{auftrag.typen,
-               fahrzeuge,
-               auftrag.regeln,
-               {},
-               1,
-               {},
-               Bewerter::einheitFuer(fahrzeuge),
-               Zusatzterme::standard(auftrag.typen, fahrzeuge)};
+    Bewerter b =
+        Bewerter::fuer(std::make_shared<const Aufbau::Vorbereitung>(auftrag.typen, fahrzeuge, auftrag.regeln),
+                       {}, 1, Zusatzterme::standard(auftrag.typen, fahrzeuge));
     const std::vector<Bedarf> bedarf = bedarfe(auftrag);
 
     for (std::size_t i = ladungen.size(); i-- > 0;) {

@@ -3,6 +3,7 @@
 #include "TovaroKern/Aufbau/Aufbau.hpp"
 
 #include <algorithm>
+#include <utility>
 
 namespace TovaroKern {
 
@@ -80,7 +81,25 @@ double Bewerter::kosten(const Ergebnis& ergebnis) const {
            gewichtSeite * z.s + gewichtHoehe * z.h + z.f;
 }
 
+Bewerter Bewerter::fuer(std::shared_ptr<const Aufbau::Vorbereitung> vorbereitung,
+                        std::vector<std::int64_t> folge, std::int64_t maxFahrzeuge,
+                        std::function<Zusatzterme(const Ergebnis&)> zusatz) {
+    const Aufbau::Vorbereitung& v = *vorbereitung;
+    return Bewerter{v.typen(),
+                    v.fahrzeuge(),
+                    v.regeln(),
+                    std::move(folge),
+                    maxFahrzeuge,
+                    {},
+                    einheitFuer(v.fahrzeuge()),
+                    std::move(zusatz),
+                    std::move(vorbereitung)};
+}
+
 Ergebnis Bewerter::dekodiere(const Loesung& loesung) const {
+    if (vorbereitung)
+        return Aufbau::planeFuhrpark(*vorbereitung, folge, loesung.reihenfolge, loesung.ausrichtung,
+                                     loesung.setzregel, maxFahrzeuge, verbraucht, std::nullopt);
     return Aufbau::planeFuhrpark(typen, fahrzeuge, folge, regeln, loesung.reihenfolge, loesung.ausrichtung,
                                  loesung.setzregel, maxFahrzeuge, verbraucht, std::nullopt);
 }

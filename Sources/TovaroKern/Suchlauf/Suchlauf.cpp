@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <optional>
 
 namespace TovaroKern::Planer {
@@ -123,7 +124,9 @@ Planungsbericht planeOhnePaletten(const Planungsauftrag& auftrag, const Abbruch*
     const double budget = static_cast<double>(budgetNanos(auftrag.zeitbudget)) / 1e9;
     const std::uint64_t slotLaenge = budgetNanos(budget * 0.9 / static_cast<double>(v));
     const std::int64_t wert = bericht.schranke.wert();
-    const double einheit = Bewerter::einheitFuer(auftrag.fahrzeuge);
+    // Prepared once: every run of every sequence decodes through it.
+    const auto vorbereitung =
+        std::make_shared<const Aufbau::Vorbereitung>(auftrag.typen, auftrag.fahrzeuge, auftrag.regeln);
 
     Sammlung sammlung;
     for (std::int64_t k = 0; k < v; ++k) {
@@ -132,14 +135,8 @@ Planungsbericht planeOhnePaletten(const Planungsauftrag& auftrag, const Abbruch*
         // first sequence always runs, so even a token set beforehand yields a complete plan.
         if (k > 0 && ausgeloest(abbruch))
             break;
-        const Bewerter bewerter{auftrag.typen,
-                                auftrag.fahrzeuge,
-                                auftrag.regeln,
-                                folge(k, auftrag.fahrzeuge),
-                                auftrag.maxFahrzeuge,
-                                {},
-                                einheit,
-                                zusatz};
+        const Bewerter bewerter =
+            Bewerter::fuer(vorbereitung, folge(k, auftrag.fahrzeuge), auftrag.maxFahrzeuge, zusatz);
         const Loesung start = Planer::start(bewerter, stuecke).first;
         const std::uint64_t slotAnfang = Annealing::jetzt();
         Annealing::Ergebnisfaecher faecher;
