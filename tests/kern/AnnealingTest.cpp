@@ -211,3 +211,16 @@ TEST(AnnealingLauf, MeldetNeueBesteFallend) {
     }
     EXPECT_EQ(bericht.kosten, meldungen.back().kosten);
 }
+
+// Regulated cooling aims at 0.4 × 0.0125^p with the ratio as the rule writes it: the quotient 0.005 / 0.4
+// formed in floating point lies one step below 0.0125 and moves the target in the last bit at many p.
+TEST(Annealing, ZielanteilMitDemVerhaeltnisDerRegel) {
+    EXPECT_EQ(Annealing::zielanteil(0), 0.4);
+    int abweichend = 0;
+    for (int i = 0; i <= 1000; ++i) {
+        const double p = i / 1000.0;
+        EXPECT_EQ(Annealing::zielanteil(p), 0.4 * std::pow(0.0125, p)) << p;
+        abweichend += 0.4 * std::pow(0.005 / 0.4, p) != 0.4 * std::pow(0.0125, p);
+    }
+    EXPECT_GT(abweichend, 0) << "the table would not tell the two forms apart";
+}

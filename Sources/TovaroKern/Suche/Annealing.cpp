@@ -24,6 +24,9 @@ constexpr int mindestVersuche = 5;           // time mode: trials that always ru
 constexpr std::int64_t mindestZaehlung = 20; // fewer counted proposals give no ratio
 constexpr double zielAnfang = 0.4;           // acceptance share of uphill moves at the start
 constexpr double zielEnde = 0.005;           // and at the end of a run
+// zielEnde / zielAnfang as the rule writes it. The quotient formed in floating point lies one step below
+// 0.0125 and would move the target, and so the temperature, in the last bit.
+constexpr double zielVerhaeltnis = 0.0125;
 
 double quote(std::int64_t angenommen, std::int64_t vorschlaege) {
     return vorschlaege < mindestZaehlung ? std::nan("")
@@ -144,7 +147,7 @@ Laufergebnis anneale(const Loesung& start, const Bewerter& b, SplitMix64 zufall,
                         ++spaetAn;
                 }
                 if (s.kuehlung == Kuehlung::geregelt) {
-                    const double ziel = zielAnfang * std::pow(zielEnde / zielAnfang, p);
+                    const double ziel = zielanteil(p);
                     t *= angenommen ? std::exp(-0.1 * (1 - ziel)) : std::exp(0.1 * ziel);
                 }
             }
@@ -177,6 +180,10 @@ Laufergebnis anneale(const Loesung& start, const Bewerter& b, SplitMix64 zufall,
 }
 
 } // namespace
+
+double zielanteil(double fortschritt) {
+    return zielAnfang * std::pow(zielVerhaeltnis, fortschritt);
+}
 
 void lauf(const Laufrahmen& rahmen, std::int64_t r) {
     const Planungsauftrag& auftrag = rahmen.auftrag;

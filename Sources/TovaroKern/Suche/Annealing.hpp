@@ -51,6 +51,10 @@ namespace Annealing {
 // Readings of the monotonic clock in nanoseconds (std::chrono::steady_clock).
 std::uint64_t jetzt();
 
+// The share of uphill moves that regulated cooling aims to accept at progress p (0 … 1): 0.4 × 0.0125^p,
+// from 0.4 at the start to 0.005 at the end.
+double zielanteil(double fortschritt);
+
 // What all runs of one search share for their progress reports: the lowest cost reported so far and the clock
 // reading of the last report. Touched only under its own mutex, and only when a run finds a new best.
 struct Berichtsstand {
