@@ -2,7 +2,7 @@
 // the plain step-by-step one kept in the tests, side by side. Their ratio is the figure that counts; absolute
 // times vary between machines.
 
-#include "../tests/kern/LaderaumOrakel.hpp"
+#include "LaderaumOrakel.hpp"
 
 #include "TovaroKern/TovaroKern.hpp"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-// Small builders and the invariant check shared by the load-space tests.
+// The invariant check shared by the load-space tests.
 
-#include "TovaroKern/Laderaum/Laderaum.hpp"
+#include "Testdaten.hpp"
 
 #include <gtest/gtest.h>
 
@@ -10,25 +10,6 @@
 #include <string>
 
 namespace TovaroKern::Test {
-
-inline Fahrzeug fahrzeug(std::int64_t L, std::int64_t B, std::int64_t H, double nutzlast = 1e6) {
-    Fahrzeug f;
-    f.id = UUID::zufaellig();
-    f.name = "F";
-    f.laenge = L, f.breite = B, f.hoehe = H;
-    f.nutzlast = nutzlast;
-    return f;
-}
-
-inline Regeln regeln(double auflage = 0.7, bool stops = false, bool ladbar = false) {
-    return Regeln{auflage, stops, ladbar, 0, Verteilung::ersteVoll};
-}
-
-// One type of fixed orientation.
-inline TypDaten kiste(std::int64_t dx, std::int64_t dy, std::int64_t dz, double g = 10,
-                      bool stapelbar = true) {
-    return TypDaten{{{dx, dy, dz}}, g, stapelbar, std::nullopt, 1, false};
-}
 
 inline bool ueberXY(const Quader& a, const Quader& b) {
     return a.x < b.x + b.dx && b.x < a.x + a.dx && a.y < b.y + b.dy && b.y < a.y + a.dy;

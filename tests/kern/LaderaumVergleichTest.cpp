@@ -31,8 +31,9 @@ std::int64_t mass(SplitMix64& g, std::int64_t bis) {
 // `gross`: many small pieces, so that the load space holds enough boxes to search through its grid.
 Instanz zufaellig(SplitMix64& g, bool gross = false) {
     Instanz in;
-    in.f = fahrzeug(g.ganz(800, 3000), g.ganz(500, 2000), g.ganz(500, 2000),
-                    g.ganz(4) == 0 ? g.ganz(50, 400) : 1e6);
+    const auto nutzlast = g.ganz(4) == 0 ? g.ganz(50, 400) : 1e6;
+    const auto h = g.ganz(500, 2000), b = g.ganz(500, 2000), l = g.ganz(800, 3000);
+    in.f = Wagen(l, b, h).nutzlast(nutzlast);
     if (g.ganz(3) == 0)
         in.f.tuerBreite = g.ganz(300, 2000);
     if (g.ganz(4) == 0)
@@ -165,7 +166,7 @@ INSTANTIATE_TEST_SUITE_P(Bloecke, LaderaumVergleichBlock, ::testing::Range(0, 8)
 // Staggered courses where every box rests on two: the linear accumulation of carried loads agrees with the
 // walk over every path, and the whole load is carried down to the floor.
 TEST(LaderaumVergleich, VersetzteLagenTragenWieDerPfadweg) {
-    Fahrzeug f = fahrzeug(1050, 100, 1400);
+    Fahrzeug f = Wagen(1050, 100, 1400);
     std::vector<TypDaten> typen{kiste(100, 100, 100, 1.5), kiste(50, 100, 100, 0.75)};
     std::vector<std::pair<Stueck, std::optional<std::int64_t>>> folge;
     for (std::int64_t lage = 0, nr = 0; lage < 14; ++lage) {
