@@ -108,6 +108,7 @@ class Laderaum final {
     std::int64_t hoehe() const { return hoehe_; }
     std::int64_t setzregel() const { return setzregel_; }
     std::int64_t anzahlHindernisse() const { return anzahlHindernisse_; }
+    // Per box: where it stands, its type index (-1 for an obstacle) and its weight (0 for an obstacle).
     const std::vector<Quader>& boxen() const { return boxen_; }
     const std::vector<std::int64_t>& boxTypen() const { return boxTypen_; }
     const std::vector<double>& boxGewichte() const { return boxGewichte_; }
