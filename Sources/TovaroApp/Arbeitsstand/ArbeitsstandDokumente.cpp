@@ -79,6 +79,7 @@ void Arbeitsstand::oeffnen(const QString& pfad) {
         setzeMeldung(tr("Die Datei ist beschädigt."));
         return;
     }
+    Buendel buendel(*this);
     neu();
     const auto fahrzeug = p.fahrzeuge.front().id;
     const auto typ = p.typen.empty() ? std::nullopt : std::optional(p.typen.front().id);
@@ -153,6 +154,7 @@ bool Arbeitsstand::fragenUndSichern() {
 }
 
 void Arbeitsstand::beispielLaden() {
+    Buendel buendel(*this);
     neu();
     TovaroKern::Projekt p = Beispiele::projekt();
     if (rechtsprofil_)

@@ -87,6 +87,7 @@ void Arbeitsstand::optimieren() {
         setzeMeldung(tr("Zuerst Pakete hinzufügen."));
         return;
     }
+    Buendel buendel(*this);
     auto a = auftrag(zeitbudget_);
     abbruch_ = std::make_shared<TovaroKern::Abbruch>();
     const std::int64_t n = ++lauf_;
@@ -118,6 +119,7 @@ void Arbeitsstand::zwischenstand(const TovaroKern::Zwischenstand& stand, std::in
     // A snapshot that runs after its run's final report finds `laeuft` false and is dropped.
     if (n != lauf_ || !laeuft_)
         return;
+    Buendel buendel(*this);
     setzeZwischen(stand);
     setzeFortschritt(stand.anteil);
     if (gewaehlteLadung_ >= anzahl(stand.ergebnis.ladungen))
@@ -128,6 +130,7 @@ void Arbeitsstand::fertig(TovaroKern::Planungsbericht bericht, std::int64_t n) {
     // A stopped run is still current; an ended one is not.
     if (n != lauf_)
         return;
+    Buendel buendel(*this);
     setzeLaeuft(false);
     abbruch_.reset();
     setzeZwischen(std::nullopt);
@@ -146,6 +149,7 @@ void Arbeitsstand::fertig(TovaroKern::Planungsbericht bericht, std::int64_t n) {
 }
 
 void Arbeitsstand::einfachRechnen() {
+    Buendel buendel(*this);
     // The what-is-missing list belongs to the previous stored result.
     ++dokument_;
     setzeLockerungen(std::nullopt);
@@ -162,6 +166,7 @@ void Arbeitsstand::einfachRechnen() {
 }
 
 void Arbeitsstand::anzeigeAusErgebnis() {
+    Buendel buendel(*this);
     if (!projekt_.ergebnis) {
         setzeAnzeige(std::nullopt);
         return;
@@ -185,13 +190,26 @@ void Arbeitsstand::anzeigeAusErgebnis() {
     setzeAnzeige(std::move(anz));
 }
 
-void Arbeitsstand::ladungErsetzen(const TovaroKern::Ladung& ladung) {
+bool Arbeitsstand::ladungErsetzen(const TovaroKern::Ladung& ladung) {
     if (!projekt_.ergebnis || gewaehlteLadung_ < 0 || gewaehlteLadung_ >= anzahl(projekt_.ergebnis->ladungen))
-        return;
+        return false;
+    // The stored result keeps every index inside its lists (the views and the engine use them unchecked, and
+    // a document with one outside would no longer open), and its boxes within the model's bounds.
+    const auto typen = static_cast<std::int64_t>(projekt_.ergebnis->typen(projekt_.typen).size());
+    if (ladung.fahrzeug < 0 || ladung.fahrzeug >= anzahl(projekt_.fahrzeuge) ||
+        !std::all_of(ladung.platzierungen.begin(), ladung.platzierungen.end(),
+                     [typen](const auto& p) { return p.stueck.typ >= 0 && p.stueck.typ < typen; }))
+        return false;
+    TovaroKern::Projekt probe;
+    probe.ergebnis.emplace().ladungen = {ladung};
+    if (!Werte::speicherbar(probe))
+        return false;
+    Buendel buendel(*this);
     projekt_.ergebnis->ladungen[static_cast<std::size_t>(gewaehlteLadung_)] = ladung;
     melde(&Arbeitsstand::projektGeaendert);
     anzeigeAusErgebnis();
     setzeGeaendert(true);
+    return true;
 }
 
 void Arbeitsstand::verschieben() {
@@ -203,6 +221,7 @@ void Arbeitsstand::verschieben() {
         return;
     if (!projekt_.ergebnis || gewaehlteLadung_ < 0 || gewaehlteLadung_ >= anzahl(projekt_.ergebnis->ladungen))
         return;
+    Buendel buendel(*this);
     const auto& ladung = projekt_.ergebnis->ladungen[static_cast<std::size_t>(gewaehlteLadung_)];
     ladungErsetzen(TovaroKern::Achslast::verschoben(ladung, *d));
     setzeMeldung(tr("Ladung um %1 mm zur Tür verschoben: Lücke an der Stirnwand füllen oder sichern.")
@@ -228,6 +247,7 @@ void Arbeitsstand::neuAbHier() {
             tr("Mit den ersten %1 Stücken an ihrem Platz passt der Rest nicht regelkonform hinein.").arg(n));
         return;
     }
+    Buendel buendel(*this);
     ladungErsetzen(*neu);
     setzeMeldung(tr("Stücke ab Schritt %1 neu geplant, die ersten %2 bleiben stehen.").arg(n + 1).arg(n));
 }
@@ -238,6 +258,7 @@ void Arbeitsstand::wasFehltStarten() {
     auto a = auftrag(2.0);
     const auto basis = anzahl(projekt_.ergebnis->ladungen);
     const auto nichtLadbar = static_cast<std::int64_t>(projekt_.ergebnis->nichtLadbar.size());
+    Buendel buendel(*this);
     setzeLockerungLaeuft(true);
     setzeLockerungen(std::nullopt);
     // The analysis cannot be stopped by the user; only quitting triggers this token.
@@ -248,6 +269,7 @@ void Arbeitsstand::wasFehltStarten() {
         [ziel, a = std::move(a), basis, nichtLadbar, token = lockerungAbbruch_, dokument = dokument_] {
             auto liste = TovaroKern::Nachbessern::wasFehlt(a, basis, nichtLadbar, 300, token.get());
             aufHauptfaden(ziel, [liste = std::move(liste), dokument](Arbeitsstand& w) mutable {
+                Buendel buendel(w);
                 // Advice for a project or stored result that has been replaced since would name the wrong
                 // types.
                 if (dokument == w.dokument_)

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Tovaro
 
 // The menu commands. Each is one call of a workspace operation (or of the shell for quit, stop and the update
 // command). "Neue Ladung", "Öffnen …" and "Beispielladung" ask the save question first and go on only when it
@@ -8,8 +9,8 @@ MenuBar {
     id: befehle
 
     // The workspace and the shell (Anwendungsdelegat); either may be null.
-    property QtObject stand
-    property QtObject schale
+    property Arbeitsstand stand
+    property Anwendungsdelegat schale
 
     readonly property bool laeuft: stand !== null && stand.laeuft
 

@@ -1,14 +1,16 @@
 import QtQuick
 import QtQuick.Controls
+import Tovaro
 
 // The one main window: package list on the left, the plan in the centre, the sidebar on the right; the menus,
 // the message alert and the sheets. The panes and sheets are stand-ins until their views exist.
 ApplicationWindow {
     id: haupt
 
-    // The workspace and the shell (Anwendungsdelegat), set by the application; null in a bare window.
-    property QtObject stand: null
-    property QtObject schale: null
+    // The workspace and the shell (Anwendungsdelegat), set by the application; null in a bare window. Every
+    // view takes the workspace from here as its own `stand` (a property of type Arbeitsstand).
+    property Arbeitsstand stand: null
+    property Anwendungsdelegat schale: null
     // The test option of the colour scheme: "dunkel" and "hell" force one, anything else follows the system.
     property string erscheinung: ""
 
