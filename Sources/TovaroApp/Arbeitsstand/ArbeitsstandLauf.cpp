@@ -3,6 +3,7 @@
 // load). Every report reaches the main thread as a queued call and is taken only while its run is current.
 
 #include "TovaroApp/Arbeitsstand/Arbeitsstand.hpp"
+#include "TovaroApp/Arbeitsstand/Indizes.hpp"
 #include "TovaroApp/Arbeitsstand/Oberflaeche.hpp"
 
 #include "TovaroKern/TovaroKern.hpp"
@@ -178,9 +179,15 @@ void Arbeitsstand::anzeigeAusErgebnis() {
     anz.schranke = TovaroKern::Schranke::berechne(typen, projekt_.fahrzeuge, projekt_.regeln);
     anz.fahrzeugkosten = 0;
     for (const auto& ladung : e.ladungen) {
-        const auto& fahrzeug = projekt_.fahrzeuge[static_cast<std::size_t>(ladung.fahrzeug)];
-        anz.kennzahlen.push_back(TovaroKern::Kennzahlen::berechne(ladung, typen, fahrzeug));
-        anz.fahrzeugkosten += fahrzeug.kosten();
+        // A load whose vehicle or types lie outside the lists (a hand-edited document) counts with zero
+        // figures and no cost instead of being read out of bounds.
+        const auto* fahrzeug = Indizes::an(projekt_.fahrzeuge, ladung.fahrzeug);
+        if (!fahrzeug || !Indizes::typenPassen(ladung.platzierungen, typen.size())) {
+            anz.kennzahlen.emplace_back();
+            continue;
+        }
+        anz.kennzahlen.push_back(TovaroKern::Kennzahlen::berechne(ladung, typen, *fahrzeug));
+        anz.fahrzeugkosten += fahrzeug->kosten();
     }
     // Pieces that fit no vehicle at all do not count against the proof.
     const bool alleErklaert = std::none_of(e.nichtLadbar.begin(), e.nichtLadbar.end(), [](const auto& u) {
@@ -195,10 +202,8 @@ bool Arbeitsstand::ladungErsetzen(const TovaroKern::Ladung& ladung) {
         return false;
     // The stored result keeps every index inside its lists (the views and the engine use them unchecked, and
     // a document with one outside would no longer open), and its boxes within the model's bounds.
-    const auto typen = static_cast<std::int64_t>(projekt_.ergebnis->typen(projekt_.typen).size());
-    if (ladung.fahrzeug < 0 || ladung.fahrzeug >= anzahl(projekt_.fahrzeuge) ||
-        !std::all_of(ladung.platzierungen.begin(), ladung.platzierungen.end(),
-                     [typen](const auto& p) { return p.stueck.typ >= 0 && p.stueck.typ < typen; }))
+    if (!Indizes::an(projekt_.fahrzeuge, ladung.fahrzeug) ||
+        !Indizes::typenPassen(ladung.platzierungen, projekt_.ergebnis->typen(projekt_.typen).size()))
         return false;
     TovaroKern::Projekt probe;
     probe.ergebnis.emplace().ladungen = {ladung};

@@ -7,6 +7,7 @@
 // hand, and the engine's functions trust the indices they are given.
 
 #include "TovaroApp/Arbeitsstand/Arbeitsstand.hpp"
+#include "TovaroApp/Arbeitsstand/Indizes.hpp"
 
 #include <QFileInfo>
 
@@ -15,18 +16,6 @@
 namespace TovaroApp {
 
 namespace {
-
-// Whether every placement of `ladung` names a type inside `typen`.
-bool typenPassen(const TovaroKern::Ladung& ladung, const std::vector<TovaroKern::Pakettyp>& typen) {
-    const auto n = static_cast<std::int64_t>(typen.size());
-    return std::all_of(ladung.platzierungen.begin(), ladung.platzierungen.end(),
-                       [n](const auto& p) { return p.stueck.typ >= 0 && p.stueck.typ < n; });
-}
-
-const TovaroKern::Fahrzeug* fahrzeugAn(const std::vector<TovaroKern::Fahrzeug>& fahrzeuge, std::int64_t i) {
-    return i >= 0 && i < static_cast<std::int64_t>(fahrzeuge.size()) ? &fahrzeuge[static_cast<std::size_t>(i)]
-                                                                     : nullptr;
-}
 
 // The ceiling weight of the fee when the legal profile gives none that may be used.
 constexpr double standardHoechstgewicht = 40000;
@@ -153,7 +142,7 @@ void Arbeitsstand::rechneGezeigt(Kennwerte& k) const {
     k.ladung.reset();
     if (e && gewaehlteLadung_ >= 0 && gewaehlteLadung_ < static_cast<std::int64_t>(e->ladungen.size())) {
         const auto i = static_cast<std::size_t>(gewaehlteLadung_);
-        if (typenPassen(e->ladungen[i], typen)) {
+        if (Indizes::typenPassen(e->ladungen[i].platzierungen, typen.size())) {
             k.ladungIndex = i;
             k.ladung = e->ladungen[i];
         }
@@ -161,7 +150,7 @@ void Arbeitsstand::rechneGezeigt(Kennwerte& k) const {
     const TovaroKern::Ladung* ladung = k.ladung ? &*k.ladung : nullptr;
 
     // The vehicle of the shown load, else the selected one, else the first, else the default vehicle.
-    const TovaroKern::Fahrzeug* f = ladung ? fahrzeugAn(projekt_.fahrzeuge, ladung->fahrzeug) : nullptr;
+    const TovaroKern::Fahrzeug* f = ladung ? Indizes::an(projekt_.fahrzeuge, ladung->fahrzeug) : nullptr;
     if (!f)
         for (const auto& kandidat : projekt_.fahrzeuge)
             if (gewaehltesFahrzeug_ == kandidat.id) {
@@ -216,7 +205,7 @@ void Arbeitsstand::rechneLsva(Kennwerte& k) const {
 
     LsvaVergleich v;
     for (const auto& ladung : gespeichert.ladungen) {
-        const auto* f = fahrzeugAn(projekt_.fahrzeuge, ladung.fahrzeug);
+        const auto* f = Indizes::an(projekt_.fahrzeuge, ladung.fahrzeug);
         if (!f || !f->massgebendesGewicht)
             return;
         v.gefunden += lsva.abgabe(*f->massgebendesGewicht, hoechstens);

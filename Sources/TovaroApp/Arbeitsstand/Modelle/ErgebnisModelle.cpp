@@ -1,5 +1,6 @@
 #include "TovaroApp/Arbeitsstand/Modelle/ErgebnisModelle.hpp"
 
+#include "TovaroApp/Arbeitsstand/Indizes.hpp"
 #include "TovaroApp/Arbeitsstand/Werte/ErgebnisWerte.hpp"
 
 #include <map>
@@ -8,12 +9,8 @@ namespace TovaroApp {
 
 namespace {
 
+using Indizes::an;
 using Werte::optional;
-
-template <class T> const T* an(const std::vector<T>& liste, std::int64_t i) {
-    return i >= 0 && static_cast<std::uint64_t>(i) < liste.size() ? &liste[static_cast<std::size_t>(i)]
-                                                                  : nullptr;
-}
 
 QVariant ganz(std::int64_t wert) {
     return QVariant(qint64(wert));
