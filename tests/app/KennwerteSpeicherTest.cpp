@@ -312,3 +312,23 @@ TEST(KennwerteSpeicherTest, zusammenfassungPrueftIndizes) {
         EXPECT_EQ(a->ladungenModell()->zeilen()[1].fahrzeugName, QString());
     }
 }
+
+// The run's worker makes the naive comparison plan, so the main thread only stores it; it is the plan the
+// project's lists give after the run.
+TEST(KennwerteSpeicherTest, naiverPlanVomArbeiterGleichDemFrischen) {
+    Testumgebung t;
+    t.zeitbudget = 0.1;
+    auto a = testArbeitsstand(t);
+    a->beispielLaden();
+    a->optimieren();
+    QDeadlineTimer grenze(60'000);
+    while (a->laeuft() && !grenze.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    ASSERT_FALSE(a->laeuft());
+
+    const auto& p = a->projekt();
+    auto erwartet = TovaroKern::Planer::einfach(p.ergebnis->typen(p.typen), p.fahrzeuge.front(), p.regeln);
+    erwartet.ladeTypen = p.ergebnis->ladeTypen;
+    erwartet.paletten = p.ergebnis->paletten;
+    EXPECT_EQ(a->einfachErgebnis(), erwartet);
+}

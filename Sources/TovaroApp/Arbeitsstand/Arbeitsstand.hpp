@@ -514,8 +514,13 @@ class Arbeitsstand : public QObject {
     // The request of a run or of the what-is-missing analysis, with the given time budget.
     TovaroKern::Planungsauftrag auftrag(double zeitbudget) const;
     void zwischenstand(const TovaroKern::Zwischenstand& stand, std::int64_t n);
-    void fertig(TovaroKern::Planungsbericht bericht, std::int64_t n);
+    // The final report of run `n` with the naive comparison plan its worker made of it.
+    void fertig(TovaroKern::Planungsbericht bericht, std::optional<TovaroKern::Ergebnis> einfach,
+                std::int64_t n);
+    // The naive comparison plan of the stored result, computed here; and storing one (which also drops the
+    // what-is-missing list of the previous result).
     void einfachRechnen();
+    void einfachSetzen(std::optional<TovaroKern::Ergebnis> plan);
     void anzeigeAusErgebnis();
     // Runs `arbeit` on a thread of its own, kept so that quitting can wait for it.
     void imHintergrund(std::function<void()> arbeit);

@@ -32,6 +32,20 @@ template <class T> std::int64_t anzahl(const std::vector<T>& ladungen) {
     return static_cast<std::int64_t>(ladungen.size());
 }
 
+// The naive comparison plan of a stored result on the project's lists: every load on the first vehicle, the
+// stored result's type list and packed pallets; none without a vehicle or a type.
+std::optional<TovaroKern::Ergebnis> einfachPlan(const TovaroKern::Ergebnis& gespeichert,
+                                                const std::vector<TovaroKern::Pakettyp>& typen,
+                                                const std::vector<TovaroKern::Fahrzeug>& fahrzeuge,
+                                                const TovaroKern::Regeln& regeln) {
+    if (fahrzeuge.empty() || typen.empty())
+        return std::nullopt;
+    auto plan = TovaroKern::Planer::einfach(gespeichert.typen(typen), fahrzeuge.front(), regeln);
+    plan.ladeTypen = gespeichert.ladeTypen;
+    plan.paletten = gespeichert.paletten;
+    return plan;
+}
+
 } // namespace
 
 Arbeitsstand::~Arbeitsstand() {
@@ -105,9 +119,12 @@ void Arbeitsstand::optimieren() {
             aufHauptfaden(ziel, [stand, n](Arbeitsstand& w) { w.zwischenstand(stand, n); });
         };
         auto bericht = TovaroKern::Planer::plane(a, token.get(), {}, melden);
-        aufHauptfaden(ziel, [bericht = std::move(bericht), n](Arbeitsstand& w) mutable {
-            w.fertig(std::move(bericht), n);
-        });
+        // The naive plan grows with the plan and would hold up the main thread; it is made here, from the
+        // lists the run planned (while the run is current they are the project's).
+        auto einfach = einfachPlan(bericht.ergebnis, a.typen, a.fahrzeuge, a.regeln);
+        aufHauptfaden(ziel,
+                      [bericht = std::move(bericht), einfach = std::move(einfach),
+                       n](Arbeitsstand& w) mutable { w.fertig(std::move(bericht), std::move(einfach), n); });
     });
 }
 
@@ -127,7 +144,8 @@ void Arbeitsstand::zwischenstand(const TovaroKern::Zwischenstand& stand, std::in
         setzeGewaehlteLadung(0);
 }
 
-void Arbeitsstand::fertig(TovaroKern::Planungsbericht bericht, std::int64_t n) {
+void Arbeitsstand::fertig(TovaroKern::Planungsbericht bericht, std::optional<TovaroKern::Ergebnis> einfach,
+                          std::int64_t n) {
     // A stopped run is still current; an ended one is not.
     if (n != lauf_)
         return;
@@ -143,26 +161,23 @@ void Arbeitsstand::fertig(TovaroKern::Planungsbericht bericht, std::int64_t n) {
                          bericht.fahrzeugkosten, bericht.iterationen, bericht.dauer, bericht.abgebrochen});
     if (gewaehlteLadung_ >= ladungen)
         setzeGewaehlteLadung(0);
-    einfachRechnen();
+    einfachSetzen(std::move(einfach));
     setzeGeaendert(true);
     if (test_.pdf && oberflaeche_)
         oberflaeche_->ladeplanExportieren(*this, test_.pdf);
 }
 
 void Arbeitsstand::einfachRechnen() {
+    einfachSetzen(projekt_.ergebnis
+                      ? einfachPlan(*projekt_.ergebnis, projekt_.typen, projekt_.fahrzeuge, projekt_.regeln)
+                      : std::nullopt);
+}
+
+void Arbeitsstand::einfachSetzen(std::optional<TovaroKern::Ergebnis> plan) {
     Buendel buendel(*this);
     // The what-is-missing list belongs to the previous stored result.
     ++dokument_;
     setzeLockerungen(std::nullopt);
-    if (projekt_.fahrzeuge.empty() || projekt_.typen.empty() || !projekt_.ergebnis) {
-        setzeEinfachErgebnis(std::nullopt);
-        return;
-    }
-    const auto& gespeichert = *projekt_.ergebnis;
-    auto plan = TovaroKern::Planer::einfach(gespeichert.typen(projekt_.typen), projekt_.fahrzeuge.front(),
-                                            projekt_.regeln);
-    plan.ladeTypen = gespeichert.ladeTypen;
-    plan.paletten = gespeichert.paletten;
     setzeEinfachErgebnis(std::move(plan));
 }
 

@@ -36,7 +36,9 @@ ApplicationWindow {
                 palette[rolle] = farben[rolle]
     }
 
+    // Views whose buttons do what a menu command does get these as their `befehle` and use its actions.
     menuBar: Befehle {
+        id: befehle
         stand: haupt.stand
         schale: haupt.schale
     }
