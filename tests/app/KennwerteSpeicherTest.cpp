@@ -332,3 +332,17 @@ TEST(KennwerteSpeicherTest, naiverPlanVomArbeiterGleichDemFrischen) {
     erwartet.paletten = p.ergebnis->paletten;
     EXPECT_EQ(a->einfachErgebnis(), erwartet);
 }
+
+// Deleting by the id of a record in the project itself: the edit replaces the project, so the operation must
+// not read the id through the caller's reference afterwards (AddressSanitizer watches).
+TEST(KennwerteSpeicherTest, loeschenMitIdAusDemProjekt) {
+    auto a = testArbeitsstand();
+    a->beispielLaden();
+    a->fahrzeugHinzufuegen();
+    ASSERT_TRUE(a->gewaehlterTyp());
+    a->typLoeschen(a->projekt().typen.front().id);
+    EXPECT_FALSE(a->gewaehlterTyp());
+    EXPECT_EQ(a->projekt().typen.size(), 4u);
+    a->fahrzeugLoeschen(a->projekt().fahrzeuge.back().id);
+    EXPECT_EQ(a->projekt().fahrzeuge.size(), 1u);
+}

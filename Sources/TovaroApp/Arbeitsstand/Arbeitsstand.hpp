@@ -289,10 +289,12 @@ class Arbeitsstand : public QObject {
     // ---- edit operations (each through the edit entry; value edits drop an equal value) ----
     void typHinzufuegen(const TovaroKern::Pakettyp& typ);
     void typAendern(const TovaroKern::Pakettyp& typ);
-    void typLoeschen(const TovaroKern::UUID& id);
+    // The ids are taken by value: a caller may pass the id of a record in the project, which the edit
+    // replaces.
+    void typLoeschen(TovaroKern::UUID id);
     Q_INVOKABLE void fahrzeugHinzufuegen();
     void fahrzeugAendern(const TovaroKern::Fahrzeug& fahrzeug);
-    void fahrzeugLoeschen(const TovaroKern::UUID& id);
+    void fahrzeugLoeschen(TovaroKern::UUID id);
     void regelnAendern(const TovaroKern::Regeln& regeln);
     Q_INVOKABLE void palettenStapelbarAendern(bool stapelbar);
     void paletteAendern(const TovaroKern::Palette& palette);

@@ -84,7 +84,7 @@ void Arbeitsstand::typAendern(const TovaroKern::Pakettyp& typ) {
         geaendert([&](TovaroKern::Projekt& p) { p.typen[*i] = typ; });
 }
 
-void Arbeitsstand::typLoeschen(const TovaroKern::UUID& id) {
+void Arbeitsstand::typLoeschen(TovaroKern::UUID id) {
     Buendel buendel(*this);
     if (!geaendert([&](TovaroKern::Projekt& p) { entferneId(p.typen, id); }))
         return;
@@ -108,7 +108,7 @@ void Arbeitsstand::fahrzeugAendern(const TovaroKern::Fahrzeug& fahrzeug) {
         geaendert([&](TovaroKern::Projekt& p) { p.fahrzeuge[*i] = fahrzeug; });
 }
 
-void Arbeitsstand::fahrzeugLoeschen(const TovaroKern::UUID& id) {
+void Arbeitsstand::fahrzeugLoeschen(TovaroKern::UUID id) {
     Buendel buendel(*this);
     if (projekt_.fahrzeuge.size() < 2) {
         setzeMeldung(tr("Mindestens ein Fahrzeug bleibt."));
