@@ -79,6 +79,9 @@ QtObject {
         p.ueberstand = 20
         return [stand.regelnAendern(r), stand.lsvaAendern(l), stand.paletteAendern(p), l.tarif]
     }
+    function stueckJeTyp() {
+        return stand.aktuelleLadung.stueckJeTyp()
+    }
     function kisteBewegen() {
         return stand.ladungErsetzen(stand.aktuelleLadung.bewegt(0, 50, 0, -50, true))
     }
@@ -181,6 +184,11 @@ TEST_F(WerteQml, ladungErsetzenMitBewegterKiste) {
     p.ergebnis = ergebnisMit({0});
     stand_->setzeProjekt(p);
     stand_->setzeGewaehlteKiste(0);
+
+    const QVariantList jeTyp = rufe("stueckJeTyp").toList();
+    ASSERT_EQ(jeTyp.size(), 1);
+    EXPECT_EQ(jeTyp[0].toMap().value("typ").toInt(), 0);
+    EXPECT_EQ(jeTyp[0].toMap().value("anzahl").toInt(), 1);
 
     ASSERT_TRUE(rufe("kisteBewegen").toBool());
     const auto& q = stand_->projekt().ergebnis->ladungen[0].platzierungen[0].quader;

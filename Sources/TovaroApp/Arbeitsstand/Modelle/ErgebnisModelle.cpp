@@ -20,9 +20,15 @@ QVariant ganz(std::int64_t wert) {
 
 LadungenModell::LadungenModell(QObject* eltern)
     : Zeilenmodell<LadungZeile>(
-          {{"fahrzeug", [](const LadungZeile& z) { return ganz(z.fahrzeug); }},
-           {"fahrzeugName", [](const LadungZeile& z) { return QVariant(z.fahrzeugName); }},
-           {"stueckzahl", [](const LadungZeile& z) { return ganz(z.stueckzahl); }}},
+          {
+              {"fahrzeug", [](const LadungZeile& z) { return ganz(z.ladung.fahrzeug); }},
+              {"fahrzeugName", [](const LadungZeile& z) { return QVariant(z.fahrzeugName); }},
+              {"stueckzahl",
+               [](const LadungZeile& z) {
+                   return ganz(static_cast<std::int64_t>(z.ladung.platzierungen.size()));
+               }},
+              {"ladung", [](const LadungZeile& z) { return QVariant::fromValue(LadungWert{z.ladung}); }},
+          },
           eltern) {}
 
 void LadungenModell::aktualisieren(const TovaroKern::Ergebnis* ergebnis,
@@ -31,8 +37,7 @@ void LadungenModell::aktualisieren(const TovaroKern::Ergebnis* ergebnis,
     if (ergebnis)
         for (const auto& l : ergebnis->ladungen) {
             const auto* f = an(fahrzeuge, l.fahrzeug);
-            zeilen.push_back({l.fahrzeug, f ? QString::fromStdString(f->name) : QString(),
-                              static_cast<std::int64_t>(l.platzierungen.size())});
+            zeilen.push_back({l, f ? QString::fromStdString(f->name) : QString()});
         }
     setzen(std::move(zeilen));
 }

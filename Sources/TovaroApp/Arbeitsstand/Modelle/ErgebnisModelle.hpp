@@ -23,13 +23,13 @@
 namespace TovaroApp {
 
 struct LadungZeile {
-    std::int64_t fahrzeug = 0;
+    TovaroKern::Ladung ladung;
     QString fahrzeugName; // "" when the index lies outside the vehicles
-    std::int64_t stueckzahl = 0;
     bool operator==(const LadungZeile&) const = default;
 };
 
-// One row per load of the shown result. Roles: fahrzeug (index), fahrzeugName, stueckzahl (placements).
+// One row per load of the shown result. Roles: fahrzeug (index), fahrzeugName, stueckzahl (placements),
+// ladung (the load as a `ladung`).
 class LadungenModell : public Zeilenmodell<LadungZeile> {
     Q_OBJECT
     QML_ELEMENT

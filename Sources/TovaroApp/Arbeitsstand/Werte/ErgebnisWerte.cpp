@@ -3,12 +3,26 @@
 #include "TovaroApp/Arbeitsstand/Format.hpp"
 #include "TovaroApp/Arbeitsstand/Testumgebung.hpp"
 
+#include <QVariantMap>
+
+#include <map>
+
 namespace TovaroApp {
 
 QVariant LadungWert::platzierung(int index) const {
     if (index < 0 || static_cast<std::size_t>(index) >= wert.platzierungen.size())
         return {};
     return QVariant::fromValue(PlatzierungWert{wert.platzierungen[static_cast<std::size_t>(index)]});
+}
+
+QVariantList LadungWert::stueckJeTyp() const {
+    std::map<std::int64_t, qint64> anzahl;
+    for (const auto& p : wert.platzierungen)
+        ++anzahl[p.stueck.typ];
+    QVariantList liste;
+    for (const auto& [typ, n] : anzahl)
+        liste.append(QVariantMap{{QStringLiteral("typ"), qint64(typ)}, {QStringLiteral("anzahl"), n}});
+    return liste;
 }
 
 LadungWert LadungWert::bewegt(qint64 index, qint64 dx, qint64 dy, qint64 dz, bool drehen) const {

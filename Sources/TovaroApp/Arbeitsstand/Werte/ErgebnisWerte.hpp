@@ -57,6 +57,8 @@ class LadungWert {
     QVariant setzregel() const { return Werte::optional(wert.setzregel); }
     // The placement at `index` in loading order; undefined outside the placements.
     Q_INVOKABLE QVariant platzierung(int index) const;
+    // The pieces per type index, ascending: a list of objects {typ, anzahl}.
+    Q_INVOKABLE QVariantList stueckJeTyp() const;
     // A copy with the placement at `index` moved by dx, dy, dz mm and, with `drehen`, turned about the
     // vertical axis in place; an index outside the placements changes nothing. Tests no rule.
     Q_INVOKABLE TovaroApp::LadungWert bewegt(qint64 index, qint64 dx, qint64 dy, qint64 dz,
