@@ -400,7 +400,7 @@ class Arbeitsstand : public QObject {
     const QString& fenstertitel() const { return kennwerte().fenstertitel; }
     const std::optional<TovaroKern::Kennzahlen>& aktuelleKennzahlen() const { return kennwerte().kennzahlen; }
     const std::optional<TovaroKern::Achslasten>& aktuelleAchslasten() const { return kennwerte().achslasten; }
-    const std::vector<TovaroKern::Achslast::Punkt>& kurve() const { return kennwerte().kurve; }
+    const std::vector<TovaroKern::Achslast::Kurvenpunkt>& kurve() const { return kennwerte().kurve; }
     const std::optional<std::int64_t>& verschiebung() const { return kennwerte().verschiebung; }
     const std::optional<LsvaVergleich>& lsvaVergleich() const { return kennwerte().lsvaVergleich; }
     const std::vector<TovaroKern::Verstoss>& verstoesse() const { return kennwerte().verstoesse; }

@@ -56,7 +56,7 @@ struct Kennwerte {
     TovaroKern::Fahrzeug aktuellesFahrzeug;
     std::optional<TovaroKern::Kennzahlen> kennzahlen; // of the shown load
     std::optional<TovaroKern::Achslasten> achslasten;
-    std::vector<TovaroKern::Achslast::Punkt> kurve; // payload curve of aktuellesFahrzeug, 60 steps
+    std::vector<TovaroKern::Achslast::Kurvenpunkt> kurve; // payload curve of aktuellesFahrzeug, 60 steps
     std::optional<std::int64_t> verschiebung;
     std::vector<TovaroKern::Verstoss> verstoesse;
     std::set<std::int64_t> kistenMitVerstoss;
