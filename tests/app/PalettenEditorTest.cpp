@@ -1,18 +1,13 @@
-// The pallet editor's entries and the packed-pallet overview's rows.
+// The pallet editor's typed fields.
 
 #include "TovaroApp/Ansichten/PalettenAnsicht/PalettenEingaben.hpp"
-#include "TovaroApp/Ansichten/PalettenAnsicht/PalettenUebersicht.hpp"
 
 #include <gtest/gtest.h>
 
 #include <optional>
-#include <string>
-#include <vector>
 
 using namespace TovaroApp;
 namespace P = TovaroApp::PalettenEingaben;
-namespace U = TovaroApp::PalettenUebersicht;
-using TovaroKern::GepacktePalette;
 using TovaroKern::Palette;
 
 namespace {
@@ -22,26 +17,6 @@ const Palette& europalette() {
 }
 
 } // namespace
-
-TEST(PalettenEingaben, VorlagenUndAktuellePalette) {
-    TovaroKern::Projekt projekt;
-    EXPECT_EQ(P::aktuelle(projekt), europalette()); // a new project plans with the first template
-    EXPECT_EQ(P::vorlage(P::aktuelle(projekt)), 0);
-    projekt.palette = TovaroKern::Palettenvorlagen::alle()[2];
-    EXPECT_EQ(P::vorlage(P::aktuelle(projekt)), 2);
-
-    // Only the name counts for the picker; another name is "eigene".
-    Palette p = europalette();
-    p.laenge = 1000;
-    EXPECT_EQ(P::vorlage(p), 0);
-    p.name = "Meine";
-    EXPECT_EQ(P::vorlage(p), -1);
-
-    // Choosing a template gives it whole; "eigene" and positions outside the list give nothing.
-    EXPECT_EQ(P::vorlageWaehlen(1), TovaroKern::Palettenvorlagen::alle()[1]);
-    EXPECT_EQ(P::vorlageWaehlen(-1), std::nullopt);
-    EXPECT_EQ(P::vorlageWaehlen(3), std::nullopt);
-}
 
 TEST(PalettenEingaben, FelderUndIhreGrenzen) {
     const Palette& e = europalette();
@@ -82,40 +57,4 @@ TEST(PalettenEingaben, FelderUndIhreGrenzen) {
             EXPECT_EQ(g->ueberstand, *mm);
         }
     }
-}
-
-TEST(PalettenUebersicht, ZeilenUndLagenhinweise) {
-    auto palette = [](std::int64_t ladeTyp, std::size_t kartons, std::optional<std::int64_t> lage,
-                      std::optional<std::int64_t> schranke, std::string name) {
-        GepacktePalette g;
-        g.palette = europalette();
-        g.platzierungen.resize(kartons);
-        g.gewicht = 512.5;
-        g.hoehe = 1605;
-        g.ladeTyp = ladeTyp;
-        g.lageAnzahl = lage;
-        g.lageSchranke = schranke;
-        g.bezeichnung = std::move(name);
-        return g;
-    };
-    // Three full pallets of load type 2 and one rest pallet of load type 0, in the engine's order.
-    const std::vector<GepacktePalette> paletten{
-        palette(2, 24, 12, 12, "Palette Kiste"), palette(0, 7, std::nullopt, std::nullopt, "Palette Rest"),
-        palette(2, 20, 11, 12, "Palette Kiste"), palette(2, 24, 12, 12, "Palette Kiste")};
-    const auto gruppen = U::gruppen(paletten);
-    ASSERT_EQ(gruppen.size(), 2u);
-    EXPECT_EQ(gruppen[0].ladeTyp, 0);
-    EXPECT_EQ(gruppen[1].anzahl, 3u);
-    EXPECT_EQ(gruppen[1].erste, &paletten[0]);
-    EXPECT_EQ(U::titel(paletten.size()), "Paletten: 4");
-    EXPECT_EQ(U::zeile1(gruppen[1]), "3 × Palette Kiste");
-    EXPECT_EQ(U::zeile2(gruppen[1], Masseinheit::cm),
-              "24 Kartons · 512.5 kg · 160.5 cm · Lage optimal bewiesen");
-    EXPECT_EQ(U::zeile2(gruppen[0], Masseinheit::mm), "7 Kartons · 512.5 kg · 1605 mm");
-
-    // The layer note: proven, below its bound, without a bound (the count stands in), without a count.
-    EXPECT_EQ(U::lagenHinweis(palette(0, 1, 11, 12, "")), " · Lage 11, Schranke 12");
-    EXPECT_EQ(U::lagenHinweis(palette(0, 1, 11, std::nullopt, "")), " · Lage 11, Schranke 11");
-    EXPECT_EQ(U::lagenHinweis(palette(0, 1, std::nullopt, 12, "")), "");
-    EXPECT_TRUE(U::gruppen({}).empty());
 }

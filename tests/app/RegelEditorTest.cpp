@@ -1,4 +1,4 @@
-// What the rule editor's steppers show and store.
+// What the rule editor's steppers show.
 
 #include "TovaroApp/Ansichten/Seitenleiste/RegelWerte.hpp"
 
@@ -17,13 +17,9 @@ TEST(RegelWerte, AuflageInProzent) {
     EXPECT_EQ(R::auflageProzent(0.3), 30);
     EXPECT_EQ(R::auflageProzent(std::nan("")), 0);
     EXPECT_EQ(R::auflageProzent(1e300), std::numeric_limits<std::int64_t>::max());
-    EXPECT_EQ(R::auflageText(0.625), "63 %");
-    EXPECT_EQ(R::mitAuflageProzent({}, 85).mindestAuflage, 0.85);
-    EXPECT_EQ(R::mitAuflageProzent({}, 75).mindestAuflage, 0.75);
 }
 
-TEST(RegelWerte, Beschriftungen) {
-    EXPECT_EQ(R::zugabeText(20), "20 mm");
+TEST(RegelWerte, Zeitbudget) {
     EXPECT_EQ(R::zeitbudgetText(12), "12 s");
     EXPECT_EQ(R::zeitbudgetText(12.9), "12 s"); // truncated toward zero
     EXPECT_EQ(R::zeitbudgetText(std::numeric_limits<double>::infinity()), "– s");

@@ -6,25 +6,6 @@
 
 namespace TovaroApp::PalettenEingaben {
 
-const Palette& aktuelle(const TovaroKern::Projekt& projekt) {
-    return projekt.palette ? *projekt.palette : TovaroKern::Palettenvorlagen::alle().front();
-}
-
-int vorlage(const Palette& palette) {
-    const auto& alle = TovaroKern::Palettenvorlagen::alle();
-    for (std::size_t i = 0; i < alle.size(); ++i)
-        if (alle[i].name == palette.name)
-            return static_cast<int>(i);
-    return -1;
-}
-
-std::optional<Palette> vorlageWaehlen(int position) {
-    const auto& alle = TovaroKern::Palettenvorlagen::alle();
-    if (position < 0 || static_cast<std::size_t>(position) >= alle.size())
-        return std::nullopt;
-    return alle[static_cast<std::size_t>(position)];
-}
-
 std::optional<Palette> seite(Palette p, Seite welche, QStringView text, Masseinheit einheit) {
     const auto mm = EditorEingabe::laenge(text, einheit);
     if (!mm)

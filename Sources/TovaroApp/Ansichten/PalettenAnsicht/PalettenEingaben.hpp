@@ -1,9 +1,9 @@
 #pragma once
 
-// The pallet editor's changes of the current pallet: a template chosen whole, or one field typed. Each entry
-// returns the changed pallet, or none when the text is refused (the field then shows the stored value
-// again); values beyond what the model holds (TovaroKern::Grenzen) are refused like text that does not parse.
-// The caller stores a result only when it differs from the current pallet. Pure.
+// The pallet editor's typed fields on the pallet in effect. Each entry returns the changed pallet, or none
+// when the text is refused (the field then shows the stored value again); values beyond what the model holds
+// (TovaroKern::Grenzen) are refused like text that does not parse. The workspace stores a result only when
+// it differs from the pallet in effect. Pure.
 
 #include "TovaroApp/Arbeitsstand/Format.hpp"
 
@@ -16,17 +16,6 @@
 namespace TovaroApp::PalettenEingaben {
 
 using TovaroKern::Palette;
-
-// The pallet every control shows and edits: the project's own, else the first built-in template (the one a
-// plan uses when the project names none).
-const Palette& aktuelle(const TovaroKern::Projekt& projekt);
-
-// The template picker's selection: the position of the first template with the pallet's name, else -1
-// ("eigene").
-int vorlage(const Palette& palette);
-// Choosing an entry: a template whole (every field, its own height, weight and source included); none for
-// "eigene" (-1) and any position outside the templates, which change nothing.
-std::optional<Palette> vorlageWaehlen(int position);
 
 enum class Seite { laenge, breite };
 

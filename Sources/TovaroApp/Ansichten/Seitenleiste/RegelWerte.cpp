@@ -23,19 +23,6 @@ std::int64_t auflageProzent(double mindestAuflage) {
     return static_cast<std::int64_t>(n);
 }
 
-TovaroKern::Regeln mitAuflageProzent(TovaroKern::Regeln regeln, std::int64_t prozent) {
-    regeln.mindestAuflage = static_cast<double>(prozent) / 100;
-    return regeln;
-}
-
-QString auflageText(double mindestAuflage) {
-    return QString::number(auflageProzent(mindestAuflage)) + QStringLiteral(" %");
-}
-
-QString zugabeText(std::int64_t zugabe) {
-    return QString::number(zugabe) + QStringLiteral(" mm");
-}
-
 QString zeitbudgetText(double sekunden) {
     const double s = std::trunc(sekunden);
     if (!(s >= -grenze64 && s < grenze64))
