@@ -438,9 +438,10 @@ TEST_F(EditorenQml, palettenUebersichtMitLagenhinweisen) {
 
 namespace {
 
+// The 3D view costs seconds under the sanitizers and checks nothing here: it is shown only for pictures.
 class EditorenPlanQml : public EditorenQml {
   protected:
-    bool mitAnsicht() const override { return true; }
+    bool mitAnsicht() const override { return !qgetenv("TOVARO_BILDER").isEmpty(); }
 };
 
 } // namespace
