@@ -55,7 +55,7 @@ ApplicationWindow {
         SeitenleisteEditoren {
             id: editoren
             stand: fenster.stand
-            x: 10; y: 10; width: 320
+            x: 10; y: 10; width: 266
         }
     }
     // Scrolls an item into view, so a click reaches it.
@@ -314,6 +314,7 @@ TEST_F(EditorenQml, achsenZeilenJeArt) {
     EXPECT_TRUE(sichtbar("achsabstand"));
     EXPECT_EQ(text("achsabstand"), "1310");
     EXPECT_TRUE(sichtbar("luftfederung"));
+    bild("editoren-zwei-hinterachsen.png");
     klick("achsen-hinten-plus");
     EXPECT_TRUE(sichtbar("achsabstand"));
     EXPECT_FALSE(sichtbar("luftfederung"));

@@ -27,21 +27,17 @@ ColumnLayout {
 
     spacing: 6
 
-    Zeile {
-        titel: qsTr("Achsen")
-        Layout.fillWidth: true
-        // A combo box reports a re-pick of the shown kind too; AchsEingabe.art leaves the vehicle as it is
-        // then, so the typed axle data stay.
-        ComboBox {
-            readonly property var arten: ["keine", "motorwagen", "sattelzug"]
+    // A combo box reports a re-pick of the shown kind too; AchsEingabe.art leaves the vehicle as it is then,
+    // so the typed axle data stay.
+    WahlZeile {
+        readonly property var arten: ["keine", "motorwagen", "sattelzug"]
 
-            objectName: "achsen-art"
-            Accessible.name: objectName
-            implicitContentWidthPolicy: ComboBox.WidestText
-            model: [qsTr("ohne Achslast"), qsTr("Motorwagen"), qsTr("Sattelzug")]
-            currentIndex: arten.indexOf(achsen.art)
-            onActivated: index => achsen.uebergeben(AchsEingabe.art(achsen.stand, achsen.fahrzeug, arten[index]))
-        }
+        titel: qsTr("Achsen")
+        kennung: "achsen-art"
+        eintraege: [qsTr("ohne Achslast"), qsTr("Motorwagen"), qsTr("Sattelzug")]
+        gewaehlt: arten.indexOf(achsen.art)
+        waehlen: index => achsen.uebergeben(AchsEingabe.art(achsen.stand, achsen.fahrzeug, arten[index]))
+        Layout.fillWidth: true
     }
 
     ColumnLayout {
@@ -105,6 +101,7 @@ ColumnLayout {
         CheckBox {
             objectName: "luftfederung"
             Accessible.name: objectName
+            Layout.fillWidth: true
             visible: !achsen.sattelzug && achsen.daten?.achsenHinten === 2
             text: qsTr("Doppelbereifung und Luftfederung (26 t)")
             checked: achsen.daten?.luftfederung === true
@@ -129,6 +126,7 @@ ColumnLayout {
         CheckBox {
             objectName: "kombiniert"
             Accessible.name: objectName
+            Layout.fillWidth: true
             visible: achsen.sattelzug
             text: qsTr("kombinierter Verkehr (44 t)")
             checked: achsen.daten?.kombinierterVerkehr === true

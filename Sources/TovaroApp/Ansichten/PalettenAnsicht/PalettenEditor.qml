@@ -25,31 +25,21 @@ GroupBox {
         anchors.fill: parent
         spacing: 6
 
-        Zeile {
+        // The templates, then "eigene"; the first template of the pallet's name is shown, else "eigene".
+        // Choosing "eigene" changes nothing.
+        WahlZeile {
+            readonly property var vorlagen: Kern.palettenvorlagen
+            readonly property int vorlage: vorlagen.findIndex(v => v.name === editor.palette.name)
+
             titel: qsTr("Vorlage")
-            Layout.fillWidth: true
-            ComboBox {
-                id: vorlage
-
-                readonly property var vorlagen: Kern.palettenvorlagen
-                // The first template of the pallet's name, else "eigene" (the last entry).
-                readonly property int gewaehlt: {
-                    const i = vorlagen.findIndex(v => v.name === editor.palette.name)
-                    return i >= 0 ? i : vorlagen.length
-                }
-
-                objectName: "palette-vorlage"
-                Accessible.name: objectName
-                implicitContentWidthPolicy: ComboBox.WidestText
-                model: vorlagen.map(v => v.name).concat([qsTr("eigene")])
-                currentIndex: gewaehlt
-                onActivated: index => {
-                    // "eigene" changes nothing.
-                    if (index < vorlagen.length)
-                        editor.stand.paletteAendern(vorlagen[index])
-                    currentIndex = Qt.binding(() => gewaehlt)
-                }
+            kennung: "palette-vorlage"
+            eintraege: vorlagen.map(v => v.name).concat([qsTr("eigene")])
+            gewaehlt: vorlage >= 0 ? vorlage : vorlagen.length
+            waehlen: index => {
+                if (index < vorlagen.length)
+                    editor.stand.paletteAendern(vorlagen[index])
             }
+            Layout.fillWidth: true
         }
         RowLayout {
             spacing: 4
@@ -108,6 +98,7 @@ GroupBox {
         CheckBox {
             objectName: "palette-verbund"
             Accessible.name: objectName
+            Layout.fillWidth: true
             text: qsTr("Verbund (jede zweite Lage gedreht)")
             checked: editor.palette.verbund
             onToggled: {
@@ -120,6 +111,7 @@ GroupBox {
         CheckBox {
             objectName: "palette-stapelbar"
             Accessible.name: objectName
+            Layout.fillWidth: true
             text: qsTr("Paletten stapelbar")
             checked: editor.stand.palettenStapelbar
             onToggled: {

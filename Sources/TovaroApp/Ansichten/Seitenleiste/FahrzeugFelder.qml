@@ -105,24 +105,19 @@ ColumnLayout {
 
     Trenner {}
 
-    Zeile {
+    WahlZeile {
+        readonly property var faelle: ["hinten", "seite", "beide"]
+
         titel: qsTr("Zugang")
-        ComboBox {
-            id: zugang
-
-            readonly property var faelle: ["hinten", "seite", "beide"]
-
-            objectName: "fahrzeug-zugang"
-            Accessible.name: objectName
-            implicitContentWidthPolicy: ComboBox.WidestText
-            model: [qsTr("hinten"), qsTr("seitlich"), qsTr("hinten und seitlich")]
-            currentIndex: faelle.indexOf(felder.fahrzeug.zugang)
-            onActivated: index => {
-                const f = felder.stand.fahrzeuge.fahrzeugMitId(felder.fahrzeug.id)
-                f.zugang = faelle[index]
-                felder.stand.fahrzeugAendern(f)
-            }
+        kennung: "fahrzeug-zugang"
+        eintraege: [qsTr("hinten"), qsTr("seitlich"), qsTr("hinten und seitlich")]
+        gewaehlt: faelle.indexOf(felder.fahrzeug.zugang)
+        waehlen: index => {
+            const f = felder.stand.fahrzeuge.fahrzeugMitId(felder.fahrzeug.id)
+            f.zugang = faelle[index]
+            felder.stand.fahrzeugAendern(f)
         }
+        Layout.fillWidth: true
     }
     Zeile {
         // Only the title follows the access: the fields always edit the door's width and height.
@@ -146,6 +141,8 @@ ColumnLayout {
     CheckBox {
         objectName: "radkaesten"
         Accessible.name: objectName
+
+        Layout.fillWidth: true
         text: qsTr("Radkästen")
         checked: felder.bogen !== undefined
         onToggled: {

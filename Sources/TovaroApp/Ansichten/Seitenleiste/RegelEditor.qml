@@ -29,6 +29,8 @@ GroupBox {
         CheckBox {
             objectName: "regel-abladestellen"
             Accessible.name: objectName
+
+            Layout.fillWidth: true
             text: qsTr("Abladestellen beachten")
             checked: editor.regeln.abladestellenBeachten
             onToggled: {
@@ -39,6 +41,7 @@ GroupBox {
         CheckBox {
             objectName: "regel-ladbar"
             Accessible.name: objectName
+            Layout.fillWidth: true
             text: qsTr("ladbare Reihenfolge")
             checked: editor.regeln.ladbareReihenfolge
             onToggled: {
@@ -76,18 +79,15 @@ GroupBox {
                 aendern: n => editor.setze("zugabe", n)
             }
         }
-        Zeile {
+        WahlZeile {
+            readonly property var faelle: ["ersteVoll", "gleichmaessig"]
+
             titel: qsTr("Verteilung")
+            kennung: "regel-verteilung"
+            eintraege: [qsTr("erste Fahrzeuge voll"), qsTr("gleichmässig")]
+            gewaehlt: faelle.indexOf(editor.regeln.verteilung)
+            waehlen: index => editor.setze("verteilung", faelle[index])
             Layout.fillWidth: true
-            ComboBox {
-                readonly property var faelle: ["ersteVoll", "gleichmaessig"]
-                objectName: "regel-verteilung"
-                Accessible.name: objectName
-                implicitContentWidthPolicy: ComboBox.WidestText
-                model: [qsTr("erste Fahrzeuge voll"), qsTr("gleichmässig")]
-                currentIndex: faelle.indexOf(editor.regeln.verteilung)
-                onActivated: index => editor.setze("verteilung", faelle[index])
-            }
         }
         Zeile {
             titel: qsTr("Rechenzeit")
