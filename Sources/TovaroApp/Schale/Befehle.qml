@@ -12,6 +12,9 @@ MenuBar {
     property QtObject schale
 
     readonly property bool laeuft: stand !== null && stand.laeuft
+    // The centre pane's run and stop buttons trigger these, so each command has one shortcut.
+    readonly property Action optimierenAktion: optimieren
+    readonly property Action stoppAktion: stopp
 
     function kann(name) {
         return stand !== null && typeof stand[name] === "function"
@@ -98,6 +101,7 @@ MenuBar {
         title: qsTr("Ladung")
 
         Action {
+            id: optimieren
             objectName: "optimieren"
             text: qsTr("Optimieren")
             shortcut: "Ctrl+R"
@@ -105,6 +109,7 @@ MenuBar {
             onTriggered: befehle.stand.optimieren()
         }
         Action {
+            id: stopp
             objectName: "stopp"
             text: qsTr("Stopp")
             shortcut: "Ctrl+."

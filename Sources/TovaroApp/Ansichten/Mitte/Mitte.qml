@@ -1,0 +1,83 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Tovaro
+
+// The centre pane: the run controls with the status line, the vehicle tabs, the 3D picture of the shown load
+// and the loading-order stepper. It keeps no state: every text and every enabling rule comes from MitteLogik,
+// which follows the workspace.
+Pane {
+    id: mitte
+
+    // The workspace; null in a bare window.
+    property QtObject stand: null
+    // The menu's "Optimieren" and "Stopp": the buttons trigger them, so each command has one shortcut.
+    property Action optimierenAktion: null
+    property Action stoppAktion: null
+
+    padding: 0
+
+    MitteLogik {
+        id: logik
+        stand: mitte.stand
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        MitteKopf {
+            Layout.fillWidth: true
+            stand: mitte.stand
+            logik: logik
+            optimierenAktion: mitte.optimierenAktion
+            stoppAktion: mitte.stoppAktion
+        }
+        MenuSeparator {
+            Layout.fillWidth: true
+            padding: 0
+        }
+
+        // One tab per load, only from two loads on.
+        TabBar {
+            id: tabs
+
+            objectName: "fahrzeug-tabs"
+            Accessible.name: qsTr("Fahrzeug")
+            Layout.fillWidth: true
+            Layout.leftMargin: 12
+            Layout.rightMargin: 12
+            Layout.topMargin: 6
+            Layout.bottomMargin: 6
+            visible: logik.tabTitel.length >= 2
+            currentIndex: mitte.stand !== null ? mitte.stand.gewaehlteLadung : 0
+
+            Repeater {
+                model: logik.tabTitel
+                TabButton {
+                    required property int index
+                    required property string modelData
+                    text: modelData
+                    onClicked: mitte.stand.gewaehlteLadung = index
+                }
+            }
+        }
+
+        MitteDreiD {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            stand: mitte.stand
+            logik: logik
+        }
+
+        MenuSeparator {
+            Layout.fillWidth: true
+            padding: 0
+        }
+        MitteRegler {
+            Layout.fillWidth: true
+            stand: mitte.stand
+            logik: logik
+        }
+    }
+}

@@ -1,0 +1,70 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+
+// The header of the centre pane: "Optimieren", or "Stopp" with the progress while a run is going; the status
+// line; the "Vorher/Nachher" switch while a stored result is there and no run is going.
+Control {
+    id: kopf
+
+    property QtObject stand: null
+    property QtObject logik: null
+    property Action optimierenAktion: null
+    property Action stoppAktion: null
+
+    readonly property bool laeuft: stand !== null && stand.laeuft
+
+    leftPadding: 12
+    rightPadding: 12
+    topPadding: 8
+    bottomPadding: 8
+
+    contentItem: RowLayout {
+        spacing: 12
+
+        Button {
+            objectName: "optimieren"
+            Accessible.name: objectName
+            visible: !kopf.laeuft
+            highlighted: true
+            text: qsTr("Optimieren")
+            enabled: kopf.stand !== null && kopf.stand.typen.length > 0
+            onClicked: if (kopf.optimierenAktion !== null) kopf.optimierenAktion.trigger()
+        }
+        Button {
+            objectName: "stopp"
+            Accessible.name: objectName
+            visible: kopf.laeuft
+            text: qsTr("Stopp")
+            onClicked: if (kopf.stoppAktion !== null) kopf.stoppAktion.trigger()
+        }
+        ProgressBar {
+            objectName: "fortschritt"
+            Accessible.name: objectName
+            visible: kopf.laeuft
+            Layout.preferredWidth: 120
+            from: 0
+            to: 1
+            value: kopf.stand !== null ? kopf.stand.fortschritt : 0
+        }
+        Label {
+            objectName: "status"
+            Accessible.name: text
+            text: kopf.logik !== null ? kopf.logik.status : ""
+            color: kopf.logik !== null && kopf.logik.statusGruen ? "#2e8b3a" : palette.windowText
+            elide: Text.ElideRight
+            Layout.fillWidth: true
+        }
+        Button {
+            objectName: "vergleich"
+            Accessible.name: objectName
+            visible: kopf.logik !== null && kopf.logik.vergleichZeigen
+            checkable: true
+            checked: kopf.stand !== null && kopf.stand.vergleichEinfach
+            text: qsTr("Vorher/Nachher")
+            ToolTip.visible: hovered
+            ToolTip.text: qsTr("Zeigt die Ladung „einfach hineingestellt“ zum Vergleich")
+            onToggled: kopf.stand.vergleichEinfach = checked
+        }
+    }
+}
