@@ -43,7 +43,7 @@ Pane {
             id: tabs
 
             objectName: "fahrzeug-tabs"
-            Accessible.name: qsTr("Fahrzeug")
+            Accessible.name: objectName
             Layout.fillWidth: true
             Layout.leftMargin: 12
             Layout.rightMargin: 12

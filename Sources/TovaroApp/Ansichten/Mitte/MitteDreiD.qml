@@ -43,7 +43,7 @@ Item {
         }
         Row {
             objectName: "blick"
-            Accessible.name: qsTr("Blick")
+            Accessible.name: objectName
             Layout.preferredWidth: 170
             Repeater {
                 model: [
