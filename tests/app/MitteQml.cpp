@@ -5,7 +5,6 @@
 #include "AppTest.hpp"
 #include "ArbeitsstandTestHilfe.hpp"
 
-#include "TovaroApp/Ansichten/Mitte/MitteLogik.hpp"
 #include "TovaroApp/Schale/Anwendungsdelegat.hpp"
 
 #include <QAccessible>
@@ -41,9 +40,18 @@ class MitteQml : public AppTest {
         engine_.reset();
     }
 
-    // The control with this identifier inside the centre pane (the menu's actions share some names).
+    // The control with this identifier inside the centre pane (the menu's actions share some names). Items a
+    // Repeater made are visual children only, so the search walks the item tree.
+    static QQuickItem* suche(QQuickItem* wurzel, const QString& kennung) {
+        if (wurzel->objectName() == kennung)
+            return wurzel;
+        for (auto* kind : wurzel->childItems())
+            if (auto* gefunden = suche(kind, kennung))
+                return gefunden;
+        return nullptr;
+    }
     QQuickItem* teil(const char* kennung) const {
-        auto* item = mitte_->findChild<QQuickItem*>(QString::fromUtf8(kennung));
+        auto* item = suche(mitte_, QString::fromUtf8(kennung));
         EXPECT_NE(item, nullptr) << kennung;
         return item;
     }
@@ -173,11 +181,8 @@ TEST_F(MitteQml, reglerTabsUndVergleich) {
 
     // Two loads: two tabs titled by number and vehicle; the switch is there; all pieces shown.
     EXPECT_TRUE(sichtbar("fahrzeug-tabs"));
-    EXPECT_EQ(teil("fahrzeug-tabs")->property("count").toInt(), 2);
-    auto* logik = mitte_->findChild<MitteLogik*>();
-    ASSERT_NE(logik, nullptr);
-    EXPECT_EQ(logik->tabTitel(),
-              (QStringList{QString::fromUtf8("1 · Erster"), QString::fromUtf8("2 · Zweiter")}));
+    EXPECT_EQ(text("fahrzeug-tabs-0"), QString::fromUtf8("1 · Erster"));
+    EXPECT_EQ(text("fahrzeug-tabs-1"), QString::fromUtf8("2 · Zweiter"));
     EXPECT_TRUE(an("vergleich"));
     EXPECT_FALSE(sichtbar("hinweis-leer"));
     EXPECT_EQ(text("reihenfolge-zahl"), "10 / 10");
@@ -204,7 +209,12 @@ TEST_F(MitteQml, reglerTabsUndVergleich) {
     // The second tab: all of its four pieces.
     stand_->setzeGewaehlteLadung(1);
     EXPECT_EQ(text("reihenfolge-zahl"), "4 / 4");
-    EXPECT_EQ(teil("fahrzeug-tabs")->property("currentIndex").toInt(), 1);
+    ASSERT_NE(teil("fahrzeug-tabs-1"), nullptr);
+    EXPECT_TRUE(teil("fahrzeug-tabs-1")->property("checked").toBool());
+    klicke("fahrzeug-tabs-0");
+    EXPECT_EQ(stand_->gewaehlteLadung(), 0);
+    EXPECT_EQ(text("reihenfolge-zahl"), "10 / 10");
+    klicke("fahrzeug-tabs-1");
 
     // The comparison: banner with the naive count, re-plan refused.
     stand_->setzeSichtbar(2);

@@ -39,28 +39,18 @@ Pane {
         }
 
         // One tab per load, only from two loads on.
-        TabBar {
-            id: tabs
-
-            objectName: "fahrzeug-tabs"
-            Accessible.name: objectName
+        Segmentwahl {
+            kennung: "fahrzeug-tabs"
+            titel: qsTr("Fahrzeug")
             Layout.fillWidth: true
             Layout.leftMargin: 12
             Layout.rightMargin: 12
             Layout.topMargin: 6
             Layout.bottomMargin: 6
             visible: logik.tabTitel.length >= 2
-            currentIndex: mitte.stand !== null ? mitte.stand.gewaehlteLadung : 0
-
-            Repeater {
-                model: logik.tabTitel
-                TabButton {
-                    required property int index
-                    required property string modelData
-                    text: modelData
-                    onClicked: mitte.stand.gewaehlteLadung = index
-                }
-            }
+            optionen: logik.tabTitel.map((titel, k) => ({ wert: k, text: titel }))
+            gewaehlt: mitte.stand !== null ? mitte.stand.gewaehlteLadung : 0
+            waehlen: k => mitte.stand.gewaehlteLadung = k
         }
 
         MitteDreiD {

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Tovaro
 
 // The 3D area of the centre pane: the picture of the shown load with, from back to front, the toolbar
 // (colour mode, camera preset, reset), the comparison banner, the test badge and the hint over an empty
@@ -32,6 +33,7 @@ Item {
         ComboBox {
             objectName: "farbmodus"
             Accessible.name: objectName
+            Accessible.description: qsTr("Farbe nach")
             textRole: "text"
             valueRole: "wert"
             model: [
@@ -41,39 +43,31 @@ Item {
             currentIndex: bereich.stand !== null && bereich.stand.farbmodus === "abladestelle" ? 1 : 0
             onActivated: bereich.stand.farbmodus = currentValue
         }
-        Row {
-            objectName: "blick"
-            Accessible.name: objectName
+        Segmentwahl {
+            kennung: "blick"
+            titel: qsTr("Blick")
             Layout.preferredWidth: 170
-            Repeater {
-                model: [
-                    { wert: "schraeg", hilfe: qsTr("schräg von hinten oben") },
-                    { wert: "oben", hilfe: qsTr("von oben") },
-                    { wert: "seite", hilfe: qsTr("von der Seite") },
-                    { wert: "hinten", hilfe: qsTr("durch die Tür") }
-                ]
-                ToolButton {
-                    required property var modelData
-                    width: 170 / 4
-                    checkable: true
-                    checked: bereich.stand !== null && bereich.stand.blick === modelData.wert
-                    text: modelData.wert.charAt(0)
-                    ToolTip.visible: hovered
-                    ToolTip.text: modelData.hilfe
-                    onClicked: bereich.stand.blick = modelData.wert
-                }
-            }
+            optionen: [
+                { wert: "schraeg", symbol: "cube", hilfe: qsTr("schräg von hinten oben") },
+                { wert: "oben", symbol: "square.split.bottomrightquarter", hilfe: qsTr("von oben") },
+                { wert: "seite", symbol: "rectangle.portrait.rotate", hilfe: qsTr("von der Seite") },
+                { wert: "hinten", symbol: "door.garage.open", hilfe: qsTr("durch die Tür") }
+            ]
+            gewaehlt: bereich.stand !== null ? bereich.stand.blick : ""
+            waehlen: wert => bereich.stand.blick = wert
         }
         ToolButton {
             objectName: "blick-zuruecksetzen"
             Accessible.name: qsTr("Ansicht zurücksetzen")
-            text: "↺"
+            icon.source: Thema.symbol("arrow.counterclockwise")
             ToolTip.visible: hovered
+            ToolTip.delay: 600
             ToolTip.text: qsTr("Ansicht zurücksetzen")
             onClicked: bereich.stand.blickZaehler = bereich.stand.blickZaehler + 1
         }
     }
 
+    // Below the toolbar, while the naive plan is switched on (also during a run).
     Label {
         objectName: "vergleich-banner"
         Accessible.name: objectName
@@ -85,14 +79,17 @@ Item {
         topPadding: 5
         bottomPadding: 5
         text: bereich.logik !== null ? bereich.logik.vergleichBanner : ""
+        font.family: Thema.callout.family
+        font.pointSize: Thema.callout.pointSize
         font.bold: true
         color: "black"
         background: Rectangle {
-            color: Qt.rgba(1, 0.84, 0, 0.85)
+            color: Qt.rgba(Thema.gelb.r, Thema.gelb.g, Thema.gelb.b, 0.85)
             radius: height / 2
         }
     }
 
+    // In test mode, but not during a demonstration.
     Label {
         objectName: "testmodus"
         Accessible.name: objectName
@@ -104,15 +101,17 @@ Item {
         topPadding: 3
         bottomPadding: 3
         text: qsTr("Testmodus")
+        font.family: Thema.caption.family
+        font.pointSize: Thema.caption.pointSize
         font.bold: true
-        font.pixelSize: 11
         color: "white"
         background: Rectangle {
-            color: Qt.rgba(1, 0.58, 0, 0.85)
+            color: Qt.rgba(Thema.orange.r, Thema.orange.g, Thema.orange.b, 0.85)
             radius: height / 2
         }
     }
 
+    // Nothing planned yet and no run going.
     Label {
         objectName: "hinweis-leer"
         Accessible.name: objectName
@@ -120,10 +119,10 @@ Item {
         anchors.centerIn: parent
         padding: 8
         text: bereich.logik !== null ? bereich.logik.hinweis : ""
-        opacity: 0.7
+        color: Thema.sekundaer
         background: Rectangle {
-            color: palette.window
-            radius: 6
+            color: Thema.material
+            radius: Thema.radius
         }
     }
 }

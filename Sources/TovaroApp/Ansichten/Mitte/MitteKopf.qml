@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Tovaro
 
 // The header of the centre pane: "Optimieren", or "Stopp" with the progress while a run is going; the status
 // line; the "Vorher/Nachher" switch while a stored result is there and no run is going.
@@ -28,6 +29,7 @@ Control {
             visible: !kopf.laeuft
             highlighted: true
             text: qsTr("Optimieren")
+            icon.source: Thema.symbol("sparkles")
             enabled: kopf.stand !== null && kopf.stand.typen.length > 0
             onClicked: if (kopf.optimierenAktion !== null) kopf.optimierenAktion.trigger()
         }
@@ -36,6 +38,7 @@ Control {
             Accessible.name: objectName
             visible: kopf.laeuft
             text: qsTr("Stopp")
+            icon.source: Thema.symbol("stop.fill")
             onClicked: if (kopf.stoppAktion !== null) kopf.stoppAktion.trigger()
         }
         ProgressBar {
@@ -51,7 +54,8 @@ Control {
             objectName: "status"
             Accessible.name: text
             text: kopf.logik !== null ? kopf.logik.status : ""
-            color: kopf.logik !== null && kopf.logik.statusGruen ? "#2e8b3a" : palette.windowText
+            font: Thema.callout
+            color: kopf.logik !== null && kopf.logik.statusGruen ? Thema.gruen : Thema.text
             elide: Text.ElideRight
             Layout.fillWidth: true
         }

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Tovaro
 
 // The loading-order stepper: plays the shown load piece by piece and re-plans the rest from a step. Every
 // figure and every write goes through MitteLogik, so "all pieces" never passes through a QML number.
@@ -20,12 +21,12 @@ Control {
 
         Label {
             text: qsTr("Ladereihenfolge")
-            opacity: 0.6
+            color: Thema.sekundaer
         }
         ToolButton {
             objectName: "schritt-zurueck"
             Accessible.name: qsTr("ein Stück zurück")
-            text: "‹"
+            icon.source: Thema.symbol("chevron.left")
             enabled: regler.logik !== null && regler.logik.zurueckAn
             onClicked: regler.logik.zurueck()
         }
@@ -44,7 +45,7 @@ Control {
         ToolButton {
             objectName: "schritt-vor"
             Accessible.name: qsTr("ein Stück vor")
-            text: "›"
+            icon.source: Thema.symbol("chevron.right")
             enabled: regler.logik !== null && regler.logik.vorAn
             onClicked: regler.logik.vor()
         }
@@ -62,6 +63,7 @@ Control {
             objectName: "reihenfolge-zahl"
             Accessible.name: regler.logik !== null ? regler.logik.zahlBeschriftung : ""
             text: regler.logik !== null ? regler.logik.zahl : ""
+            font: Thema.ziffern
             horizontalAlignment: Text.AlignRight
             Layout.minimumWidth: 70
         }
