@@ -87,6 +87,7 @@ class MitteQml : public AppTest {
         const QByteArray ordner = qgetenv("TOVARO_BILDORDNER");
         if (ordner.isEmpty())
             return;
+        QTest::mouseMove(fenster_, QPoint(60, fenster_->height() / 2)); // no tooltip over the pane
         QTest::qWait(100);
         fenster_->grabWindow().save(
             QDir(QString::fromLocal8Bit(ordner)).filePath(QString::fromUtf8(name) + ".png"));

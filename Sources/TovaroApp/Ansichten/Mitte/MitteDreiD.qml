@@ -14,10 +14,19 @@ Item {
 
     clip: true
 
-    // Stand-in for the 3D view until it exists.
-    Rectangle {
+    // The shown load: during a run the latest snapshot, in comparison mode the naive plan, else the stored
+    // result; without one the empty load space of the current vehicle.
+    LadeBild {
+        id: quelle
+        stand: bereich.stand
+    }
+    LadeAnsicht {
         anchors.fill: parent
-        color: palette.base
+        bild: quelle.bild
+        blick: bereich.stand !== null ? bereich.stand.blick : "schraeg"
+        blickZaehler: bereich.stand !== null ? bereich.stand.blickZaehler : 0
+        schwenken: bereich.stand !== null && bereich.stand.schwenken
+        waehle: kiste => bereich.stand.gewaehlteKiste = kiste
     }
 
     RowLayout {
