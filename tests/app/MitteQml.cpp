@@ -109,7 +109,7 @@ std::unique_ptr<Arbeitsstand> mitErgebnis() {
     p.fahrzeuge[0].name = "Erster";
     p.fahrzeuge[1].name = "Zweiter";
     TovaroKern::Ergebnis e;
-    for (const auto [n, fahrzeug] : {std::pair{10, 0}, std::pair{4, 1}}) {
+    for (const auto& [n, fahrzeug] : {std::pair{10, 0}, std::pair{4, 1}}) {
         TovaroKern::Ladung l{fahrzeug, {}, std::nullopt};
         for (std::int64_t i = 0; i < n; ++i)
             l.platzierungen.push_back({{0, i}, {i * 100, 0, 0, 100, 100, 100}});

@@ -10,10 +10,9 @@ Pane {
     id: mitte
 
     // The workspace; null in a bare window.
-    property QtObject stand: null
-    // The menu's "Optimieren" and "Stopp": the buttons trigger them, so each command has one shortcut.
-    property Action optimierenAktion: null
-    property Action stoppAktion: null
+    required property Arbeitsstand stand
+    // The menu commands: the run and stop buttons trigger its "Optimieren" and "Stopp".
+    required property Befehle befehle
 
     padding: 0
 
@@ -30,8 +29,7 @@ Pane {
             Layout.fillWidth: true
             stand: mitte.stand
             logik: logik
-            optimierenAktion: mitte.optimierenAktion
-            stoppAktion: mitte.stoppAktion
+            befehle: mitte.befehle
         }
         MenuSeparator {
             Layout.fillWidth: true

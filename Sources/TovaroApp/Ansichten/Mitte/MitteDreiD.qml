@@ -9,8 +9,8 @@ import Tovaro
 Item {
     id: bereich
 
-    property QtObject stand: null
-    property QtObject logik: null
+    property Arbeitsstand stand: null
+    property MitteLogik logik: null
 
     clip: true
 

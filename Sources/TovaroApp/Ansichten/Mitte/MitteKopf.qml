@@ -8,10 +8,9 @@ import Tovaro
 Control {
     id: kopf
 
-    property QtObject stand: null
-    property QtObject logik: null
-    property Action optimierenAktion: null
-    property Action stoppAktion: null
+    property Arbeitsstand stand: null
+    property MitteLogik logik: null
+    property Befehle befehle: null
 
     readonly property bool laeuft: stand !== null && stand.laeuft
 
@@ -30,8 +29,9 @@ Control {
             highlighted: true
             text: qsTr("Optimieren")
             icon.source: Thema.symbol("sparkles")
-            enabled: kopf.stand !== null && kopf.stand.typen.length > 0
-            onClicked: if (kopf.optimierenAktion !== null) kopf.optimierenAktion.trigger()
+            enabled: kopf.logik !== null && kopf.logik.optimierenAn
+            // The menu's action, so its shortcut is the only one; its own enabling (no run going) holds here.
+            onClicked: if (kopf.befehle !== null) kopf.befehle.optimieren.trigger()
         }
         Button {
             objectName: "stopp"
@@ -39,7 +39,7 @@ Control {
             visible: kopf.laeuft
             text: qsTr("Stopp")
             icon.source: Thema.symbol("stop.fill")
-            onClicked: if (kopf.stoppAktion !== null) kopf.stoppAktion.trigger()
+            onClicked: if (kopf.befehle !== null) kopf.befehle.stopp.trigger()
         }
         ProgressBar {
             objectName: "fortschritt"

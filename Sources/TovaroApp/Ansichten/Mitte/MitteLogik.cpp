@@ -16,26 +16,41 @@ int alsInt(std::int64_t n) {
 
 MitteLogik::MitteLogik(QObject* eltern) : QObject(eltern) {}
 
-Arbeitsstand* MitteLogik::arbeitsstand() const {
-    return qobject_cast<Arbeitsstand*>(stand_.data());
-}
-
-void MitteLogik::setzeStand(QObject* stand) {
+void MitteLogik::setzeStand(Arbeitsstand* stand) {
     if (stand_ == stand)
         return;
-    disconnect(verbindung_);
+    if (stand_)
+        disconnect(stand_, nullptr, this, nullptr);
     stand_ = stand;
-    if (auto* a = arbeitsstand())
-        verbindung_ = connect(a, &Arbeitsstand::abgeleitetGeaendert, this, &MitteLogik::neuBerechnen);
+    if (stand) {
+        connect(stand, &Arbeitsstand::abgeleitetGeaendert, this, &MitteLogik::kennwerteLesen);
+        for (auto signal : {&Arbeitsstand::projektGeaendert, &Arbeitsstand::anzeigeGeaendert,
+                            &Arbeitsstand::zwischenGeaendert, &Arbeitsstand::laeuftGeaendert,
+                            &Arbeitsstand::sichtbarGeaendert, &Arbeitsstand::vergleichEinfachGeaendert,
+                            &Arbeitsstand::einfachErgebnisGeaendert})
+            connect(stand, signal, this, &MitteLogik::neuBerechnen);
+    }
     emit standGeaendert();
+    kennwerteLesen();
+}
+
+void MitteLogik::kennwerteLesen() {
+    if (stand_) {
+        schranke_ = stand_->schranke();
+        const auto* ladung = stand_->aktuelleLadung();
+        ladungsGroesse_ = ladung ? static_cast<std::int64_t>(ladung->platzierungen.size()) : 0;
+    }
     neuBerechnen();
 }
 
 void MitteLogik::neuBerechnen() {
     Werte w;
-    if (const auto* a = arbeitsstand()) {
+    if (const Arbeitsstand* a = stand_) {
         const auto* ergebnis = a->ergebnis();
-        w.status = Mitte::status(*a);
+        const auto gefunden =
+            ergebnis ? std::optional(static_cast<std::int64_t>(ergebnis->ladungen.size())) : std::nullopt;
+        w.optimierenAn = !a->projekt().typen.empty();
+        w.status = Mitte::status(schranke_, gefunden, a->anzeige(), a->laeuft());
         w.tabTitel = Mitte::tabTitel(*a);
         const auto& einfach = a->einfachErgebnis();
         w.vergleichBanner =
@@ -44,7 +59,7 @@ void MitteLogik::neuBerechnen() {
         w.hinweis = Mitte::leerHinweis(a->projekt().typen.empty());
         w.testAbzeichen = Mitte::testAbzeichen(a->test());
         w.vergleichZeigen = a->projekt().ergebnis.has_value() && !a->laeuft();
-        w.regler = Mitte::Regler::aus(*a);
+        w.regler = Mitte::Regler::aus(ladungsGroesse_, a->sichtbar());
         w.neuAbHierAn = w.regler.neuAbHierAn(a->vergleichEinfach(), a->laeuft());
     }
     if (w == werte_)
@@ -66,18 +81,18 @@ int MitteLogik::ende() const {
 }
 
 void MitteLogik::zurueck() {
-    if (auto* a = arbeitsstand())
-        Mitte::zurueck(*a);
+    if (stand_)
+        Mitte::zurueck(*stand_);
 }
 
 void MitteLogik::vor() {
-    if (auto* a = arbeitsstand())
-        Mitte::vor(*a);
+    if (stand_)
+        Mitte::vor(*stand_);
 }
 
 void MitteLogik::schieben(double wert) {
-    if (auto* a = arbeitsstand())
-        Mitte::schieben(*a, wert);
+    if (stand_)
+        Mitte::schieben(*stand_, wert);
 }
 
 } // namespace TovaroApp

@@ -4,6 +4,10 @@
 // QML for free: the status line, the tab titles, the banner and hint texts and the stepper's figures. The
 // stepper's controls write `sichtbar` through here, in whole numbers and bounded by the load shown at the
 // moment of the write, so "all" never passes through a QML number.
+//
+// The workspace's derived figures (the bound, the shown load) are read when it announces them, at the end of
+// a change; the plain fields (sichtbar, laeuft, the comparison, the summary, the project) are read when they
+// change. So a change of several fields never makes the workspace compute its figures halfway through.
 
 #include "TovaroApp/Ansichten/Mitte/MitteTexte.hpp"
 #include "TovaroApp/Ansichten/Mitte/Regler.hpp"
@@ -19,9 +23,10 @@ namespace TovaroApp {
 class MitteLogik : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    // The workspace (an Arbeitsstand); anything else counts as none.
-    Q_PROPERTY(QObject* stand READ stand WRITE setzeStand NOTIFY standGeaendert)
+    Q_PROPERTY(TovaroApp::Arbeitsstand* stand READ stand WRITE setzeStand NOTIFY standGeaendert)
 
+    // "Optimieren" looks only at whether there are types; a run without pieces reports that itself.
+    Q_PROPERTY(bool optimierenAn READ optimierenAn NOTIFY geaendert)
     Q_PROPERTY(QString status READ status NOTIFY geaendert)
     Q_PROPERTY(bool statusGruen READ statusGruen NOTIFY geaendert)
     Q_PROPERTY(QStringList tabTitel READ tabTitel NOTIFY geaendert)
@@ -45,9 +50,10 @@ class MitteLogik : public QObject {
   public:
     explicit MitteLogik(QObject* eltern = nullptr);
 
-    QObject* stand() const { return stand_; }
-    void setzeStand(QObject* stand);
+    Arbeitsstand* stand() const { return stand_; }
+    void setzeStand(Arbeitsstand* stand);
 
+    bool optimierenAn() const { return werte_.optimierenAn; }
     QString status() const { return werte_.status.text; }
     bool statusGruen() const { return werte_.status.gruen; }
     QStringList tabTitel() const { return werte_.tabTitel; }
@@ -77,6 +83,7 @@ class MitteLogik : public QObject {
 
   private:
     struct Werte {
+        bool optimierenAn = false;
         Mitte::Status status;
         QStringList tabTitel;
         QString vergleichBanner;
@@ -89,11 +96,15 @@ class MitteLogik : public QObject {
         bool operator==(const Werte&) const = default;
     };
 
-    Arbeitsstand* arbeitsstand() const;
+    // Takes the derived figures it shows, then recomputes.
+    void kennwerteLesen();
+    // Recomputes from the fields and the figures last read.
     void neuBerechnen();
 
-    QPointer<QObject> stand_;
-    QMetaObject::Connection verbindung_;
+    QPointer<Arbeitsstand> stand_;
+    // The figures as last announced: the bound and the number of placements of the shown load.
+    TovaroKern::Schranke schranke_;
+    std::int64_t ladungsGroesse_ = 0;
     Werte werte_;
 };
 

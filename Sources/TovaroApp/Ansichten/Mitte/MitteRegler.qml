@@ -8,8 +8,8 @@ import Tovaro
 Control {
     id: regler
 
-    property QtObject stand: null
-    property QtObject logik: null
+    property Arbeitsstand stand: null
+    property MitteLogik logik: null
 
     leftPadding: 12
     rightPadding: 12

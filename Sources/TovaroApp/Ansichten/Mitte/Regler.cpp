@@ -5,11 +5,15 @@
 
 namespace TovaroApp::Mitte {
 
-Regler Regler::aus(const TovaroKern::Ladung* ladung, std::int64_t sichtbar) {
+Regler Regler::aus(std::int64_t anzahl, std::int64_t sichtbar) {
     Regler r;
-    r.anzahl = ladung ? static_cast<std::int64_t>(ladung->platzierungen.size()) : 0;
+    r.anzahl = std::max<std::int64_t>(anzahl, 0);
     r.gezeigt = std::clamp<std::int64_t>(sichtbar, 0, r.anzahl);
     return r;
+}
+
+Regler Regler::aus(const TovaroKern::Ladung* ladung, std::int64_t sichtbar) {
+    return aus(ladung ? static_cast<std::int64_t>(ladung->platzierungen.size()) : 0, sichtbar);
 }
 
 Regler Regler::aus(const Arbeitsstand& stand) {

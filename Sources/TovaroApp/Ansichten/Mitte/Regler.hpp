@@ -20,7 +20,9 @@ struct Regler {
     std::int64_t anzahl = 0;  // placements of the shown load; 0 without one
     std::int64_t gezeigt = 0; // the smaller of anzahl and sichtbar
 
-    // `ladung` may be null (no load shown); `sichtbar` below 0 counts as 0.
+    // `anzahl` placements (0: no load shown); `sichtbar` below 0 counts as 0.
+    static Regler aus(std::int64_t anzahl, std::int64_t sichtbar);
+    // `ladung` may be null (no load shown).
     static Regler aus(const TovaroKern::Ladung* ladung, std::int64_t sichtbar);
     static Regler aus(const Arbeitsstand& stand);
 
