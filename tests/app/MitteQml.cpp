@@ -246,6 +246,14 @@ TEST_F(MitteQml, sitzungMitDemBeispiel) {
     EXPECT_TRUE(text("status").contains(QString::fromUtf8(" · gefunden ")));
     bild("3-optimiert");
 
+    // A click on empty space of the 3D view clears the piece selection.
+    stand_->setzeGewaehlteKiste(3);
+    auto* ansicht = teil("laderaum-3d");
+    ASSERT_NE(ansicht, nullptr);
+    QTest::mouseClick(fenster_, Qt::LeftButton, {},
+                      ansicht->mapToScene(QPointF(20, ansicht->height() - 20)).toPoint());
+    EXPECT_FALSE(stand_->gewaehlteKiste().has_value());
+
     const auto anzahl = static_cast<std::int64_t>(stand_->aktuelleLadung()->platzierungen.size());
     klicke("schritt-zurueck");
     klicke("schritt-zurueck");

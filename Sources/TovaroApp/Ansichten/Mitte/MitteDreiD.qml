@@ -69,6 +69,8 @@ Item {
             objectName: "blick-zuruecksetzen"
             Accessible.name: qsTr("Ansicht zurücksetzen")
             icon.source: Thema.symbol("arrow.counterclockwise")
+            // Dimmed like text while disabled.
+            icon.color: enabled ? Thema.text : Thema.sekundaer
             ToolTip.visible: hovered
             ToolTip.delay: 600
             ToolTip.text: qsTr("Ansicht zurücksetzen")

@@ -29,6 +29,8 @@ Control {
             highlighted: true
             text: qsTr("Optimieren")
             icon.source: Thema.symbol("sparkles")
+            // Dimmed like text while disabled.
+            icon.color: enabled ? Thema.text : Thema.sekundaer
             enabled: kopf.logik !== null && kopf.logik.optimierenAn
             // The menu's action, so its shortcut is the only one; its own enabling (no run going) holds here.
             onClicked: if (kopf.befehle !== null) kopf.befehle.optimieren.trigger()
@@ -39,6 +41,8 @@ Control {
             visible: kopf.laeuft
             text: qsTr("Stopp")
             icon.source: Thema.symbol("stop.fill")
+            // Dimmed like text while disabled.
+            icon.color: enabled ? Thema.text : Thema.sekundaer
             onClicked: if (kopf.befehle !== null) kopf.befehle.stopp.trigger()
         }
         ProgressBar {

@@ -27,6 +27,8 @@ Control {
             objectName: "schritt-zurueck"
             Accessible.name: qsTr("ein Stück zurück")
             icon.source: Thema.symbol("chevron.left")
+            // Dimmed like text while disabled.
+            icon.color: enabled ? Thema.text : Thema.sekundaer
             enabled: regler.logik !== null && regler.logik.zurueckAn
             onClicked: regler.logik.zurueck()
         }
@@ -46,6 +48,8 @@ Control {
             objectName: "schritt-vor"
             Accessible.name: qsTr("ein Stück vor")
             icon.source: Thema.symbol("chevron.right")
+            // Dimmed like text while disabled.
+            icon.color: enabled ? Thema.text : Thema.sekundaer
             enabled: regler.logik !== null && regler.logik.vorAn
             onClicked: regler.logik.vor()
         }
