@@ -348,6 +348,7 @@ TEST_F(EditorenQml, entfernenNurFuerEinGenanntesFahrzeug) {
     EXPECT_TRUE(sichtbar("fahrzeug-wahl"));
     EXPECT_TRUE(sichtbar("fahrzeug-minus"));
     EXPECT_EQ(text("fahrzeug-name"), "Fahrzeug 2");
+    bild("editoren-zwei-fahrzeuge.png");
 
     // A selection naming no vehicle shows the first vehicle and offers no removal.
     stand_->setzeGewaehltesFahrzeug(TovaroKern::UUID::zufaellig());
