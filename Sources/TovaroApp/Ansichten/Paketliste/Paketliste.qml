@@ -44,17 +44,16 @@ Pane {
                 Layout.fillWidth: true
                 Label {
                     text: qsTr("Paket hinzufügen")
-                    font.bold: true
+                    font: Thema.headline
                 }
                 Item { Layout.fillWidth: true }
-                // Stand-in for the shared segmented picker.
-                ComboBox {
-                    objectName: "einheit"
-                    Accessible.name: qsTr("Masse in")
-                    implicitWidth: 120
-                    model: ["cm", "mm", "in"]
-                    currentIndex: liste.stand !== null ? model.indexOf(liste.stand.einheit) : 0
-                    onActivated: index => { if (liste.stand !== null) liste.stand.einheit = model[index] }
+                Segmentwahl {
+                    kennung: "einheit"
+                    titel: qsTr("Masse in")
+                    Layout.preferredWidth: 120
+                    optionen: ["cm", "mm", "in"]
+                    gewaehlt: liste.stand !== null ? liste.stand.einheit : ""
+                    waehlen: wert => { if (liste.stand !== null) liste.stand.einheit = wert }
                 }
             }
 
@@ -77,7 +76,7 @@ Pane {
                 Eingabefeld { titel: qsTr("Höhe"); kennung: "eingabe-hoehe"; feld: "hoehe" }
                 Label {
                     text: liste.stand !== null ? liste.stand.einheit : ""
-                    opacity: 0.6
+                    color: Thema.sekundaer
                 }
             }
 
@@ -103,8 +102,8 @@ Pane {
                 Accessible.name: objectName
                 visible: formular.fehler !== ""
                 text: formular.fehler
-                color: "red"
-                font.pointSize: Qt.application.font.pointSize - 1
+                color: Thema.rot
+                font: Thema.caption
                 Layout.fillWidth: true
                 wrapMode: Text.Wrap
             }
@@ -117,7 +116,7 @@ Pane {
             Layout.fillWidth: true
             Label {
                 text: qsTr("Ladeliste")
-                font.bold: true
+                font: Thema.headline
             }
             Item { Layout.fillWidth: true }
             Label {
@@ -126,7 +125,7 @@ Pane {
                 objectName: "ladeliste-anzahl"
                 text: PaketlisteHilfe.kopf(typen, stueck)
                 Accessible.name: PaketlisteHilfe.kopfVorgelesen(typen, stueck)
-                opacity: 0.6
+                color: Thema.sekundaer
             }
         }
 
@@ -176,23 +175,32 @@ Pane {
             Accessible.name: objectName
             text: liste.stand !== null ? PaketlisteHilfe.summe(liste.stand.gesamtvolumen, liste.stand.gesamtgewicht)
                                        : PaketlisteHilfe.summe(0, 0)
-            font.pointSize: Qt.application.font.pointSize - 1
-            opacity: 0.6
+            font: Thema.caption
+            color: Thema.sekundaer
         }
     }
 
     // A number field of the form: bound to one of the form's texts; Return adds.
     component Eingabefeld: TextField {
+        id: eingabefeld
+
         property string titel
         property string kennung
         property string feld
 
         objectName: kennung
         Accessible.name: kennung
-        implicitWidth: 74
+        // 74 wide, or as wide as the title needs, so no placeholder is cut short.
+        implicitWidth: Math.max(74, Math.ceil(titelBreite.advanceWidth) + leftPadding + rightPadding)
         placeholderText: titel
         text: formular[feld]
         onTextEdited: formular[feld] = text
         onAccepted: formular.hinzufuegen()
+
+        TextMetrics {
+            id: titelBreite
+            font: eingabefeld.font
+            text: eingabefeld.titel
+        }
     }
 }

@@ -41,12 +41,12 @@ GroupBox {
             Laengenfeld { titel: qsTr("L"); kennung: "typ-laenge"; feld: "laenge" }
             Laengenfeld { titel: qsTr("B"); kennung: "typ-breite"; feld: "breite" }
             Laengenfeld { titel: qsTr("H"); kennung: "typ-hoehe"; feld: "hoehe" }
-            Label { text: editor.stand.einheit; opacity: 0.6 }
+            Label { text: editor.stand.einheit; color: Thema.sekundaer }
         }
 
         RowLayout {
             spacing: 4
-            Label { text: qsTr("Gewicht"); opacity: 0.6 }
+            Label { text: qsTr("Gewicht"); color: Thema.sekundaer }
             ZahlFeld {
                 titel: qsTr("kg"); kennung: "typ-gewicht"; breite: 70
                 text: String(editor.typ.gewicht)
@@ -58,7 +58,7 @@ GroupBox {
                     return true
                 }
             }
-            Label { text: qsTr("Anzahl"); opacity: 0.6 }
+            Label { text: qsTr("Anzahl"); color: Thema.sekundaer }
             ZahlFeld {
                 titel: qsTr("Anzahl"); kennung: "typ-anzahl"; breite: 56
                 text: String(editor.typ.anzahl)
@@ -94,7 +94,7 @@ GroupBox {
 
         RowLayout {
             spacing: 4
-            Label { text: qsTr("max. Auflast"); opacity: 0.6 }
+            Label { text: qsTr("max. Auflast"); color: Thema.sekundaer }
             ZahlFeld {
                 titel: qsTr("unbegrenzt"); kennung: "typ-auflast"; breite: 80
                 text: editor.typ.maxAuflast !== undefined ? String(editor.typ.maxAuflast) : ""
@@ -106,20 +106,26 @@ GroupBox {
                     return true
                 }
             }
-            Label { text: qsTr("kg"); opacity: 0.6 }
+            Label { text: qsTr("kg"); color: Thema.sekundaer }
         }
 
         RowLayout {
-            // Stand-in for the shared stepper.
-            Label {
-                objectName: "typ-abladestelle"
+            Stufenfeld {
+                kennung: "typ-abladestelle"
                 text: PaketlisteHilfe.abladestelle(editor.typ.abladestelle)
+                wert: editor.typ.abladestelle
+                von: 1
+                bis: 9
+                aendern: neu => editor.aendern("abladestelle", neu)
             }
             Item { Layout.fillWidth: true }
             Button {
                 objectName: "typ-loeschen"
                 Accessible.name: objectName
                 text: qsTr("Löschen")
+                icon.source: Thema.symbol("trash")
+                icon.color: Thema.rot
+                palette.buttonText: Thema.rot
                 onClicked: editor.stand.typLoeschen(editor.typ.id)
             }
         }

@@ -34,6 +34,9 @@ ItemDelegate {
             implicitWidth: 14
             implicitHeight: 14
             radius: 3
+            // Outlined on the selected row, whose highlight may have the swatch's own colour.
+            border.width: zeile.gewaehlt ? 1 : 0
+            border.color: zeile.palette.highlightedText
             color: PaketlisteHilfe.farbe(zeile.typ.farbe !== undefined ? zeile.typ.farbe : "", zeile.position)
         }
 
@@ -51,16 +54,15 @@ ItemDelegate {
                 id: masse
                 text: PaketlisteHilfe.masseUndGewicht(zeile.typ.laenge, zeile.typ.breite, zeile.typ.hoehe,
                                                       zeile.typ.gewicht, zeile.einheit)
-                font.pointSize: Qt.application.font.pointSize - 1
-                opacity: 0.6
-                color: zeile.gewaehlt ? zeile.palette.highlightedText : zeile.palette.text
+                font: Thema.caption
+                color: zeile.gewaehlt ? zeile.palette.highlightedText : Thema.sekundaer
             }
         }
 
         Label {
             id: anzahl
             text: PaketlisteHilfe.anzahlText(zeile.typ.anzahl)
-            font.family: "monospace"
+            font: Thema.ziffern
             color: zeile.gewaehlt ? zeile.palette.highlightedText : zeile.palette.text
         }
     }
