@@ -197,14 +197,6 @@ TEST(Typtexte, zeileKopfUndSumme) {
     EXPECT_EQ(s(Typtexte::summe(3, 1234.5)), "3.0 m³ · 1’234.5 kg");
     EXPECT_EQ(s(Typtexte::abladestelle(15)), "Abladestelle 15");
 
-    // The swatch: the type's own colour, else the palette by index modulo 12.
-    typ.farbe.reset();
-    EXPECT_EQ(Typtexte::farbe(typ, 12), Farbpalette::typen()[0]);
-    typ.farbe = "kein Hex";
-    EXPECT_EQ(Typtexte::farbe(typ, 3), Farbpalette::typen()[3]);
-    typ.farbe = " #FF8000";
-    EXPECT_EQ(Typtexte::farbe(typ, 3), QColor::fromRgbF(1, 128 / 255.0f, 0));
-
     QLocale::setDefault(vorher);
 }
 

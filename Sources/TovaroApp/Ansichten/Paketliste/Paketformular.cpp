@@ -6,15 +6,10 @@ namespace TovaroApp {
 
 Paketformular::Paketformular(QObject* eltern) : QObject(eltern) {}
 
-QObject* Paketformular::stand() const {
-    return stand_.data();
-}
-
-void Paketformular::setzeStand(QObject* stand) {
-    auto* neu = qobject_cast<Arbeitsstand*>(stand);
-    if (neu == stand_)
+void Paketformular::setzeStand(Arbeitsstand* stand) {
+    if (stand == stand_)
         return;
-    stand_ = neu;
+    stand_ = stand;
     emit standGeaendert();
 }
 

@@ -19,7 +19,7 @@ class Paketformular : public QObject {
     Q_OBJECT
     QML_ELEMENT
     // The workspace the form adds to.
-    Q_PROPERTY(QObject* stand READ stand WRITE setzeStand NOTIFY standGeaendert)
+    Q_PROPERTY(TovaroApp::Arbeitsstand* stand READ stand WRITE setzeStand NOTIFY standGeaendert)
     Q_PROPERTY(QString name READ name WRITE setzeName NOTIFY nameGeaendert)
     Q_PROPERTY(QString laenge READ laenge WRITE setzeLaenge NOTIFY laengeGeaendert)
     Q_PROPERTY(QString breite READ breite WRITE setzeBreite NOTIFY breiteGeaendert)
@@ -32,8 +32,8 @@ class Paketformular : public QObject {
   public:
     explicit Paketformular(QObject* eltern = nullptr);
 
-    QObject* stand() const;
-    void setzeStand(QObject* stand);
+    Arbeitsstand* stand() const { return stand_.data(); }
+    void setzeStand(Arbeitsstand* stand);
     QString name() const { return texte_.name; }
     void setzeName(const QString& text) { setze(texte_.name, text, &Paketformular::nameGeaendert); }
     QString laenge() const { return texte_.laenge; }

@@ -10,25 +10,21 @@ Pane {
     id: liste
 
     // The workspace; null in a bare window.
-    property QtObject stand: null
+    required property Arbeitsstand stand
 
-    // The selected type's entry of the list, or null.
-    readonly property var gewaehlt: {
-        if (stand === null || stand.gewaehlterTyp === "")
-            return null
-        const typen = stand.typen
-        for (let i = 0; i < typen.length; ++i)
-            if (typen[i].id === stand.gewaehlterTyp)
-                return typen[i]
-        return null
-    }
-
-    padding: 12
+    padding: Thema.abstandGross
 
     Paketformular {
         id: formular
         stand: liste.stand
+        // Ready for the next type.
         onHinzugefuegt: nameFeld.forceActiveFocus()
+    }
+
+    GewaehlterTyp {
+        id: auswahl
+        typen: liste.stand !== null ? liste.stand.typen : null
+        typId: liste.stand !== null ? liste.stand.gewaehlterTyp : ""
     }
 
     ColumnLayout {
@@ -57,6 +53,7 @@ Pane {
                 }
             }
 
+            // Return here adds too, as in every field of the form (and nowhere else).
             TextField {
                 id: nameFeld
                 objectName: "eingabe-name"
@@ -100,6 +97,7 @@ Pane {
             Label {
                 objectName: "eingabe-fehler"
                 Accessible.name: objectName
+                Accessible.description: text
                 visible: formular.fehler !== ""
                 text: formular.fehler
                 color: Thema.rot
@@ -109,7 +107,10 @@ Pane {
             }
         }
 
-        MenuSeparator { Layout.fillWidth: true; padding: 0 }
+        MenuSeparator {
+            Layout.fillWidth: true
+            padding: 0
+        }
 
         // ---- header ----
         RowLayout {
@@ -120,11 +121,12 @@ Pane {
             }
             Item { Layout.fillWidth: true }
             Label {
-                readonly property int typen: liste.stand !== null ? liste.stand.typen.length : 0
-                readonly property int stueck: liste.stand !== null ? liste.stand.stueckzahl : 0
+                readonly property int typen: liste.stand !== null ? liste.stand.typen.anzahl : 0
+                readonly property real stueck: liste.stand !== null ? liste.stand.stueckzahl : 0
                 objectName: "ladeliste-anzahl"
+                Accessible.name: objectName
+                Accessible.description: PaketlisteHilfe.kopfVorgelesen(typen, stueck)
                 text: PaketlisteHilfe.kopf(typen, stueck)
-                Accessible.name: PaketlisteHilfe.kopfVorgelesen(typen, stueck)
                 color: Thema.sekundaer
             }
         }
@@ -138,41 +140,60 @@ Pane {
 
             ListView {
                 id: typenliste
+
+                // Selects the row at `zeile` (kept inside the list).
+                function waehle(zeile) {
+                    const typ = liste.stand.typen.typ(Math.max(0, Math.min(count - 1, zeile)))
+                    if (typ !== undefined)
+                        liste.stand.gewaehlterTyp = typ.id
+                }
+
                 objectName: "typenliste"
                 Accessible.name: objectName
+                Accessible.role: Accessible.List
                 anchors.fill: parent
                 clip: true
-                model: liste.stand !== null ? liste.stand.typen : []
+                focus: true
+                model: liste.stand !== null ? liste.stand.typen : null
+                // The selected row is the current one, so the list scrolls to a selection set elsewhere (after
+                // an addition, a CSV import).
+                currentIndex: auswahl.zeile
+                highlightMoveDuration: 0
+                keyNavigationEnabled: false
+                boundsBehavior: Flickable.StopAtBounds
                 ScrollBar.vertical: ScrollBar {}
+                Keys.onUpPressed: waehle(auswahl.zeile < 0 ? count - 1 : auswahl.zeile - 1)
+                Keys.onDownPressed: waehle(auswahl.zeile + 1)
+
                 delegate: TypZeile {
-                    required property int index
-                    required property var modelData
                     width: ListView.view.width
-                    position: index
-                    typ: modelData
                     einheit: liste.stand.einheit
-                    gewaehlt: modelData.id === liste.stand.gewaehlterTyp
-                    onGeklickt: liste.stand.gewaehlterTyp = modelData.id
+                    gewaehlt: model.id === liste.stand.gewaehlterTyp
+                    onClicked: {
+                        // The focus first: a number field of the editor commits to its own type before the
+                        // editor makes way for the newly selected one.
+                        typenliste.forceActiveFocus()
+                        liste.stand.gewaehlterTyp = model.id
+                    }
                 }
             }
         }
 
-        // ---- the editor of the selected type: a fresh one for each type ----
-        Loader {
-            Layout.fillWidth: true
-            active: liste.gewaehlt !== null
-            visible: active
-            sourceComponent: Component {
-                TypEditor {
-                    stand: liste.stand
-                    typ: liste.gewaehlt
-                }
+        // ---- the editor of the selected type: a fresh one whenever another type is selected ----
+        Repeater {
+            model: auswahl.vorhanden ? [auswahl.typId] : []
+            delegate: TypEditor {
+                required property string modelData
+                Layout.fillWidth: true
+                stand: liste.stand
+                typId: modelData
             }
         }
 
         Label {
             objectName: "summe"
             Accessible.name: objectName
+            Accessible.description: text
             text: liste.stand !== null ? PaketlisteHilfe.summe(liste.stand.gesamtvolumen, liste.stand.gesamtgewicht)
                                        : PaketlisteHilfe.summe(0, 0)
             font: Thema.caption

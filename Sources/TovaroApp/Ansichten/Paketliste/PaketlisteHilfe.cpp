@@ -25,15 +25,8 @@ QVariant alsVariant(const std::optional<double>& wert) {
 
 PaketlisteHilfe::PaketlisteHilfe(QObject* eltern) : QObject(eltern) {}
 
-QColor PaketlisteHilfe::farbe(const QString& farbe, int index) const {
-    TovaroKern::Pakettyp typ;
-    if (!farbe.isEmpty())
-        typ.farbe = farbe.toStdString();
-    return Typtexte::farbe(typ, static_cast<std::size_t>(std::max(index, 0)));
-}
-
 QString PaketlisteHilfe::masseUndGewicht(qint64 laenge, qint64 breite, qint64 hoehe, double gewicht,
-                                         const QString& einheit) const {
+                                         const QString& einheit) {
     TovaroKern::Pakettyp typ;
     typ.laenge = laenge;
     typ.breite = breite;
@@ -42,43 +35,39 @@ QString PaketlisteHilfe::masseUndGewicht(qint64 laenge, qint64 breite, qint64 ho
     return Typtexte::masseUndGewicht(typ, einheitAus(einheit));
 }
 
-QString PaketlisteHilfe::anzahlText(qint64 anzahl) const {
+QString PaketlisteHilfe::anzahlText(qint64 anzahl) {
     return Typtexte::anzahl(anzahl);
 }
 
-QString PaketlisteHilfe::kopf(int typen, qint64 stueck) const {
+QString PaketlisteHilfe::kopf(int typen, qint64 stueck) {
     return Typtexte::kopf(static_cast<std::size_t>(std::max(typen, 0)), stueck);
 }
 
-QString PaketlisteHilfe::kopfVorgelesen(int typen, qint64 stueck) const {
+QString PaketlisteHilfe::kopfVorgelesen(int typen, qint64 stueck) {
     return Typtexte::kopfVorgelesen(static_cast<std::size_t>(std::max(typen, 0)), stueck);
 }
 
-QString PaketlisteHilfe::summe(double kubikmeter, double kilogramm) const {
+QString PaketlisteHilfe::summe(double kubikmeter, double kilogramm) {
     return Typtexte::summe(kubikmeter, kilogramm);
 }
 
-QString PaketlisteHilfe::abladestelle(qint64 stelle) const {
+QString PaketlisteHilfe::abladestelle(qint64 stelle) {
     return Typtexte::abladestelle(stelle);
 }
 
-QString PaketlisteHilfe::laengeText(qint64 mm, const QString& einheit) const {
-    return Format::laenge(mm, einheitAus(einheit));
-}
-
-QVariant PaketlisteHilfe::laenge(const QString& text, const QString& einheit) const {
+QVariant PaketlisteHilfe::laenge(const QString& text, const QString& einheit) {
     return alsVariant(Paketeingabe::laenge(text, einheitAus(einheit)));
 }
 
-QVariant PaketlisteHilfe::gewicht(const QString& text) const {
+QVariant PaketlisteHilfe::gewicht(const QString& text) {
     return alsVariant(Paketeingabe::gewicht(text));
 }
 
-QVariant PaketlisteHilfe::anzahl(const QString& text) const {
+QVariant PaketlisteHilfe::anzahl(const QString& text) {
     return alsVariant(Paketeingabe::anzahl(text));
 }
 
-QVariant PaketlisteHilfe::auflast(const QString& text) const {
+QVariant PaketlisteHilfe::auflast(const QString& text) {
     const auto wert = Paketeingabe::auflast(text);
     if (!wert)
         return {};

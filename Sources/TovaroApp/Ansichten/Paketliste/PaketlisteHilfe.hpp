@@ -1,9 +1,9 @@
 #pragma once
 
-// The package list's texts and readers for QML, as one singleton: the views pass plain values (mm, kg, unit
-// text) and get the texts of Typtexte or the values Paketeingabe reads. A refused text reads as undefined.
+// The package list's own texts and readers for QML, as one singleton: the views pass plain values (mm, kg,
+// unit text) and get the texts of Typtexte or the values Paketeingabe reads, within the model's bounds. A
+// refused text reads as undefined. (Lengths and weights alone are written by the singleton Format.)
 
-#include <QColor>
 #include <QObject>
 #include <QString>
 #include <QVariant>
@@ -20,23 +20,20 @@ class PaketlisteHilfe : public QObject {
     explicit PaketlisteHilfe(QObject* eltern = nullptr);
 
     // ---- texts ----
-    Q_INVOKABLE QColor farbe(const QString& farbe, int index) const;
-    Q_INVOKABLE QString masseUndGewicht(qint64 laenge, qint64 breite, qint64 hoehe, double gewicht,
-                                        const QString& einheit) const;
-    Q_INVOKABLE QString anzahlText(qint64 anzahl) const;
-    Q_INVOKABLE QString kopf(int typen, qint64 stueck) const;
-    Q_INVOKABLE QString kopfVorgelesen(int typen, qint64 stueck) const;
-    Q_INVOKABLE QString summe(double kubikmeter, double kilogramm) const;
-    Q_INVOKABLE QString abladestelle(qint64 stelle) const;
-    // A length in the unit for an editor field (Format::laenge).
-    Q_INVOKABLE QString laengeText(qint64 mm, const QString& einheit) const;
+    Q_INVOKABLE static QString masseUndGewicht(qint64 laenge, qint64 breite, qint64 hoehe, double gewicht,
+                                               const QString& einheit);
+    Q_INVOKABLE static QString anzahlText(qint64 anzahl);
+    Q_INVOKABLE static QString kopf(int typen, qint64 stueck);
+    Q_INVOKABLE static QString kopfVorgelesen(int typen, qint64 stueck);
+    Q_INVOKABLE static QString summe(double kubikmeter, double kilogramm);
+    Q_INVOKABLE static QString abladestelle(qint64 stelle);
 
-    // ---- readers: the value, or undefined when refused ----
-    Q_INVOKABLE QVariant laenge(const QString& text, const QString& einheit) const;
-    Q_INVOKABLE QVariant gewicht(const QString& text) const;
-    Q_INVOKABLE QVariant anzahl(const QString& text) const;
-    // The maximum load: refused: undefined; a blank text: null (no limit); else the kg.
-    Q_INVOKABLE QVariant auflast(const QString& text) const;
+    // ---- readers of the editor's fields: the value, or undefined when refused ----
+    Q_INVOKABLE static QVariant laenge(const QString& text, const QString& einheit);
+    Q_INVOKABLE static QVariant gewicht(const QString& text);
+    Q_INVOKABLE static QVariant anzahl(const QString& text);
+    // The maximum load: undefined when refused, null for a blank text (no limit), else the kg.
+    Q_INVOKABLE static QVariant auflast(const QString& text);
 };
 
 } // namespace TovaroApp

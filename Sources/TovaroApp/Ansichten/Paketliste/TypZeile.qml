@@ -3,57 +3,63 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Tovaro
 
-// One row of the type list: the colour swatch, the name with the sizes and weight below it, and the count.
-// Read as one element by screen readers.
+// One row of the type list, a delegate of the workspace's types model: the colour swatch, the name with the
+// sizes and weight below it, and the count. Screen readers take the row as one element.
 ItemDelegate {
     id: zeile
 
-    // Position in the project's type list, counted from 0.
-    property int position
-    // The type's entry: id, name, laenge, breite, hoehe, gewicht, anzahl, farbe.
-    property var typ
+    required property int index
+    // The row's roles (name, laenge, breite, hoehe, gewicht, anzahl, anzeigeFarbe, …).
+    required property var model
+    // The unit the sizes are shown in.
     property string einheit
     property bool gewaehlt: false
 
-    signal geklickt()
+    readonly property color schrift: gewaehlt ? palette.highlightedText : palette.text
 
-    objectName: "typ-" + position
-    Accessible.name: typ.name + ", " + masse.text + ", " + anzahl.text
+    objectName: "typ-" + index
+    Accessible.name: objectName
+    Accessible.description: name.text + ", " + masse.text + ", " + anzahl.text
     highlighted: gewaehlt
-    onClicked: geklickt()
+    focusPolicy: Qt.NoFocus
+    topPadding: 4
+    bottomPadding: 4
 
     background: Rectangle {
         color: zeile.gewaehlt ? zeile.palette.highlight
-                              : zeile.position % 2 === 0 ? zeile.palette.base : zeile.palette.alternateBase
+                              : zeile.index % 2 === 0 ? zeile.palette.base : zeile.palette.alternateBase
     }
 
     contentItem: RowLayout {
-        spacing: 8
+        spacing: Thema.abstand
 
         Rectangle {
             implicitWidth: 14
             implicitHeight: 14
             radius: 3
+            color: zeile.model.anzeigeFarbe
             // Outlined on the selected row, whose highlight may have the swatch's own colour.
             border.width: zeile.gewaehlt ? 1 : 0
             border.color: zeile.palette.highlightedText
-            color: PaketlisteHilfe.farbe(zeile.typ.farbe !== undefined ? zeile.typ.farbe : "", zeile.position)
         }
 
         ColumnLayout {
-            spacing: 1
             Layout.fillWidth: true
+            spacing: 1
             Label {
-                text: zeile.typ.name
+                id: name
+                Layout.fillWidth: true
+                text: zeile.model.name
                 elide: Text.ElideRight
                 maximumLineCount: 1
-                Layout.fillWidth: true
-                color: zeile.gewaehlt ? zeile.palette.highlightedText : zeile.palette.text
+                color: zeile.schrift
             }
             Label {
                 id: masse
-                text: PaketlisteHilfe.masseUndGewicht(zeile.typ.laenge, zeile.typ.breite, zeile.typ.hoehe,
-                                                      zeile.typ.gewicht, zeile.einheit)
+                Layout.fillWidth: true
+                text: PaketlisteHilfe.masseUndGewicht(zeile.model.laenge, zeile.model.breite, zeile.model.hoehe,
+                                                      zeile.model.gewicht, zeile.einheit)
+                elide: Text.ElideRight
                 font: Thema.caption
                 color: zeile.gewaehlt ? zeile.palette.highlightedText : Thema.sekundaer
             }
@@ -61,9 +67,9 @@ ItemDelegate {
 
         Label {
             id: anzahl
-            text: PaketlisteHilfe.anzahlText(zeile.typ.anzahl)
+            text: PaketlisteHilfe.anzahlText(zeile.model.anzahl)
             font: Thema.ziffern
-            color: zeile.gewaehlt ? zeile.palette.highlightedText : zeile.palette.text
+            color: zeile.schrift
         }
     }
 }

@@ -4,13 +4,6 @@
 
 namespace TovaroApp::Typtexte {
 
-QColor farbe(const TovaroKern::Pakettyp& typ, std::size_t index) {
-    if (typ.farbe)
-        if (const auto eigene = farbeAusHex(QString::fromStdString(*typ.farbe)))
-            return *eigene;
-    return Farbpalette::typen()[index % Farbpalette::typen().size()];
-}
-
 QString masseUndGewicht(const TovaroKern::Pakettyp& typ, Masseinheit einheit) {
     return Format::masse(TovaroKern::Quader{0, 0, 0, typ.laenge, typ.breite, typ.hoehe}, einheit) +
            QStringLiteral(" · ") + Format::kg(typ.gewicht);

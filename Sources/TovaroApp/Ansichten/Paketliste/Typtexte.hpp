@@ -1,23 +1,18 @@
 #pragma once
 
-// The texts and the colour the package list shows: one type row, the header count, the summary line and the
-// stop stepper's label. Pure; localized pieces (context "Paketliste") joined by fixed separators.
+// The texts the package list shows: one type row, the header count, the summary line and the stop stepper's
+// label. Pure; localized pieces (context "Paketliste") joined by fixed separators.
 
 #include "TovaroApp/Arbeitsstand/Format.hpp"
 
 #include "TovaroKern/TovaroKern.hpp"
 
-#include <QColor>
 #include <QString>
 
 #include <cstddef>
 #include <cstdint>
 
 namespace TovaroApp::Typtexte {
-
-// The swatch of the row at `index`: the type's own colour text when it reads as a colour, else the type
-// palette's entry at the index modulo 12.
-QColor farbe(const TovaroKern::Pakettyp& typ, std::size_t index);
 
 // The row's second line: "120 × 80 × 100 cm · 25 kg" (sizes in `einheit`, the weight of one piece).
 QString masseUndGewicht(const TovaroKern::Pakettyp& typ, Masseinheit einheit);
