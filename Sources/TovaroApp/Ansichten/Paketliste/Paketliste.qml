@@ -87,7 +87,10 @@ Pane {
                     objectName: "hinzufuegen"
                     Accessible.name: objectName
                     text: qsTr("Hinzufügen")
+                    // The prominent button of the form: filled with the selection colour.
                     highlighted: true
+                    palette.button: Thema.auswahl
+                    palette.buttonText: "#ffffff"
                     onClicked: formular.hinzufuegen()
                     Keys.onReturnPressed: formular.hinzufuegen()
                     Keys.onEnterPressed: formular.hinzufuegen()
