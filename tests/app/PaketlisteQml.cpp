@@ -4,6 +4,7 @@
 #include "ArbeitsstandTestHilfe.hpp"
 #include "Elementbaum.hpp"
 
+#include <QFocusEvent>
 #include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
@@ -14,6 +15,21 @@
 #include <memory>
 
 namespace {
+
+// The tests share one X display with other tests' windows, and a window of another test may take the X focus
+// at any moment: the pane's fields would then lose their focus halfway through a typed text (a number field
+// commits on losing it) and the following keys would go nowhere. The window here keeps its focus for the
+// test's keys, which are delivered to it directly anyway.
+class BehaeltFokus : public QObject {
+  public:
+    using QObject::QObject;
+    bool eventFilter(QObject* ziel, QEvent* ereignis) override {
+        if (ereignis->type() == QEvent::FocusOut &&
+            static_cast<QFocusEvent*>(ereignis)->reason() == Qt::ActiveWindowFocusReason)
+            return true;
+        return QObject::eventFilter(ziel, ereignis);
+    }
+};
 
 class PaketlisteQml : public AppTest {
   protected:
@@ -29,6 +45,7 @@ class PaketlisteQml : public AppTest {
         ASSERT_NE(fenster_, nullptr);
         fenster_->requestActivate();
         ASSERT_TRUE(QTest::qWaitForWindowActive(fenster_, 10000));
+        fenster_->installEventFilter(new BehaeltFokus(fenster_));
     }
     void TearDown() override {
         if (fenster_ != nullptr)
@@ -225,6 +242,11 @@ TEST_F(PaketlisteQml, editorUebernimmtVerweigertUndStelltZurueck) {
     EXPECT_FALSE(gespeichert().stapelbar);
     klicke("typ-palettieren");
     EXPECT_TRUE(gespeichert().palettieren);
+    item("typ-drehung")->forceActiveFocus();
+    taste(Qt::Key_Up);
+    EXPECT_EQ(gespeichert().drehung, TovaroKern::Drehung::hochachse);
+    taste(Qt::Key_Up);
+    EXPECT_EQ(gespeichert().drehung, TovaroKern::Drehung::keine);
 
     // The stop stepper: within 1 … 9, and a stop of 15 from a document shows as it is.
     klicke("typ-abladestelle-plus");
