@@ -17,6 +17,8 @@ TOVARO_PAKETE=(
     qml6-module-qtqml qml6-module-qtquick qml6-module-qtqml-workerscript qml6-module-qtquick-window qml6-module-qtquick-controls
     qml6-module-qtquick-templates qml6-module-qtquick-layouts qml6-module-qtquick-dialogs qml6-module-quick3d
     qml6-module-qtcharts
+    # the SVG image plugin that draws the symbols
+    libqt6svg6
     # software OpenGL, virtual display and fonts for running without a screen
     libgl1-mesa-dri xvfb xauth fonts-dejavu-core
     # PDF checks

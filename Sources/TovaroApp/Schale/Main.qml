@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Tovaro
 
 // The one main window: package list on the left, the plan in the centre, the sidebar on the right; the menus,
 // the message alert and the sheets. The panes and sheets are stand-ins until their views exist.
@@ -20,15 +21,11 @@ ApplicationWindow {
     minimumHeight: 700
     visible: true
 
-    // Qt 6.4 has no colour-scheme switch of its own: the forced scheme is a palette.
+    // The theme follows the forced scheme; Qt 6.4 has no colour-scheme switch of its own, so a forced scheme is
+    // the theme's window palette.
     Component.onCompleted: {
-        const farben = erscheinung === "dunkel" ? {
-            window: "#2b2b2b", windowText: "#e6e6e6", base: "#1e1e1e", text: "#e6e6e6",
-            button: "#3a3a3a", buttonText: "#e6e6e6", mid: "#505050", light: "#606060", dark: "#202020"
-        } : erscheinung === "hell" ? {
-            window: "#f0f0f0", windowText: "#1e1e1e", base: "#ffffff", text: "#1e1e1e",
-            button: "#e6e6e6", buttonText: "#1e1e1e", mid: "#b4b4b4", light: "#ffffff", dark: "#9a9a9a"
-        } : null
+        Thema.erscheinung = erscheinung
+        const farben = Thema.fensterfarben
         if (farben !== null)
             for (const rolle in farben)
                 palette[rolle] = farben[rolle]
