@@ -92,8 +92,8 @@ TEST(AchslastAnzeigeTexte, zeilenUndBalken) {
 // load's point included; values that are no finite number do not stretch them.
 TEST(AchslastAnzeigeTexte, diagrammBereich) {
     using AchslastAnzeige::Bereich;
-    using TovaroKern::Achslast::Punkt;
-    const std::vector<Punkt> kurve{{0, 4000}, {3600, 9000}, {7200, 7100}};
+    using TovaroKern::Achslast::Kurvenpunkt;
+    const std::vector<Kurvenpunkt> kurve{{0, 4000}, {3600, 9000}, {7200, 7100}};
     EXPECT_EQ(AchslastAnzeige::diagrammBereich(kurve, std::nullopt, 0), (Bereich{0, 7.2, 0, 10}));
     EXPECT_EQ(AchslastAnzeige::diagrammBereich(kurve, TovaroKern::Schwerpunkt{3000, 0, 0}, 11000),
               (Bereich{0, 7.2, 0, 12}));

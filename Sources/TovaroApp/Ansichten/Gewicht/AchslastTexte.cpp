@@ -78,7 +78,7 @@ Balken balken(const Posten& p) {
     return b;
 }
 
-Bereich diagrammBereich(const std::vector<TovaroKern::Achslast::Punkt>& kurve,
+Bereich diagrammBereich(const std::vector<TovaroKern::Achslast::Kurvenpunkt>& kurve,
                         std::optional<TovaroKern::Schwerpunkt> schwerpunkt, double gewicht) {
     double xMin = 0, xMax = 0, yMin = 0, yMax = 0;
     const auto nimm = [&](double x, double y) {

@@ -47,7 +47,7 @@ struct Bereich {
     double xMin = 0, xMax = 1, yMin = 0, yMax = 1;
     bool operator==(const Bereich&) const = default;
 };
-Bereich diagrammBereich(const std::vector<TovaroKern::Achslast::Punkt>& kurve,
+Bereich diagrammBereich(const std::vector<TovaroKern::Achslast::Kurvenpunkt>& kurve,
                         std::optional<TovaroKern::Schwerpunkt> schwerpunkt, double gewicht);
 
 // What stands below the chart. In the comparison the shift button is shown but disabled: its operation shifts
