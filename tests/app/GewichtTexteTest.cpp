@@ -221,12 +221,6 @@ TEST(LsvaRechnerTexte, ergebnisAusDemArbeitsstand) {
 // values that have no such form; the source line with status and reading date, orange unless from the law.
 TEST(RechtsprofilAnsichtTexte, werteUndQuellen) {
     using RechtsprofilAnsicht::wertText;
-    const auto wert = [](std::optional<double> w, std::string einheit) {
-        Rechtsprofil::Wert r;
-        r.wert = w;
-        r.einheit = std::move(einheit);
-        return r;
-    };
     struct Fall {
         std::optional<double> wert;
         const char* einheit;
@@ -239,17 +233,21 @@ TEST(RechtsprofilAnsichtTexte, werteUndQuellen) {
         {-1e19, "kg", "–"},       {0.1, "t", "0.1 t"},
     };
     for (const auto& f : faelle)
-        EXPECT_EQ(wertText(wert(f.wert, f.einheit)), QString::fromUtf8(f.text)) << f.text;
+        EXPECT_EQ(wertText(f.wert, QString::fromUtf8(f.einheit)), QString::fromUtf8(f.text)) << f.text;
 
-    Rechtsprofil::Wert w = wert(10000, "kg");
-    w.quelle = "VRV Art. 67";
-    w.status = Rechtsprofil::Status::wortlaut;
-    EXPECT_EQ(RechtsprofilAnsicht::quelleText(w), "VRV Art. 67 · wortlaut");
-    EXPECT_FALSE(RechtsprofilAnsicht::unsicher(w));
-    w.status = Rechtsprofil::Status::offen;
-    w.gelesen = "2026-01-05";
-    EXPECT_EQ(RechtsprofilAnsicht::quelleText(w), "VRV Art. 67 · offen · gelesen 2026-01-05");
-    EXPECT_TRUE(RechtsprofilAnsicht::unsicher(w));
-    w.status = Rechtsprofil::Status::zweitquelle;
-    EXPECT_TRUE(RechtsprofilAnsicht::unsicher(w));
+    using S = Rechtsprofil::Status;
+    EXPECT_EQ(RechtsprofilAnsicht::quelleText("VRV Art. 67", S::wortlaut, std::nullopt),
+              "VRV Art. 67 · wortlaut");
+    EXPECT_EQ(RechtsprofilAnsicht::quelleText("VRV Art. 67", S::offen, QStringLiteral("2026-01-05")),
+              "VRV Art. 67 · offen · gelesen 2026-01-05");
+    EXPECT_FALSE(RechtsprofilAnsicht::unsicher(S::wortlaut));
+    EXPECT_TRUE(RechtsprofilAnsicht::unsicher(S::offen));
+    EXPECT_TRUE(RechtsprofilAnsicht::unsicher(S::zweitquelle));
+
+    // The same through the sheet's helper, from a model row's values (undefined for an absent one).
+    EXPECT_EQ(RechtsprofilText::wert(QVariant(), "kg"), "–");
+    EXPECT_EQ(RechtsprofilText::wert(0.25, "Anteil"), "25 %");
+    EXPECT_EQ(RechtsprofilText::quelle("SR 641.811", "zweitquelle", QVariant()), "SR 641.811 · zweitquelle");
+    EXPECT_TRUE(RechtsprofilText::unsicher("zweitquelle"));
+    EXPECT_FALSE(RechtsprofilText::unsicher("wortlaut"));
 }

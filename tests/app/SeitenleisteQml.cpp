@@ -6,6 +6,7 @@
 #include "../kern/BeispielAchsen.hpp"
 #include "AppTest.hpp"
 #include "ArbeitsstandTestHilfe.hpp"
+#include "QmlErzeugen.hpp"
 
 #include "TovaroApp/Schale/Anwendungsdelegat.hpp"
 
@@ -65,6 +66,19 @@ class SeitenleisteQml : public AppTest {
     // The item of that name in the window's visual tree (delegates of a Repeater are not QObject children).
     QQuickItem* teil(const char* name) const {
         return suche(fenster_->contentItem(), QString::fromLatin1(name));
+    }
+    // The texts of the visible items below `wurzel` (in the visual tree) whose name is `name`, or of all
+    // visible text items for an empty name, in the order of the tree.
+    static QStringList texte(QQuickItem* wurzel, const QString& name = {}) {
+        QStringList gefunden;
+        for (auto* kind : wurzel->childItems()) {
+            if (!kind->isVisible())
+                continue;
+            if ((name.isEmpty() || kind->objectName() == name) && kind->property("text").isValid())
+                gefunden.append(kind->property("text").toString());
+            gefunden += texte(kind, name);
+        }
+        return gefunden;
     }
     static QQuickItem* suche(QQuickItem* wurzel, const QString& name) {
         if (wurzel->objectName() == name)
@@ -137,6 +151,95 @@ TEST_F(SeitenleisteQml, gruppenAuswahlUndKnoepfe) {
     stand_->setzeGewaehlteKiste(0);
     EXPECT_TRUE(sichtbar("auswahl"));
     EXPECT_FALSE(sichtbar("kiste-vor"));
+}
+
+// "50 mm absenken" on a piece standing on the floor puts it 50 mm into the floor: the violation list gains a
+// line for it; "50 mm anheben" brings it back and the list is gone. The selection stays on the piece.
+TEST_F(SeitenleisteQml, absenkenBrichtEineRegel) {
+    planen();
+    const auto& platzierungen = stand_->aktuelleLadung()->platzierungen;
+    std::int64_t amBoden = -1;
+    for (std::size_t i = 0; i < platzierungen.size() && amBoden < 0; ++i)
+        if (platzierungen[i].quader.z == 0)
+            amBoden = static_cast<std::int64_t>(i);
+    ASSERT_GE(amBoden, 0);
+    ASSERT_TRUE(stand_->verstoesse().empty());
+    stand_->setzeGewaehlteKiste(amBoden);
+    ASSERT_TRUE(warteBis([&] { return sichtbar("kiste-runter"); }, 2000));
+    EXPECT_FALSE(sichtbar("verstoesse"));
+
+    const auto klicke = [&](const char* knopf) {
+        QTest::mouseClick(fenster_, Qt::LeftButton, {}, teil(knopf)->mapToScene(QPointF(8, 8)).toPoint());
+    };
+    klicke("kiste-runter");
+    EXPECT_EQ(stand_->aktuelleLadung()->platzierungen[static_cast<std::size_t>(amBoden)].quader.z, -50);
+    ASSERT_TRUE(sichtbar("verstoesse"));
+    EXPECT_EQ(teil("verstoesse-titel")->property("text").toString(),
+              QStringLiteral("Regelverstösse: %1").arg(stand_->verstoesse().size()));
+    EXPECT_EQ(stand_->gewaehlteKiste(), amBoden);
+    EXPECT_TRUE(stand_->kistenMitVerstoss().count(amBoden));
+    bild(QStringLiteral("7-abgesenkt"));
+    ausschnitt(QStringLiteral("7-verstoesse"), "verstoesse");
+
+    klicke("kiste-hoch");
+    EXPECT_EQ(stand_->aktuelleLadung()->platzierungen[static_cast<std::size_t>(amBoden)].quader.z, 0);
+    EXPECT_FALSE(sichtbar("verstoesse"));
+}
+
+// The pieces left behind, one line per type and reason, ordered by the key "<type>-<reason>" as text: type 10
+// before type 2, and for type 2 the door before the weight.
+TEST_F(SeitenleisteQml, passtNichtNachSchluessel) {
+    TovaroKern::Projekt p = stand_->projekt();
+    p.typen.clear();
+    for (int i = 0; i < 11; ++i)
+        p.typen.push_back(kiste("T" + std::to_string(i), 5, 500));
+    p.typen[2].name = "Kiste";
+    p.typen[10].name = "Rolle";
+    TovaroKern::Ergebnis e = ergebnisMit({0});
+    using TovaroKern::Grund;
+    e.nichtLadbar = {{{2, 0}, Grund::zuSchwer},
+                     {{2, 1}, Grund::zuSchwer},
+                     {{10, 0}, Grund::zuSchwer},
+                     {{2, 2}, Grund::passtNichtDurchTuer},
+                     {{2, 3}, Grund::zuSchwer}};
+    p.ergebnis = e;
+    stand_->setzeProjekt(p);
+    ASSERT_TRUE(sichtbar("passt-nicht"));
+    EXPECT_EQ(texte(teil("passt-nicht")).filter(QStringLiteral(" × ")),
+              (QStringList{"1 × Rolle: schwerer als die Nutzlast", "1 × Kiste: passt nicht durch die Tür",
+                           "3 × Kiste: schwerer als die Nutzlast"}));
+    ausschnitt(QStringLiteral("8-passt-nicht"), "passt-nicht");
+}
+
+// The what-is-missing panel: after a finished plan above its bound it offers the button; during the analysis
+// the busy indicator; then the relaxations found, or the note that none saves a vehicle.
+TEST_F(SeitenleisteQml, wasFehlt) {
+    TovaroKern::Projekt p = stand_->projekt();
+    p.ergebnis = ergebnisMit({0, 0}, 500);
+    stand_->setzeProjekt(p);
+    Anzeige a;
+    a.schranke.volumen = 1;
+    stand_->setzeAnzeige(a);
+    ASSERT_TRUE(sichtbar("letztes-fahrzeug"));
+    EXPECT_EQ(teil("letztes-fahrzeug")->property("text").toString(),
+              "Im letzten Fahrzeug: 1 × " + QString::fromStdString(p.typen[0].name));
+    EXPECT_TRUE(sichtbar("was-fehlt"));
+    stand_->setzeLockerungLaeuft(true);
+    EXPECT_FALSE(sichtbar("was-fehlt"));
+    stand_->setzeLockerungLaeuft(false);
+    stand_->setzeLockerungen(
+        std::vector<TovaroKern::Lockerung>{{1, TovaroKern::Lockerung::Art::stapelbar, 1},
+                                           {std::nullopt, TovaroKern::Lockerung::Art::auflage, 1}});
+    EXPECT_FALSE(sichtbar("was-fehlt"));
+    EXPECT_EQ(texte(fenster_->contentItem(), QStringLiteral("lockerungen")),
+              (QStringList{"„" + QString::fromStdString(p.typen[1].name) + "“ stapelbar → 1 Fahrzeuge",
+                           "Mindestauflage 70 % → 1 Fahrzeuge"}));
+    ausschnitt(QStringLiteral("9-was-fehlt"), "letztes-fahrzeug");
+    stand_->setzeLockerungen(std::vector<TovaroKern::Lockerung>{});
+    EXPECT_EQ(teil("lockerungen")->property("text").toString(),
+              "Keine einfache Lockerung spart ein Fahrzeug.");
+    stand_->setzeVergleichEinfach(true);
+    EXPECT_FALSE(sichtbar("letztes-fahrzeug"));
 }
 
 // Every identifier of the sidebar's result groups, the fee calculator and the legal-profile sheet is in the
@@ -233,7 +336,7 @@ import Tovaro
 
 Window {
     id: fenster
-    property QtObject stand: null
+    required property Arbeitsstand stand
     width: 330; height: 380; visible: true
     Seitenleiste { objectName: "leiste"; anchors.fill: parent; stand: fenster.stand }
 }
@@ -246,11 +349,8 @@ class SeitenleisteRollen : public SeitenleisteQml {
         if (IsSkipped() || HasFatalFailure())
             return;
         planen();
-        QQmlComponent komponente(engine_.get());
-        komponente.setData(niedrigesFenster, QUrl(QStringLiteral("qrc:/test/SeitenleisteRollen.qml")));
-        klein_.reset(qobject_cast<QQuickWindow*>(komponente.create()));
-        ASSERT_NE(klein_, nullptr) << komponente.errorString().toStdString();
-        klein_->setProperty("stand", QVariant::fromValue(static_cast<QObject*>(stand_.get())));
+        klein_.reset(qobject_cast<QQuickWindow*>(qmlErzeugen(*engine_, niedrigesFenster, stand_.get())));
+        ASSERT_NE(klein_, nullptr);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(klein_.get(), 10000));
         flaeche_ = suche(klein_->contentItem(), QStringLiteral("leiste"))
                        ->property("contentItem")

@@ -7,11 +7,9 @@
 
 using namespace TovaroApp;
 using namespace TovaroApp::Seitenleiste;
-using TovaroKern::Grund;
 using TovaroKern::Kennzahlen;
 using TovaroKern::Ladung;
 using TovaroKern::Lockerung;
-using TovaroKern::NichtLadbar;
 using TovaroKern::Verstoss;
 using Stil = Kennzahlzeile::Stil;
 
@@ -123,25 +121,6 @@ TEST(SeitenleisteTexte, verstossZeilen) {
         }
         EXPECT_EQ(verstoesseTitel(n), "Regelverstösse: " + QString::number(n));
     }
-}
-
-// Groups keyed "<type>-<reason>" and ordered as text: type 10 before type 2, the door before the weight; a
-// type outside the list is left out.
-TEST(SeitenleisteTexte, passtNichtZeilen) {
-    auto typen = typenBis(11);
-    typen[2].name = "Kiste";
-    typen[10].name = "Rolle";
-    const std::vector<NichtLadbar> nichtLadbar{
-        {{2, 0}, Grund::zuSchwer}, {{2, 1}, Grund::zuSchwer},
-        {{10, 0}, Grund::zuGross}, {{2, 2}, Grund::passtNichtDurchTuer},
-        {{2, 3}, Grund::zuSchwer}, {{2, 4}, Grund::zuGross},
-        {{11, 0}, Grund::zuGross},
-    };
-    EXPECT_EQ(
-        passtNichtZeilen(nichtLadbar, typen),
-        (QStringList{"1 × Rolle: zu gross für jedes Fahrzeug", "1 × Kiste: passt nicht durch die Tür",
-                     "1 × Kiste: zu gross für jedes Fahrzeug", "3 × Kiste: schwerer als die Nutzlast"}));
-    EXPECT_TRUE(passtNichtZeilen({}, typen).isEmpty());
 }
 
 // A move button's load: nothing during a run, in the comparison or without a selected placement inside the

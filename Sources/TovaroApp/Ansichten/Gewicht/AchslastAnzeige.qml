@@ -12,7 +12,7 @@ SeitenleisteGruppe {
     id: gruppe
 
     // The workspace.
-    property QtObject stand: null
+    required property Arbeitsstand stand
 
     // The chart's series take their points from the texts object whenever it changes.
     function reihenFuellen() {

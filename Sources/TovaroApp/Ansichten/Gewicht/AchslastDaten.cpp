@@ -11,9 +11,6 @@ namespace TovaroApp {
 
 namespace {
 
-// The chart's resolution: 61 positions over the load-space length.
-constexpr std::int64_t kurvenschritte = 60;
-
 QString schiebenText(AchslastAnzeige::Schieben s) {
     using S = AchslastAnzeige::Schieben;
     switch (s) {
@@ -43,9 +40,9 @@ void AchslastDaten::aktualisieren() {
     QList<QPointF> kurve;
     std::optional<QPointF> punkt;
     QString schieben = QStringLiteral("nichts"), knopf;
-    if (const Arbeitsstand* a = arbeitsstand()) {
-        const auto fahrzeug = a->aktuellesFahrzeug();
-        const auto achslasten = a->aktuelleAchslasten();
+    if (const Arbeitsstand* a = stand()) {
+        const auto& fahrzeug = a->aktuellesFahrzeug();
+        const auto& achslasten = a->aktuelleAchslasten();
         if (fahrzeug.achsen && achslasten) {
             sichtbar = true;
             inOrdnung = achslasten->inOrdnung();
@@ -60,26 +57,21 @@ void AchslastDaten::aktualisieren() {
                     {QStringLiteral("markiert"), b.markiert},
                 });
             }
-            const auto punkte = TovaroKern::Achslast::kurve(*fahrzeug.achsen, fahrzeug.laenge,
-                                                            fahrzeug.nutzlast, kurvenschritte);
+            const auto& punkte = a->kurve();
             // The chart cannot draw a point that is no finite number (axle data of a hand-edited document).
             for (const auto& p : punkte)
                 if (std::isfinite(p.x) && std::isfinite(p.gmax))
                     kurve.append({p.x / 1000, p.gmax / 1000});
-            const auto* ladung = a->aktuelleLadung();
-            std::optional<TovaroKern::Schwerpunkt> schwerpunkt;
-            double gewicht = 0;
-            if (ladung) {
-                const auto kz = TovaroKern::Kennzahlen::berechne(*ladung, a->ladeTypen(), fahrzeug);
-                schwerpunkt = kz.schwerpunkt;
-                gewicht = kz.gewicht;
-            }
+            // The shown load's point; none without a load or without a centre of gravity.
+            const auto& kz = a->aktuelleKennzahlen();
+            const auto schwerpunkt = kz ? kz->schwerpunkt : std::nullopt;
+            const double gewicht = kz ? kz->gewicht : 0;
             if (schwerpunkt && std::isfinite(schwerpunkt->x) && std::isfinite(gewicht))
                 punkt = QPointF(schwerpunkt->x / 1000, gewicht / 1000);
             bereich = AchslastAnzeige::diagrammBereich(punkte, schwerpunkt, gewicht);
-            const auto verschiebung = a->verschiebung();
-            schieben = schiebenText(
-                AchslastAnzeige::schieben(verschiebung, inOrdnung, ladung != nullptr, a->vergleichEinfach()));
+            const auto& verschiebung = a->verschiebung();
+            schieben = schiebenText(AchslastAnzeige::schieben(
+                verschiebung, inOrdnung, a->aktuelleLadung() != nullptr, a->vergleichEinfach()));
             if (verschiebung)
                 knopf = AchslastAnzeige::schiebeKnopf(*verschiebung);
         }

@@ -10,7 +10,7 @@ SeitenleisteGruppe {
     id: gruppe
 
     // The workspace.
-    property QtObject stand: null
+    required property Arbeitsstand stand
 
     readonly property LsvaDaten daten: LsvaDaten {
         stand: gruppe.stand

@@ -20,7 +20,7 @@ QString LsvaDaten::ergebnisArt() const {
 void LsvaDaten::aktualisieren() {
     TovaroKern::LSVA lsva;
     LSVARechner::Ergebnis ergebnis;
-    if (const Arbeitsstand* a = arbeitsstand()) {
+    if (const Arbeitsstand* a = stand()) {
         lsva = LSVARechner::gezeigt(a->projekt().lsva);
         const auto& einfach = a->einfachErgebnis();
         ergebnis = LSVARechner::ergebnis(a->lsvaVergleich(),
@@ -35,7 +35,7 @@ void LsvaDaten::aktualisieren() {
 }
 
 bool LsvaDaten::kilometerUebernehmen(const QString& text) {
-    Arbeitsstand* a = arbeitsstand();
+    Arbeitsstand* a = stand();
     const auto neu = a ? LSVARechner::mitKilometern(text, lsva_) : std::nullopt;
     if (neu)
         a->lsvaAendern(*neu);
@@ -43,7 +43,7 @@ bool LsvaDaten::kilometerUebernehmen(const QString& text) {
 }
 
 bool LsvaDaten::tarifUebernehmen(const QString& text) {
-    Arbeitsstand* a = arbeitsstand();
+    Arbeitsstand* a = stand();
     const auto neu = a ? LSVARechner::mitTarif(text, lsva_) : std::nullopt;
     if (neu)
         a->lsvaAendern(*neu);
@@ -51,7 +51,7 @@ bool LsvaDaten::tarifUebernehmen(const QString& text) {
 }
 
 void LsvaDaten::kategorieWaehlen(int kategorie) {
-    if (Arbeitsstand* a = arbeitsstand())
+    if (Arbeitsstand* a = stand())
         a->lsvaAendern(LSVARechner::mitKategorie(kategorie, lsva_));
 }
 

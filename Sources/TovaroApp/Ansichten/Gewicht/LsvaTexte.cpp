@@ -1,7 +1,6 @@
 #include "TovaroApp/Ansichten/Gewicht/LsvaTexte.hpp"
 
 #include "TovaroApp/Ansichten/Gewicht/Zahltext.hpp"
-#include "TovaroApp/Ansichten/Seitenleiste/Festkomma.hpp"
 #include "TovaroApp/Arbeitsstand/Format.hpp"
 
 #include <QCoreApplication>
@@ -64,14 +63,14 @@ Ergebnis ergebnis(const std::optional<LsvaVergleich>& v, std::int64_t einfachLad
     if (v) {
         Ergebnis e{Ergebnis::Art::abgabe,
                    QCoreApplication::translate("LSVARechner", "Abgabe dieser Ladung: CHF %1")
-                       .arg(festkomma(v->gefunden, 2)),
+                       .arg(Format::fest(v->gefunden, 2)),
                    {}};
         if (v->gespart >= 1)
             e.ersparnis = QCoreApplication::translate(
                               "LSVARechner", "Einfach hineingestellt: %1 Fahrzeuge, CHF %2. Gespart: %3 "
                                              "Fahrzeug(e), CHF %4.")
-                              .arg(QString::number(einfachLadungen), festkomma(v->einfach, 2),
-                                   QString::number(v->gespart), festkomma(v->einfach - v->gefunden, 2));
+                              .arg(QString::number(einfachLadungen), Format::fest(v->einfach, 2),
+                                   QString::number(v->gespart), Format::fest(v->einfach - v->gefunden, 2));
         return e;
     }
     if (l.kilometer > 0 && gespeichertesErgebnis)

@@ -10,7 +10,8 @@ Item {
     id: ansicht
 
     // The workspace.
-    property QtObject stand: null
+    required property Arbeitsstand stand
+    readonly property bool vorhanden: stand !== null && stand.rechtsprofilVorhanden
 
     // The close button (also Return) asks the presenting sheet to close.
     signal schliessen()
@@ -18,9 +19,6 @@ Item {
     implicitWidth: 640
     implicitHeight: 560
 
-    readonly property RechtsprofilDaten daten: RechtsprofilDaten {
-        stand: ansicht.stand
-    }
 
     Shortcut {
         sequences: ["Return", "Enter"]
@@ -47,8 +45,8 @@ Item {
 
         Label {
             Layout.fillWidth: true
-            visible: ansicht.daten.vorhanden
-            text: ansicht.daten.hinweis
+            visible: ansicht.vorhanden
+            text: ansicht.vorhanden ? ansicht.stand.rechtsprofilHinweis : ""
             textFormat: Text.PlainText
             font: Thema.callout
             color: Thema.sekundaer
@@ -60,14 +58,19 @@ Item {
             Layout.fillWidth: true
             Layout.fillHeight: true
             Layout.minimumHeight: 360
-            visible: ansicht.daten.vorhanden
+            visible: ansicht.vorhanden
             clip: true
             spacing: 8
-            model: ansicht.daten.werte
+            model: ansicht.vorhanden ? ansicht.stand.rechtsprofilWerte : null
             ScrollBar.vertical: ScrollBar {}
 
             delegate: ColumnLayout {
-                required property var modelData
+                required property string titel
+                required property var wert
+                required property string einheit
+                required property string quelle
+                required property string status
+                required property var gelesen
                 width: ListView.view.width - 12
                 spacing: 2
 
@@ -75,22 +78,22 @@ Item {
                     Layout.fillWidth: true
                     Label {
                         Layout.fillWidth: true
-                        text: modelData.titel
+                        text: titel
                         textFormat: Text.PlainText
                         font.bold: true
                         elide: Text.ElideRight
                     }
                     Label {
-                        text: modelData.wert
+                        text: RechtsprofilText.wert(wert, einheit)
                         font: Thema.ziffern
                     }
                 }
                 Label {
                     Layout.fillWidth: true
-                    text: modelData.quelle
+                    text: RechtsprofilText.quelle(quelle, status, gelesen)
                     textFormat: Text.PlainText
                     font: Thema.caption
-                    color: modelData.unsicher ? Thema.orange : Thema.sekundaer
+                    color: RechtsprofilText.unsicher(status) ? Thema.orange : Thema.sekundaer
                     wrapMode: Text.Wrap
                 }
             }
@@ -99,13 +102,13 @@ Item {
         Label {
             objectName: "rechtsprofil-fehlt"
             Layout.fillWidth: true
-            visible: !ansicht.daten.vorhanden
+            visible: !ansicht.vorhanden
             text: qsTr("Rechtsprofil fehlt im Programm.")
             color: Thema.rot
         }
         Item {
             Layout.fillHeight: true
-            visible: !ansicht.daten.vorhanden
+            visible: !ansicht.vorhanden
         }
 
         RowLayout {

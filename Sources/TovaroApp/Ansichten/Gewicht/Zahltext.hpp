@@ -1,8 +1,8 @@
 #pragma once
 
-// A floating-point number written for display and editing: a whole value without a decimal point, any other
-// in its shortest decimal form that reads back to the same value, with a point. Absent when the value is no
-// finite number or a whole value of magnitude 2^63 or more, which has no whole-number form.
+// A number as the fields and the legal-profile sheet write it (Format::zahlText), or nothing when it has no
+// such form: a value that is no finite number, or a whole value of magnitude 2^63 or more, which the
+// whole-number form cannot hold. The fee fields refuse such input and the sheet shows "–" for it.
 
 #include <QString>
 

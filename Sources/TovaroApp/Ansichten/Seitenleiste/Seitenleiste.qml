@@ -10,7 +10,7 @@ ScrollView {
     id: leiste
 
     // The workspace.
-    property QtObject stand: null
+    required property Arbeitsstand stand
 
     // Brings `ziel` (a group of the column) to the top of the view, as far as the column reaches; nothing for
     // an absent or hidden group. The target position is taken afresh on every step, so a group that has just
@@ -104,7 +104,7 @@ ScrollView {
         }
         SeitenleistePasstNicht {
             width: spalte.width
-            daten: leiste.daten
+            stand: leiste.stand
         }
         WasFehlt {
             width: spalte.width

@@ -1,7 +1,7 @@
 #include "TovaroApp/Ansichten/Seitenleiste/SeitenleisteDaten.hpp"
 
-#include "TovaroApp/Ansichten/Seitenleiste/Listenzugriff.hpp"
 #include "TovaroApp/Arbeitsstand/Arbeitsstand.hpp"
+#include "TovaroApp/Arbeitsstand/Indizes.hpp"
 
 #include <QVariantMap>
 
@@ -30,7 +30,7 @@ const TovaroKern::GepacktePalette* gewaehltePalette(const Arbeitsstand& a) {
     const auto kiste = a.gewaehlteKiste();
     if (!ladung || !kiste || !a.ergebnis())
         return nullptr;
-    const auto* p = eintragAn(ladung->platzierungen, *kiste);
+    const auto* p = Indizes::an(ladung->platzierungen, *kiste);
     return p ? a.ergebnis()->palette(p->stueck) : nullptr;
 }
 
@@ -40,33 +40,29 @@ void SeitenleisteDaten::aktualisieren() {
     QVariantList zeilen;
     std::optional<Seitenleiste::Auswahl> auswahl;
     QString palette;
-    QStringList verstoesse, passtNicht;
+    QStringList verstoesse;
+    QString titel;
     bool knoepfe = false;
-    if (const Arbeitsstand* stand = arbeitsstand()) {
+    if (const Arbeitsstand* stand = this->stand()) {
         const Arbeitsstand& a = *stand;
         const auto* ladung = a.aktuelleLadung();
         const auto& typen = a.ladeTypen();
-        if (ladung) {
-            const auto fahrzeug = a.aktuellesFahrzeug();
-            const auto kz = TovaroKern::Kennzahlen::berechne(*ladung, typen, fahrzeug);
+        if (const auto& kz = a.aktuelleKennzahlen())
             for (const auto& z : Seitenleiste::kennzahlZeilen(
-                     kz, fahrzeug.breite, a.anzeige() ? &*a.anzeige() : nullptr, a.laeuft()))
+                     *kz, a.aktuellesFahrzeug().breite, a.anzeige() ? &*a.anzeige() : nullptr, a.laeuft()))
                 zeilen.append(QVariantMap{{QStringLiteral("titel"), z.titel},
                                           {QStringLiteral("text"), z.text},
                                           {QStringLiteral("kennung"), z.kennung},
                                           {QStringLiteral("stil"), stilText(z.stil)}});
-        }
         auswahl = Seitenleiste::auswahl(ladung, a.gewaehlteKiste(), typen, a.einheit());
         if (const auto* g = auswahl ? gewaehltePalette(a) : nullptr)
             palette = Seitenleiste::paletteKnopf(static_cast<std::int64_t>(g->platzierungen.size()));
         knoepfe = !a.laeuft() && !a.vergleichEinfach();
         verstoesse = Seitenleiste::verstossZeilen(a.verstoesse());
-        if (const auto* e = a.ergebnis())
-            passtNicht = Seitenleiste::passtNichtZeilen(e->nichtLadbar, typen);
+        titel = Seitenleiste::verstoesseTitel(a.verstoesse().size());
     }
-    const QString titel = Seitenleiste::verstoesseTitel(static_cast<std::size_t>(verstoesse.size()));
     if (zeilen == kennzahlZeilen_ && auswahl == auswahl_ && palette == paletteKnopf_ &&
-        knoepfe == knoepfeSichtbar_ && verstoesse == verstossZeilen_ && passtNicht == passtNichtZeilen_)
+        knoepfe == knoepfeSichtbar_ && verstoesse == verstossZeilen_ && titel == verstoesseTitel_)
         return;
     kennzahlZeilen_ = std::move(zeilen);
     auswahl_ = std::move(auswahl);
@@ -74,21 +70,20 @@ void SeitenleisteDaten::aktualisieren() {
     knoepfeSichtbar_ = knoepfe;
     verstossZeilen_ = std::move(verstoesse);
     verstoesseTitel_ = titel;
-    passtNichtZeilen_ = std::move(passtNicht);
     emit geaendert();
 }
 
 void SeitenleisteDaten::bewegen(int dx, int dy, int dz, bool drehen) {
-    Arbeitsstand* a = arbeitsstand();
+    Arbeitsstand* a = stand();
     if (!a)
         return;
     if (auto neu = Seitenleiste::bewegteLadung(a->laeuft(), a->vergleichEinfach(), a->gewaehlteKiste(),
                                                a->aktuelleLadung(), {dx, dy, dz, drehen}))
-        (void)neu; // sketch: handed to the workspace once it can replace the shown load
+        a->ladungErsetzen(*neu);
 }
 
 void SeitenleisteDaten::paletteZeigen() {
-    Arbeitsstand* a = arbeitsstand();
+    Arbeitsstand* a = stand();
     if (!a || !auswahl_)
         return;
     if (const auto* g = gewaehltePalette(*a))

@@ -1,7 +1,7 @@
 #pragma once
 
 // The texts of the sidebar's result groups about the shown load (key figures, selected piece, rule
-// violations, pieces left behind), built once whenever the workspace changes and read by the QML for free;
+// violations), built once whenever the workspace changes and read by the QML for free;
 // and the two actions of the selected-piece group: moving the piece and opening its packed pallet.
 
 #include "TovaroApp/Ansichten/Seitenleiste/SeitenleisteTexte.hpp"
@@ -34,8 +34,6 @@ class SeitenleisteDaten : public TovaroApp::StandLeser {
     // Rule violations: the title and the lines; no lines, no group.
     Q_PROPERTY(QString verstoesseTitel READ verstoesseTitel NOTIFY geaendert)
     Q_PROPERTY(QStringList verstossZeilen READ verstossZeilen NOTIFY geaendert)
-    // Pieces left behind, one line per group; no lines, no group.
-    Q_PROPERTY(QStringList passtNichtZeilen READ passtNichtZeilen NOTIFY geaendert)
 
   public:
     using StandLeser::StandLeser;
@@ -52,7 +50,6 @@ class SeitenleisteDaten : public TovaroApp::StandLeser {
     QString paletteKnopf() const { return paletteKnopf_; }
     QString verstoesseTitel() const { return verstoesseTitel_; }
     QStringList verstossZeilen() const { return verstossZeilen_; }
-    QStringList passtNichtZeilen() const { return passtNichtZeilen_; }
 
     // Moves the selected piece of the shown load by dx, dy, dz mm or turns it about the vertical axis, and
     // puts the moved load in place of the stored one; nothing during a run, in the comparison or without a
@@ -70,7 +67,6 @@ class SeitenleisteDaten : public TovaroApp::StandLeser {
     QString paletteKnopf_;
     QString verstoesseTitel_;
     QStringList verstossZeilen_;
-    QStringList passtNichtZeilen_;
 };
 
 } // namespace TovaroApp

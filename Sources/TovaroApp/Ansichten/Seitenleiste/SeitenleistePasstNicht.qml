@@ -8,12 +8,12 @@ import Tovaro
 SeitenleisteGruppe {
     id: gruppe
 
-    // The sidebar's texts (SeitenleisteDaten).
-    property SeitenleisteDaten daten: null
+    // The workspace.
+    required property Arbeitsstand stand
 
     objectName: "passt-nicht"
     Accessible.name: objectName
-    visible: daten !== null && daten.passtNichtZeilen.length > 0
+    visible: stand !== null && stand.nichtLadbar.anzahl > 0
     titel: qsTr("Passt nicht")
     symbol: "exclamationmark.triangle"
     farbe: Thema.orange
@@ -23,11 +23,14 @@ SeitenleisteGruppe {
         spacing: 3
 
         Repeater {
-            model: gruppe.daten !== null ? gruppe.daten.passtNichtZeilen : []
+            // One row per type and reason, ordered by the key "<type>-<reason>" as text.
+            model: gruppe.stand !== null ? gruppe.stand.nichtLadbar : null
             delegate: Label {
-                required property string modelData
+                required property int anzahl
+                required property string typName
+                required property string grundText
                 Layout.fillWidth: true
-                text: modelData
+                text: anzahl + " × " + typName + ": " + grundText
                 font: Thema.callout
                 wrapMode: Text.Wrap
             }

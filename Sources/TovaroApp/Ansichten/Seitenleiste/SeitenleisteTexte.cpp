@@ -1,13 +1,8 @@
 #include "TovaroApp/Ansichten/Seitenleiste/SeitenleisteTexte.hpp"
 
-#include "TovaroApp/Ansichten/Seitenleiste/Festkomma.hpp"
-
-#include "TovaroApp/Ansichten/Seitenleiste/Listenzugriff.hpp"
+#include "TovaroApp/Arbeitsstand/Indizes.hpp"
 
 #include <QCoreApplication>
-
-#include <map>
-#include <string>
 
 namespace TovaroApp::Seitenleiste {
 
@@ -28,13 +23,13 @@ std::vector<Kennzahlzeile> kennzahlZeilen(const TovaroKern::Kennzahlen& kz, std:
          {},
          Stil::ziffern},
         {QCoreApplication::translate("Seitenleiste", "Volumen"),
-         festkomma(kz.volumenAnteil * 100, 0) + prozent, QStringLiteral("kennzahl-volumen"), Stil::normal},
+         Format::fest(kz.volumenAnteil * 100, 0) + prozent, QStringLiteral("kennzahl-volumen"), Stil::normal},
         {QCoreApplication::translate("Seitenleiste", "Gewicht"),
-         Format::kg(kz.gewicht) + QStringLiteral(" (") + festkomma(kz.gewichtAnteil * 100, 0) + prozent +
+         Format::kg(kz.gewicht) + QStringLiteral(" (") + Format::fest(kz.gewichtAnteil * 100, 0) + prozent +
              u')',
          QStringLiteral("kennzahl-gewicht"), Stil::normal},
         {QCoreApplication::translate("Seitenleiste", "Lademeter"),
-         festkomma(static_cast<double>(kz.belegteLaenge) / 1000, 2) + QStringLiteral(" m"),
+         Format::fest(static_cast<double>(kz.belegteLaenge) / 1000, 2) + QStringLiteral(" m"),
          {},
          Stil::normal},
     };
@@ -42,14 +37,14 @@ std::vector<Kennzahlzeile> kennzahlZeilen(const TovaroKern::Kennzahlen& kz, std:
         zeilen.push_back(
             {QCoreApplication::translate("Seitenleiste", "Schwerpunkt"),
              QCoreApplication::translate("Seitenleiste", "%1 m ab Stirnwand, %2 mm seitlich")
-                 .arg(festkomma(kz.schwerpunkt->x / 1000, 2),
-                      festkommaMitVorzeichen(kz.schwerpunkt->y - static_cast<double>(breite) / 2, 0)),
+                 .arg(Format::fest(kz.schwerpunkt->x / 1000, 2),
+                      Format::fest(kz.schwerpunkt->y - static_cast<double>(breite) / 2, 0, true)),
              {},
              Stil::klein});
     if (anzeige && !laeuft && anzeige->iterationen >= 1)
         zeilen.push_back({{},
                           QCoreApplication::translate("Seitenleiste", "Suche: %1 Varianten in %2 s")
-                              .arg(QString::number(anzeige->iterationen), festkomma(anzeige->dauer, 1)),
+                              .arg(QString::number(anzeige->iterationen), Format::fest(anzeige->dauer, 1)),
                           {},
                           Stil::suche});
     return zeilen;
@@ -60,7 +55,7 @@ std::optional<Auswahl> auswahl(const TovaroKern::Ladung* ladung, std::optional<s
     if (!ladung || !index || *index < 0 || *index >= static_cast<std::int64_t>(ladung->platzierungen.size()))
         return std::nullopt;
     const auto& p = ladung->platzierungen[static_cast<std::size_t>(*index)];
-    const auto* t = eintragAn(typen, p.stueck.typ);
+    const auto* t = Indizes::an(typen, p.stueck.typ);
     if (!t)
         return std::nullopt;
     const auto& q = p.quader;
@@ -91,28 +86,6 @@ QStringList verstossZeilen(const std::vector<TovaroKern::Verstoss>& verstoesse) 
         zeilen.append(Format::verstoss(verstoesse[i]));
     if (verstoesse.size() > gezeigteVerstoesse)
         zeilen.append(QStringLiteral("… ") + QString::number(verstoesse.size() - gezeigteVerstoesse));
-    return zeilen;
-}
-
-QStringList passtNichtZeilen(const std::vector<TovaroKern::NichtLadbar>& nichtLadbar,
-                             const std::vector<TovaroKern::Pakettyp>& typen) {
-    struct Gruppe {
-        std::size_t anzahl = 0;
-        const TovaroKern::NichtLadbar* erster = nullptr;
-    };
-    // std::string orders bytewise, which for these ASCII keys is character by character: "10-…" before "2-…".
-    std::map<std::string, Gruppe> gruppen;
-    for (const auto& n : nichtLadbar) {
-        auto& g = gruppen[std::to_string(n.stueck.typ) + '-' + std::string(TovaroKern::name(n.grund))];
-        if (g.anzahl++ == 0)
-            g.erster = &n;
-    }
-    QStringList zeilen;
-    for (const auto& [schluessel, g] : gruppen)
-        if (const auto* t = eintragAn(typen, g.erster->stueck.typ))
-            zeilen.append(QString::number(g.anzahl) + QStringLiteral(" × ") +
-                          QString::fromStdString(t->name) + QStringLiteral(": ") +
-                          Format::grund(g.erster->grund));
     return zeilen;
 }
 

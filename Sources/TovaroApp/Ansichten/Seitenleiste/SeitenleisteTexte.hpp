@@ -1,8 +1,8 @@
 #pragma once
 
-// What the sidebar's result groups say about the shown load: the key-figure rows, the selected piece, the
-// rule violations and the pieces left behind, and the load a move button makes. Pure functions over the
-// workspace's values, so the texts are tested without a window; the QML only lays them out.
+// What the sidebar's result groups say about the shown load: the key-figure rows, the selected piece and the
+// rule violations, and the load a move button makes. Pure functions over the workspace's values, so the
+// texts are tested without a window; the QML only lays them out.
 
 #include "TovaroApp/Arbeitsstand/Arbeitsstand.hpp"
 #include "TovaroApp/Arbeitsstand/Format.hpp"
@@ -59,11 +59,6 @@ QString verstoesseTitel(std::size_t anzahl);
 
 // One line per violation for the first eight, then "… n" for the rest.
 QStringList verstossZeilen(const std::vector<TovaroKern::Verstoss>& verstoesse);
-
-// One line per group of unplaced pieces of one type and reason, "3 × Name: reason", ordered by the key
-// "<type>-<reason>" as text; a group whose type lies outside `typen` is left out.
-QStringList passtNichtZeilen(const std::vector<TovaroKern::NichtLadbar>& nichtLadbar,
-                             const std::vector<TovaroKern::Pakettyp>& typen);
 
 // A move button's step: millimetres along the three axes, or a turn about the vertical axis.
 struct Bewegung {

@@ -1,8 +1,8 @@
 #pragma once
 
 // The base of the sidebar's text objects: it holds the workspace the QML hands it and rebuilds its texts
-// whenever the workspace announces a change, so the QML reads finished texts instead of computing them in
-// its bindings.
+// whenever the workspace changes something they read (a derived figure, or one of the fields they read
+// directly), so the QML reads finished texts instead of composing them in its bindings.
 
 #include <QObject>
 #include <QPointer>
@@ -15,13 +15,13 @@ class Arbeitsstand;
 class StandLeser : public QObject {
     Q_OBJECT
     QML_ANONYMOUS
-    Q_PROPERTY(QObject* stand READ stand WRITE setzeStand NOTIFY standGeaendert)
+    Q_PROPERTY(TovaroApp::Arbeitsstand* stand READ stand WRITE setzeStand NOTIFY standGeaendert)
 
   public:
     using QObject::QObject;
 
-    QObject* stand() const;
-    void setzeStand(QObject* stand);
+    Arbeitsstand* stand() const { return stand_; }
+    void setzeStand(Arbeitsstand* stand);
 
   signals:
     void standGeaendert();
@@ -29,9 +29,8 @@ class StandLeser : public QObject {
     void geaendert();
 
   protected:
-    // Rebuilds the texts from `arbeitsstand()` (null: none) and emits `geaendert` when they differ.
+    // Rebuilds the texts from `stand()` (null: none) and emits `geaendert` when they differ.
     virtual void aktualisieren() = 0;
-    Arbeitsstand* arbeitsstand() const { return stand_; }
 
   private:
     QPointer<Arbeitsstand> stand_;

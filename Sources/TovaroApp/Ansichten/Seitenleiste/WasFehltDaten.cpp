@@ -27,7 +27,7 @@ void WasFehltDaten::aktualisieren() {
     bool sichtbar = false;
     QString letztes, bereich;
     QStringList zeilen;
-    if (const Arbeitsstand* a = arbeitsstand()) {
+    if (const Arbeitsstand* a = stand()) {
         const auto& projekt = a->projekt();
         const auto* gespeichert = projekt.ergebnis ? &*projekt.ergebnis : nullptr;
         sichtbar = WasFehlt::sichtbar(a->anzeige() ? &*a->anzeige() : nullptr, a->laeuft(),

@@ -1,6 +1,6 @@
 #include "TovaroApp/Ansichten/Seitenleiste/WasFehltTexte.hpp"
 
-#include "TovaroApp/Ansichten/Seitenleiste/Listenzugriff.hpp"
+#include "TovaroApp/Arbeitsstand/Indizes.hpp"
 
 #include <QCoreApplication>
 
@@ -30,7 +30,7 @@ QString letztesFahrzeug(const TovaroKern::Ergebnis& gespeichert,
         ++anzahl[p.stueck.typ];
     QStringList teile;
     for (const auto& [typ, n] : anzahl)
-        if (const auto* t = eintragAn(typen, typ))
+        if (const auto* t = Indizes::an(typen, typ))
             teile.append(QString::number(n) + QStringLiteral(" × ") + QString::fromStdString(t->name));
     return QCoreApplication::translate("WasFehlt", "Im letzten Fahrzeug: ") +
            teile.join(QStringLiteral(", "));
@@ -38,7 +38,7 @@ QString letztesFahrzeug(const TovaroKern::Ergebnis& gespeichert,
 
 QString text(const TovaroKern::Lockerung& l, const std::vector<TovaroKern::Pakettyp>& projektTypen) {
     using Art = TovaroKern::Lockerung::Art;
-    const auto* t = l.typ ? eintragAn(projektTypen, *l.typ) : nullptr;
+    const auto* t = l.typ ? Indizes::an(projektTypen, *l.typ) : nullptr;
     const QString name = t ? QString::fromStdString(t->name) : QString();
     const QString fahrzeuge = QString::number(l.fahrzeuge);
     switch (l.art) {
