@@ -92,13 +92,14 @@ class SeitenleisteQml : public AppTest {
         auto* t = teil(name);
         return t != nullptr && t->isVisible();
     }
-    void bild(const QString& name) {
+    void bild(const QString& name, QQuickWindow* fenster = nullptr) {
         const QByteArray ordner = qgetenv("TOVARO_BILDER");
         if (ordner.isEmpty())
             return;
         QTest::qWait(100);
-        fenster_->grabWindow().save(
-            QDir(QString::fromLocal8Bit(ordner)).filePath(name + QStringLiteral(".png")));
+        (fenster ? fenster : fenster_)
+            ->grabWindow()
+            .save(QDir(QString::fromLocal8Bit(ordner)).filePath(name + QStringLiteral(".png")));
     }
     // The part of the window that `teil` covers, enlarged three times, to look at details.
     void ausschnitt(const QString& name, const char* teilName) {
@@ -406,6 +407,7 @@ TEST_F(SeitenleisteRollen, zurAuswahlUndZumZiel) {
 
     stand_->setzeGewaehlteKiste(3);
     EXPECT_TRUE(rolltZu("auswahl-anker"));
+    bild(QStringLiteral("10-gerollt-zur-auswahl"), klein_.get());
     stand_->setzeGewaehlteKiste(3);
     EXPECT_TRUE(bleibt());
 

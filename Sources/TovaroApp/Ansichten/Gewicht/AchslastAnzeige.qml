@@ -21,6 +21,10 @@ SeitenleisteGruppe {
         gruppe.daten.punktEintragen(punkt)
     }
 
+    // The secondary style made opaque over the window: the chart draws a line segment by segment, and a
+    // translucent pen would darken every joint.
+    readonly property color gedaempft: Qt.tint(palette.window, Thema.sekundaer)
+
     objectName: "achslasten"
     Accessible.name: objectName
     visible: gruppe.daten.sichtbar
@@ -94,9 +98,9 @@ SeitenleisteGruppe {
             legend.visible: false
             antialiasing: true
             backgroundColor: "transparent"
+            plotAreaColor: "transparent"
             backgroundRoundness: 0
             margins { left: 0; right: 0; top: 0; bottom: 0 }
-            theme: Thema.dunkel ? ChartView.ChartThemeDark : ChartView.ChartThemeLight
 
             ValueAxis {
                 id: achseX
@@ -105,7 +109,10 @@ SeitenleisteGruppe {
                 tickCount: 5
                 labelFormat: "%g"
                 labelsFont: Thema.caption2
-                labelsColor: Thema.sekundaer
+                labelsColor: gruppe.gedaempft
+                color: gruppe.gedaempft
+                gridLineColor: Qt.rgba(Thema.text.r, Thema.text.g, Thema.text.b, 0.12)
+                titleBrush: Thema.text
                 titleText: qsTr("Schwerpunkt ab Stirnwand (m)")
                 titleFont: Thema.caption2
             }
@@ -116,7 +123,10 @@ SeitenleisteGruppe {
                 tickCount: 3
                 labelFormat: "%g"
                 labelsFont: Thema.caption2
-                labelsColor: Thema.sekundaer
+                labelsColor: gruppe.gedaempft
+                color: gruppe.gedaempft
+                gridLineColor: Qt.rgba(Thema.text.r, Thema.text.g, Thema.text.b, 0.12)
+                titleBrush: Thema.text
                 titleText: qsTr("Zuladung (t)")
                 titleFont: Thema.caption2
             }
@@ -134,9 +144,7 @@ SeitenleisteGruppe {
                 id: linie
                 axisX: achseX
                 axisY: achseY
-                // Opaque: the series draws its segments one by one, and a translucent pen would darken every
-                // joint.
-                color: Qt.tint(gruppe.palette.window, Thema.sekundaer)
+                color: gruppe.gedaempft
                 width: 1.5
             }
             ScatterSeries {
