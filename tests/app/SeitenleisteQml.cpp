@@ -243,6 +243,35 @@ TEST_F(SeitenleisteQml, wasFehlt) {
     EXPECT_FALSE(sichtbar("letztes-fahrzeug"));
 }
 
+// A piece that stands for a packed pallet offers its pallet with the number of cartons, also in the
+// comparison; the button opens the pallet sheet.
+TEST_F(SeitenleisteQml, paletteAnsehen) {
+    TovaroKern::Projekt p = stand_->projekt();
+    auto karton = kiste("Karton", 24, 300, 8);
+    karton.palettieren = true;
+    p.typen = {karton};
+    p.ergebnis.reset();
+    stand_->setzeProjekt(p);
+    planen();
+    stand_->setzeGewaehlteKiste(0);
+    const auto* palette = stand_->ergebnis()->palette(stand_->aktuelleLadung()->platzierungen[0].stueck);
+    ASSERT_NE(palette, nullptr);
+    ASSERT_TRUE(sichtbar("palette-ansehen"));
+    EXPECT_EQ(teil("palette-ansehen")->property("text").toString(),
+              QStringLiteral("Palette ansehen (%1 Kartons)").arg(palette->platzierungen.size()));
+    ausschnitt(QStringLiteral("11-palette"), "auswahl");
+    QTest::mouseClick(fenster_, Qt::LeftButton, {},
+                      teil("palette-ansehen")->mapToScene(QPointF(8, 8)).toPoint());
+    ASSERT_TRUE(stand_->gezeigtePalette());
+    EXPECT_EQ(*stand_->gezeigtePalette(), *palette);
+    stand_->setzeGezeigtePalette(std::nullopt);
+
+    stand_->setzeVergleichEinfach(true);
+    stand_->setzeGewaehlteKiste(0);
+    EXPECT_TRUE(sichtbar("palette-ansehen"));
+    EXPECT_FALSE(sichtbar("kiste-vor"));
+}
+
 // Every identifier of the sidebar's result groups, the fee calculator and the legal-profile sheet is in the
 // window once a plan is shown, a piece selected and the sheet open (hidden groups are built all the same).
 TEST_F(SeitenleisteQml, kennungen) {
@@ -289,6 +318,14 @@ TEST_F(SeitenleisteQml, gebuehrUndRechtsprofil) {
     bild(QStringLiteral("5-rechtsprofil"));
     QTest::mouseClick(fenster_, Qt::LeftButton, {},
                       teil("rechtsprofil-zu")->mapToScene(QPointF(10, 10)).toPoint());
+    EXPECT_TRUE(warteBis([&] { return !stand_->rechtsprofilZeigen(); }, 3000));
+
+    // Return closes it as well: "Schliessen" is the sheet's default action.
+    fenster_->requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(fenster_, 10000));
+    stand_->setzeRechtsprofilZeigen(true);
+    ASSERT_TRUE(warteBis([&] { return sichtbar("rechtsprofil-zu"); }, 3000));
+    QTest::keyClick(fenster_, Qt::Key_Return);
     EXPECT_TRUE(warteBis([&] { return !stand_->rechtsprofilZeigen(); }, 3000));
 }
 
