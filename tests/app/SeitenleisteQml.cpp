@@ -272,13 +272,26 @@ TEST_F(SeitenleisteQml, paletteAnsehen) {
     EXPECT_FALSE(sichtbar("kiste-vor"));
 }
 
-// Every identifier of the sidebar's result groups, the fee calculator and the legal-profile sheet is in the
-// window once a plan is shown, a piece selected and the sheet open (hidden groups are built all the same).
-TEST_F(SeitenleisteQml, kennungen) {
+// The fee group after the demonstration's scene "c" (250 km in category 3 on the planned example); the
+// legal-profile sheet with its values and the Swiss cross, closed by its button. With a plan shown and the
+// sheet open, every identifier of the groups and the sheet is in the window (hidden groups are built all the
+// same) and names its item for accessibility.
+TEST_F(SeitenleisteQml, gebuehrUndRechtsprofil) {
     planen();
-    stand_->setzeGewaehlteKiste(0);
+    TovaroKern::LSVA lsva;
+    lsva.kilometer = 250;
+    stand_->lsvaAendern(lsva);
+    stand_->setzeScrollZiel(QStringLiteral("lsva-anker"));
+    QTest::qWait(1300);
+    ASSERT_TRUE(sichtbar("lsva-ergebnis"));
+    EXPECT_TRUE(teil("lsva-ergebnis")->property("text").toString().startsWith("Abgabe dieser Ladung: CHF "));
+    EXPECT_EQ(teil("lsva-km")->property("text").toString(), "250");
+    bild(QStringLiteral("4-lsva"));
+    ausschnitt(QStringLiteral("4-lsva-gruppe"), "lsva-anker");
+
     stand_->setzeRechtsprofilZeigen(true);
     ASSERT_TRUE(warteBis([&] { return sichtbar("rechtsprofil-zu"); }, 3000));
+    bild(QStringLiteral("5-rechtsprofil"));
     for (const char* kennung :
          {"kennzahlen",      "kennzahl-volumen", "kennzahl-gewicht", "auswahl",          "auswahl-name",
           "kiste-vor",       "kiste-zurueck",    "kiste-links",      "kiste-rechts",     "kiste-hoch",
@@ -296,26 +309,7 @@ TEST_F(SeitenleisteQml, kennungen) {
     // The scroll targets are the groups' identities, not accessibility names.
     EXPECT_NE(teil("auswahl-anker"), nullptr);
     EXPECT_NE(teil("lsva-anker"), nullptr);
-}
 
-// The fee group after the demonstration's scene "c" (250 km in category 3 on the planned example); the
-// legal-profile sheet with its values and the Swiss cross, closed by its button.
-TEST_F(SeitenleisteQml, gebuehrUndRechtsprofil) {
-    planen();
-    TovaroKern::LSVA lsva;
-    lsva.kilometer = 250;
-    stand_->lsvaAendern(lsva);
-    stand_->setzeScrollZiel(QStringLiteral("lsva-anker"));
-    QTest::qWait(1300);
-    ASSERT_TRUE(sichtbar("lsva-ergebnis"));
-    EXPECT_TRUE(teil("lsva-ergebnis")->property("text").toString().startsWith("Abgabe dieser Ladung: CHF "));
-    EXPECT_EQ(teil("lsva-km")->property("text").toString(), "250");
-    bild(QStringLiteral("4-lsva"));
-    ausschnitt(QStringLiteral("4-lsva-gruppe"), "lsva-anker");
-
-    stand_->setzeRechtsprofilZeigen(true);
-    ASSERT_TRUE(warteBis([&] { return sichtbar("rechtsprofil-zu"); }, 3000));
-    bild(QStringLiteral("5-rechtsprofil"));
     QTest::mouseClick(fenster_, Qt::LeftButton, {},
                       teil("rechtsprofil-zu")->mapToScene(QPointF(10, 10)).toPoint());
     EXPECT_TRUE(warteBis([&] { return !stand_->rechtsprofilZeigen(); }, 3000));
