@@ -12,6 +12,16 @@ ScrollView {
     // The workspace.
     required property Arbeitsstand stand
 
+    // The texts of the result groups about the shown load.
+    readonly property SeitenleisteDaten daten: SeitenleisteDaten {
+        stand: leiste.stand
+    }
+
+    // A scroll under way: where it started, the group it goes to, and how far along it is (0 to 1, eased).
+    property real rollStart: 0
+    property Item rollZiel: null
+    property real rollAnteil: 1
+
     // Brings `ziel` (a group of the column) to the top of the view, as far as the column reaches; nothing for
     // an absent or hidden group. The target position is taken afresh on every step, so a group that has just
     // appeared is reached where the column finally lays it out.
@@ -28,16 +38,12 @@ ScrollView {
         const unten = Math.max(0, leiste.contentHeight - leiste.height)
         return Math.min(Math.max(0, spalte.y + rollZiel.y), unten)
     }
-
-    property real rollStart: 0
-    property Item rollZiel: null
-    property real rollAnteil: 1
-    onRollAnteilChanged: if (rollZiel !== null) leiste.contentItem.contentY = rollStart + (zielY() - rollStart) * rollAnteil
-
-    // The group a scroll target names; null for any other text.
+    // The group a scroll target names (the selected piece's anchor included); null for any other text.
     function anker(ziel) {
         return ziel === "achslast-anker" ? achslast : ziel === "lsva-anker" ? lsva : ziel === "auswahl-anker" ? auswahl : null
     }
+
+    onRollAnteilChanged: if (rollZiel !== null) leiste.contentItem.contentY = rollStart + (zielY() - rollStart) * rollAnteil
 
     clip: true
     contentWidth: availableWidth
@@ -54,8 +60,8 @@ ScrollView {
         easing.type: Easing.InOutQuad
     }
 
-    // The selection changes before the groups read it anew, and the column lays itself out before the next
-    // frame: the scroll waits for both.
+    // A new selection or target may show a group that is not laid out yet: the scroll starts once the
+    // workspace's change has reached every group.
     Connections {
         target: leiste.stand
         function onGewaehlteKisteChanged() {
@@ -69,11 +75,6 @@ ScrollView {
         }
     }
 
-    // The texts of the result groups about the shown load.
-    readonly property SeitenleisteDaten daten: SeitenleisteDaten {
-        stand: leiste.stand
-    }
-
     Column {
         id: spalte
 
@@ -82,7 +83,8 @@ ScrollView {
         width: leiste.availableWidth - 2 * Thema.abstandGross
         spacing: Thema.abstandGross
 
-        // ---- The editors (vehicles, rules, pallet settings, packed pallets) stack here, above the results. ----
+        // ==== The editors: vehicles, rules, pallet settings and packed pallets stack here, above the results
+        // (one item with `width: spalte.width` and `stand: leiste.stand`). ====
 
         SeitenleisteKennzahlen {
             width: spalte.width
@@ -112,7 +114,6 @@ ScrollView {
         }
         LSVARechner {
             id: lsva
-            objectName: "lsva-anker"
             width: spalte.width
             stand: leiste.stand
         }
