@@ -159,9 +159,12 @@ TEST_F(SeitenleisteQml, gruppenAuswahlUndKnoepfe) {
 TEST_F(SeitenleisteQml, absenkenBrichtEineRegel) {
     planen();
     const auto& platzierungen = stand_->aktuelleLadung()->platzierungen;
+    // The floor piece nearest the door, so that its glow is in sight of the 3D view's camera.
     std::int64_t amBoden = -1;
-    for (std::size_t i = 0; i < platzierungen.size() && amBoden < 0; ++i)
-        if (platzierungen[i].quader.z == 0)
+    for (std::size_t i = 0; i < platzierungen.size(); ++i)
+        if (platzierungen[i].quader.z == 0 &&
+            (amBoden < 0 ||
+             platzierungen[i].quader.x > platzierungen[static_cast<std::size_t>(amBoden)].quader.x))
             amBoden = static_cast<std::int64_t>(i);
     ASSERT_GE(amBoden, 0);
     ASSERT_TRUE(stand_->verstoesse().empty());
@@ -185,6 +188,14 @@ TEST_F(SeitenleisteQml, absenkenBrichtEineRegel) {
     klicke("kiste-hoch");
     EXPECT_EQ(stand_->aktuelleLadung()->platzierungen[static_cast<std::size_t>(amBoden)].quader.z, 0);
     EXPECT_FALSE(sichtbar("verstoesse"));
+
+    // Lowered again and no longer selected: the violation stays listed, and the 3D view's glow turns from
+    // the selection's grey to the violation's red.
+    klicke("kiste-runter");
+    stand_->setzeGewaehlteKiste(std::nullopt);
+    EXPECT_TRUE(sichtbar("verstoesse"));
+    EXPECT_FALSE(sichtbar("auswahl"));
+    bild(QStringLiteral("7-rot"));
 }
 
 // The pieces left behind, one line per type and reason, ordered by the key "<type>-<reason>" as text: type 10

@@ -2,6 +2,7 @@
 
 #include "TovaroApp/Ansichten/Seitenleiste/SeitenleisteTexte.hpp"
 #include "TovaroApp/Ansichten/Seitenleiste/WasFehltTexte.hpp"
+#include "TovaroApp/Arbeitsstand/Modelle/ErgebnisModelle.hpp"
 
 #include <gtest/gtest.h>
 
@@ -143,6 +144,38 @@ TEST(SeitenleisteTexte, bewegteLadung) {
     EXPECT_FALSE(bewegteLadung(false, false, std::nullopt, &ladung, absenken));
     EXPECT_FALSE(bewegteLadung(false, false, 2, &ladung, absenken));
     EXPECT_FALSE(bewegteLadung(false, false, 0, nullptr, absenken));
+}
+
+// The groups of pieces left behind: keyed "<type>-<reason>" and ordered by that key as text, so type 10 comes
+// before type 2 and the door before the weight; the name and count of each group; a type outside the list is
+// left out (a hand-edited document).
+TEST(SeitenleisteTexte, passtNichtGruppen) {
+    using TovaroKern::Grund;
+    auto typen = typenBis(11);
+    typen[2].name = "Kiste";
+    typen[10].name = "Rolle";
+    TovaroKern::Ergebnis e;
+    e.nichtLadbar = {{{2, 0}, Grund::zuSchwer}, {{2, 1}, Grund::zuSchwer},
+                     {{10, 0}, Grund::zuGross}, {{2, 2}, Grund::passtNichtDurchTuer},
+                     {{2, 3}, Grund::zuSchwer}, {{11, 0}, Grund::regeln},
+                     {{-1, 0}, Grund::regeln}};
+    NichtLadbarModell modell;
+    modell.aktualisieren(&e, typen);
+    struct Zeile {
+        std::string schluessel;
+        std::int64_t anzahl;
+        QString name;
+    };
+    const Zeile erwartet[] = {
+        {"10-zuGross", 1, "Rolle"}, {"2-passtNichtDurchTuer", 1, "Kiste"}, {"2-zuSchwer", 3, "Kiste"}};
+    ASSERT_EQ(modell.zeilen().size(), std::size(erwartet));
+    for (std::size_t i = 0; i < std::size(erwartet); ++i) {
+        EXPECT_EQ(modell.zeilen()[i].schluessel, erwartet[i].schluessel);
+        EXPECT_EQ(modell.zeilen()[i].anzahl, erwartet[i].anzahl);
+        EXPECT_EQ(modell.zeilen()[i].typName, erwartet[i].name);
+    }
+    modell.aktualisieren(nullptr, typen);
+    EXPECT_TRUE(modell.zeilen().empty());
 }
 
 // The what-is-missing panel shows only for a finished plan above its bound, outside a run and the comparison.
