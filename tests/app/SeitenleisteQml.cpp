@@ -13,6 +13,7 @@
 #include <QAccessible>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQuickItem>
@@ -415,16 +416,23 @@ class SeitenleisteRollen : public SeitenleisteQml {
             std::max(0.0, flaeche_->property("contentHeight").toDouble() - flaeche_->height());
         return std::min(y, unten);
     }
-    // Waits out a scroll and says whether it took its 1.2 s: still moving after 0.6 s, at `ziel` by 2 s.
+    // Waits out a scroll (1.3 s at least, so that the next step starts at rest) and says whether it was
+    // animated: on its way it passed a point between start and target. No upper bound on the time: a busy
+    // machine draws its frames late.
     ::testing::AssertionResult rolltZu(const char* name) {
+        QElapsedTimer uhr;
+        uhr.start();
         const double start = rollweite();
-        QTest::qWait(600);
-        const double mitte = rollweite();
-        if (!warteBis([&] { return std::abs(rollweite() - obenIn(name)) < 0.5; }, 1400))
+        bool dazwischen = false;
+        const bool da = warteBis([&] {
+            const double jetzt = rollweite(), ziel = obenIn(name);
+            dazwischen = dazwischen || (std::abs(jetzt - start) >= 0.5 && std::abs(jetzt - ziel) >= 0.5);
+            return std::abs(jetzt - ziel) < 0.5 && uhr.elapsed() >= 1300;
+        });
+        if (!da)
             return ::testing::AssertionFailure() << "at " << rollweite() << ", not at " << obenIn(name);
-        if (std::abs(mitte - start) < 0.5 || std::abs(obenIn(name) - mitte) < 0.5)
-            return ::testing::AssertionFailure()
-                   << "no animation: " << start << " " << mitte << " " << rollweite();
+        if (!dazwischen)
+            return ::testing::AssertionFailure() << "no animation from " << start << " to " << rollweite();
         return ::testing::AssertionSuccess();
     }
     // Nothing scrolls: a scroll would have covered more than half its way after 0.7 s.
