@@ -173,8 +173,22 @@ TEST_F(SeitenleisteQml, absenkenBrichtEineRegel) {
     ASSERT_TRUE(warteBis([&] { return sichtbar("kiste-runter"); }, 2000));
     EXPECT_FALSE(sichtbar("verstoesse"));
 
+    // The column scrolls to the selected piece over a second, and the groups above it grow and shrink: click
+    // once the button stands still inside the sidebar.
     const auto klicke = [&](const char* knopf) {
-        QTest::mouseClick(fenster_, Qt::LeftButton, {}, teil(knopf)->mapToScene(QPointF(8, 8)).toPoint());
+        QQuickItem* k = teil(knopf);
+        QPointF vorher(-1e9, -1e9);
+        const bool ruhig = warteBis(
+            [&] {
+                QTest::qWait(50);
+                const QPointF jetzt = k->mapToScene(QPointF(8, 8));
+                const bool still = jetzt == vorher;
+                vorher = jetzt;
+                return still && leiste_->mapRectToScene(leiste_->boundingRect()).contains(jetzt);
+            },
+            10'000);
+        EXPECT_TRUE(ruhig) << knopf;
+        QTest::mouseClick(fenster_, Qt::LeftButton, {}, vorher.toPoint());
     };
     klicke("kiste-runter");
     EXPECT_EQ(stand_->aktuelleLadung()->platzierungen[static_cast<std::size_t>(amBoden)].quader.z, -50);

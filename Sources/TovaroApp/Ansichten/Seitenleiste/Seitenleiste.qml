@@ -83,8 +83,11 @@ ScrollView {
         width: leiste.availableWidth - 2 * Thema.abstandGross
         spacing: Thema.abstandGross
 
-        // ==== The editors: vehicles, rules, pallet settings and packed pallets stack here, above the results
-        // (one item with `width: spalte.width` and `stand: leiste.stand`). ====
+        // The editors first, then the results.
+        SeitenleisteEditoren {
+            width: spalte.width
+            stand: leiste.stand
+        }
 
         SeitenleisteKennzahlen {
             width: spalte.width
