@@ -33,6 +33,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -213,7 +214,12 @@ Messung plane(const Planungsauftrag& a, std::size_t faeden) {
     Messung m{0, 0, Planer::plane(a, nullptr, {}, {}, faeden)};
     m.sekunden = sekundenSeit(t);
     m.prozessor = prozessorSekunden() - p;
-    m.bericht.dauer = 0; // the only field that may differ between two calls
+    // The duration is the only field that may differ between two calls; an acceptance ratio without enough
+    // proposals is NaN, which equals nothing, so it becomes a value no ratio takes.
+    m.bericht.dauer = 0;
+    for (double* w : {&m.bericht.annahme.anfang, &m.bericht.annahme.ende})
+        if (std::isnan(*w))
+            *w = -1;
     return m;
 }
 
