@@ -290,8 +290,10 @@ int main(int argc, char** argv) {
         }
 
         // The compute loop sized to about the time of one run on one thread.
+        // The result is kept, or the compiler drops the probe as a call without effect.
         const auto probeStart = Uhr::now();
-        schleife(20'000'000);
+        volatile const double probe = schleife(20'000'000);
+        (void)probe;
         const std::int64_t schleifenN = static_cast<std::int64_t>(
             20'000'000 * std::max(0.5, 1.0 / std::max(sekundenSeit(probeStart), 1e-3)));
 
