@@ -5,6 +5,7 @@
 #include "ArbeitsstandTestHilfe.hpp"
 
 #include "TovaroApp/Ansichten/Ladeplan/Ladeplan.hpp"
+#include "TovaroApp/Ansichten/Ladeplan/LadeplanBild.hpp"
 #include "TovaroApp/Ansichten/Ladeplan/LadeplanDruck.hpp"
 #include "TovaroApp/Ansichten/Ladeplan/LadeplanTexte.hpp"
 #include "TovaroApp/Schale/Anwendungsdelegat.hpp"
@@ -407,4 +408,40 @@ TEST_F(LadeplanPdf, dieSchaleExportiert) {
     schale.inhaltGezeigt(stand_.get());
     schale.ladeplanExportieren();
     EXPECT_EQ(panel_.exporte, 1);
+}
+
+TEST_F(LadeplanPdf, dieUebersichtZeigtDieLadungIn3D) {
+    // The real renderer: one picture per overview page, at the size it was rendered, showing something.
+    if (!Ladeplan::bildquelle())
+        GTEST_SKIP() << "No graphics device for the off-screen renderer.";
+    const Gelesen pdf = exportiert(projektMit({3, 41}), Ladeplan::bildquelle);
+    ASSERT_EQ(pdf.seiten.size(), 5);
+    for (int seite = 1; seite <= 5; ++seite)
+        EXPECT_EQ(pdf.bilderAuf(seite), seite == 1 || seite == 3 ? 1 : 0) << "page " << seite;
+    for (const auto& zeile : pdf.bilder) {
+        const QStringList f = zeile.simplified().split(u' ');
+        ASSERT_GE(f.size(), 5);
+        EXPECT_EQ(f[3].toInt(), Ladeplan::bildPixel.width());
+        EXPECT_EQ(f[4].toInt(), Ladeplan::bildPixel.height());
+    }
+
+    // The pictures read back: mostly white background, with the coloured boxes of the load in it.
+    ausfuehren(QStringLiteral("pdfimages"), {QStringLiteral("-png"), pfad("plan.pdf"), pfad("bild")});
+    for (const char* name : {"bild-000.png", "bild-001.png"}) {
+        const QImage b(pfad(name));
+        ASSERT_FALSE(b.isNull()) << name;
+        if (qEnvironmentVariableIsSet("LADEPLAN_BILDER"))
+            b.save(QStringLiteral("/tmp/") + QString::fromLatin1(name));
+        EXPECT_TRUE(Ladeplan::zeigtEtwas(b)) << name;
+        int weiss = 0, bunt = 0;
+        for (int y = 0; y < b.height(); y += 4)
+            for (int x = 0; x < b.width(); x += 4) {
+                const QColor c = b.pixelColor(x, y);
+                weiss += c.lightness() > 245;
+                bunt += c.hsvSaturation() > 80;
+            }
+        const int alle = (b.height() / 4) * (b.width() / 4);
+        EXPECT_GT(weiss, alle / 4) << name;
+        EXPECT_GT(bunt, alle / 200) << name;
+    }
 }

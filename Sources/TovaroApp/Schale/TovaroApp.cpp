@@ -1,6 +1,7 @@
 #include "TovaroApp/Schale/TovaroApp.hpp"
 
 #include "TovaroApp/Ansichten/Ladeplan/Ladeplan.hpp"
+#include "TovaroApp/Ansichten/Ladeplan/LadeplanBild.hpp"
 #include "TovaroApp/Schale/Anwendungsdelegat.hpp"
 
 #include <QApplication>
@@ -98,6 +99,7 @@ Oberflaeche::Antwort Fensterseite::sichernFrage() {
 
 void Fensterseite::ladeplanExportieren(Arbeitsstand& stand, const std::optional<QString>& nach) {
     Ladeplan::Schreibtisch schreibtisch;
+    schreibtisch.bilder = Ladeplan::bildquelle;
     schreibtisch.oeffnen = [](const QString& datei) {
         QDesktopServices::openUrl(QUrl::fromLocalFile(datei));
     };
