@@ -5,6 +5,11 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 source scripts/bauen.sh
+pakete_installieren
+
+# The core's layout: no include runs up its layers, and each source defines what its header declares.
+python3 scripts/kernordnung.py
+
 tovaro_bauen build-test -DCMAKE_BUILD_TYPE=Debug -DTOVARO_SANITIZE=ON -DTOVARO_BENCH=OFF
 
 # Fresh, private folders so the tests see no settings or caches of the user.

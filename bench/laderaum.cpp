@@ -2,7 +2,7 @@
 // the plain step-by-step one kept in the tests, side by side. Their ratio is the figure that counts; absolute
 // times vary between machines.
 
-#include "../tests/kern/LaderaumOrakel.hpp"
+#include "LaderaumOrakel.hpp"
 
 #include "TovaroKern/TovaroKern.hpp"
 
@@ -140,8 +140,8 @@ Messung miss(const Fall& f, double mindestens, Vorbereiten vorbereiten) {
         const double t = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         m.sekunden = std::min(m.sekunden, t);
         gesamt += t;
-        if constexpr (requires { r.k(); })
-            m.boxen = r.k();
+        if constexpr (requires { r.boxen(); })
+            m.boxen = r.boxen();
         else
             m.boxen = r.k;
     } while (gesamt < mindestens);

@@ -2,9 +2,9 @@
 // one. The plain search takes up to half a minute a call for small cartons, so each of its calls is given a
 // cap (first argument, seconds, default 3); a call that hits it is reported as such.
 
-#include "../tests/kern/LagenOrakel.hpp"
+#include "LagenOrakel.hpp"
 
-#include "TovaroKern/Lagen.hpp"
+#include "TovaroKern/Paletten/Lagen.hpp"
 
 #include <chrono>
 #include <cstdio>

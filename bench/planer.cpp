@@ -7,17 +7,18 @@
 //
 // Usage: bench_planer [seconds per planning call, default 1] [part of the request names to run, default all]
 
-#include "TovaroKern/PlanerParallel.hpp"
-#include "TovaroKern/Reparatur.hpp"
+#include "TovaroKern/Reparatur/Reparatur.hpp"
+#include "TovaroKern/Suchlauf/Parallel.hpp"
 #include "TovaroKern/TovaroKern.hpp"
 
-// The passes as first written, built into this program.
-#include "../tests/kern/ReparaturOrakel.cpp"
+// The passes as first written.
+#include "ReparaturOrakel.hpp"
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -73,11 +74,7 @@ Regeln regeln() {
 }
 
 Planungsauftrag auftrag(std::vector<Pakettyp> typen, std::vector<Fahrzeug> fahrzeuge, Regeln r = regeln()) {
-    Planungsauftrag a;
-    a.typen = std::move(typen);
-    a.fahrzeuge = std::move(fahrzeuge);
-    a.regeln = r;
-    return a;
+    return Auftragsbau(std::move(typen), std::move(fahrzeuge), r).auftrag();
 }
 
 struct Fall {
@@ -146,14 +143,10 @@ struct Laufmessung {
 };
 
 Laufmessung laufmessung(const Planungsauftrag& a) {
-    Bewerter b{a.typen,
-               a.fahrzeuge,
-               a.regeln,
-               Planer::folge(0, a.fahrzeuge),
-               a.maxFahrzeuge,
-               {},
-               Bewerter::einheitFuer(a.fahrzeuge),
-               Zusatzterme::standard(a.typen, a.fahrzeuge)};
+    // As the search driver builds it: on the request prepared once.
+    Bewerter b = Bewerter::fuer(std::make_shared<const Aufbau::Vorbereitung>(a.typen, a.fahrzeuge, a.regeln),
+                                Planer::folge(0, a.fahrzeuge), a.maxFahrzeuge,
+                                Zusatzterme::standard(a.typen, a.fahrzeuge));
     const auto stuecke = standardReihenfolge(alleStuecke(a.typen), a.typen, a.regeln.abladestellenBeachten);
     Loesung start = Planer::start(b, stuecke).first;
     return {std::move(b), std::move(start)};

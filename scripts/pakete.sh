@@ -27,6 +27,8 @@ TOVARO_PAKETE=(
     clang libclang-rt-14-dev
     # locale sources, so the number formatting tests can run under de_CH and de_DE
     locales
+    # the check of the core's layers (scripts/kernordnung.py)
+    python3 universal-ctags
 )
 
 pakete_installieren() {

@@ -2,8 +2,8 @@
 // conversion. Beyond the sanitizers it checks what the rest of the program relies on: every accepted type
 // lies within the model's bounds, every rejected line has a valid line number, and every text is valid UTF-8.
 
-#include "TovaroKern/CSVImport.hpp"
-#include "TovaroKern/Grenzen.hpp"
+#include "TovaroKern/Daten/CSVImport.hpp"
+#include "TovaroKern/Modell/Grenzen.hpp"
 
 #include <cmath>
 #include <cstddef>

@@ -4,10 +4,10 @@
 // read must write without error and read back equal, with the same bytes written again. Everything else
 // (another exception, a sanitizer report, a leak) is a finding.
 
-#include "TovaroKern/Fahrzeugvorlage.hpp"
-#include "TovaroKern/Json.hpp"
-#include "TovaroKern/Projekt.hpp"
-#include "TovaroKern/Rechtsprofil.hpp"
+#include "TovaroKern/Daten/Fahrzeugvorlage.hpp"
+#include "TovaroKern/Daten/Json.hpp"
+#include "TovaroKern/Daten/Projekt.hpp"
+#include "TovaroKern/Daten/Rechtsprofil.hpp"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,34 +1,19 @@
 #include "TovaroKern/TovaroKern.hpp"
 
-#include "BeispielAchsen.hpp"
+#include "Testdaten.hpp"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 using namespace TovaroKern;
+using namespace TovaroKern::Test;
 using G = Achslasten::Groesse;
 
 namespace {
 
-Pakettyp kiste(double gewicht) {
-    Pakettyp t;
-    t.name = "K";
-    t.laenge = 1200, t.breite = 2400, t.hoehe = 1000;
-    t.gewicht = gewicht;
-    t.anzahl = 1;
-    t.stapelbar = true;
-    return t;
-}
-
-Fahrzeug beispielWagen() {
-    Fahrzeug f;
-    f.name = "Laderaum";
-    f.laenge = 7200, f.breite = 2450, f.hoehe = 2500;
-    f.nutzlast = 9000;
-    f.achsen = beispielAchsen();
-    return f;
-}
+// The example vehicle: 7200 × 2450 × 2500 mm, 9000 kg payload, the example axles.
+const Fahrzeug beispielWagen = Wagen(7200, 2450, 2500).nutzlast(9000).achsen(beispielAchsen());
 
 Ladung ladungBei(std::int64_t x) {
     return {0, {{{0, 0}, {x, 0, 0, 1200, 2400, 1000}}}, 0};
@@ -52,11 +37,11 @@ TEST(Achslast, MotorwagenDesBeispiels) {
     EXPECT_FALSE(r.postenVon(G::aggregat));
 
     // The same from a load whose centre lies at 3600 (a box of 1200 mm at x 3000).
-    Pakettyp t = kiste(9000);
-    const auto aus = Achslast::berechne(ladungBei(3000), {t}, beispielWagen());
+    Pakettyp t = Typ(1200, 2400, 1000).gewicht(9000).stapelbar();
+    const auto aus = Achslast::berechne(ladungBei(3000), {t}, beispielWagen);
     ASSERT_TRUE(aus);
     EXPECT_NEAR(aus->postenVon(G::vorne)->last, r.posten[0].last, 1e-9);
-    Fahrzeug ohne = beispielWagen();
+    Fahrzeug ohne = beispielWagen;
     ohne.achsen.reset();
     EXPECT_FALSE(Achslast::berechne(ladungBei(3000), {t}, ohne));
 
@@ -161,9 +146,9 @@ TEST(Achslast, Kurve) {
 }
 
 TEST(Achslast, VerschiebungZurTuer) {
-    const std::vector<Pakettyp> typen{kiste(9000)};
+    const std::vector<Pakettyp> typen{Typ(1200, 2400, 1000).gewicht(9000).stapelbar()};
     const Regeln regeln{0.8, false, true, 0, Verteilung::ersteVoll};
-    const Fahrzeug f = beispielWagen();
+    const Fahrzeug f = beispielWagen;
 
     EXPECT_EQ(Achslast::verschiebung(ladungBei(3000), typen, f, regeln), 0);
     // From x 0 (centre 600) the front axle is in order first at centre 2650: 9000 · 1650 / 5500 = 2700.
@@ -175,7 +160,7 @@ TEST(Achslast, VerschiebungZurTuer) {
     EXPECT_EQ(Achslast::verschiebung(ladungBei(0), typen, bogen, regeln), 3000);
 
     // A violation the load already has (its box turned against its type) does not block the shift.
-    Pakettyp gedreht = kiste(9000);
+    Pakettyp gedreht = Typ(1200, 2400, 1000).gewicht(9000).stapelbar();
     gedreht.laenge = 2400, gedreht.breite = 1200;
     EXPECT_EQ(Achslast::verschiebung(ladungBei(0), {gedreht}, f, regeln), 2050);
 
@@ -188,7 +173,7 @@ TEST(Achslast, VerschiebungZurTuer) {
     ohne.achsen.reset();
     EXPECT_FALSE(Achslast::verschiebung(ladungBei(0), typen, ohne, regeln));
     EXPECT_FALSE(Achslast::verschiebung(Ladung{0, {}, 0}, typen, f, regeln));
-    EXPECT_FALSE(Achslast::verschiebung(ladungBei(0), {kiste(0)}, f, regeln));
+    EXPECT_FALSE(Achslast::verschiebung(ladungBei(0), {Typ(1200, 2400, 1000).stapelbar()}, f, regeln));
 
     const Ladung v = Achslast::verschoben(ladungBei(100), 250);
     EXPECT_EQ(v, (Ladung{0, {{{0, 0}, {350, 0, 0, 1200, 2400, 1000}}}, 0}));
@@ -198,11 +183,12 @@ TEST(Zusatzterme, StandardMittelUeberAlleLadungen) {
     std::function<Zusatzterme(const Ergebnis&)> erzeuger;
     {
         // The producer owns its copies: it outlives the lists it was made from.
-        Fahrzeug f = beispielWagen();
+        Fahrzeug f = beispielWagen;
         f.breite = 2401; // odd: the centre line lies at 1200.5
         f.achsen->grenzeVorne = {};
         f.achsen->grenzeHinten = {};
-        Pakettyp t = kiste(11000); // total 19000 over 18000: deviation 1/18
+        Pakettyp t =
+            Typ(1200, 2400, 1000).gewicht(11000).stapelbar(); // total 19000 over 18000: deviation 1/18
         t.breite = 1201;
         erzeuger = Zusatzterme::standard({t}, {f});
     }

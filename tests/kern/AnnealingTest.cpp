@@ -11,8 +11,10 @@ namespace {
 
 // Mixed cartons in two vehicle kinds: enough freedom that moves change the plan.
 Planungsauftrag gemischt(std::optional<std::int64_t> iterationen) {
-    return auftrag({typ(600, 400, 400, 9, 20), typ(500, 500, 300, 7, 15), typ(800, 300, 300, 6, 8)},
-                   {raum(1200, 1000, 1000, 300.0), raum(1600, 1000, 1000, 400.0)}, iterationen);
+    return auftrag({karton(600, 400, 400).anzahl(9).gewicht(20), karton(500, 500, 300).anzahl(7).gewicht(15),
+                    karton(800, 300, 300).anzahl(6).gewicht(8)},
+                   {Wagen(1200, 1000, 1000).kosten(300.0), Wagen(1600, 1000, 1000).kosten(400.0)},
+                   iterationen);
 }
 
 Loesung startVon(const Bewerter& b, const Planungsauftrag& a) {
@@ -105,7 +107,7 @@ TEST(Annealing, LaufBleibtStimmigUndWiederholbar) {
 
 // Without pieces every neighbour only changes the placement rule and costs the same: no rise, T0 = 10.
 TEST(Annealing, OhneAnstiegIstDieStarttemperaturZehn) {
-    const Planungsauftrag a = auftrag({}, {raum(1000, 1000, 1000)}, 50);
+    const Planungsauftrag a = auftrag({}, {Wagen(1000, 1000, 1000)}, 50);
     const Bewerter b = bewerterFuer(a);
     const Laufergebnis e = Annealing::lauf(startVon(b, a), b, 7, 50);
     EXPECT_EQ(e.t0, 10.0);
@@ -169,7 +171,7 @@ TEST(AnnealingLauf, LeererSlotKalibriertFuenfmalOhneZug) {
 // before progress 0.1: with 1000 moves that is after move j = 100 (p = 100/999). An axle term above 0 keeps
 // it going to the end.
 TEST(AnnealingLauf, FruehStoppAmZielAbZehnProzent) {
-    const Planungsauftrag a = auftrag({typ(500, 500, 500, 8)}, {raum(1000, 1000, 1000)}, 1000);
+    const Planungsauftrag a = auftrag({karton(500, 500, 500).anzahl(8)}, {Wagen(1000, 1000, 1000)}, 1000);
     Bewerter b = bewerterFuer(a);
     b.zusatz = {};
     const Loesung start = startVon(b, a);
@@ -210,4 +212,17 @@ TEST(AnnealingLauf, MeldetNeueBesteFallend) {
         vorher = z.kosten;
     }
     EXPECT_EQ(bericht.kosten, meldungen.back().kosten);
+}
+
+// Regulated cooling aims at 0.4 × 0.0125^p with the ratio as the rule writes it: the quotient 0.005 / 0.4
+// formed in floating point lies one step below 0.0125 and moves the target in the last bit at many p.
+TEST(Annealing, ZielanteilMitDemVerhaeltnisDerRegel) {
+    EXPECT_EQ(Annealing::zielanteil(0), 0.4);
+    int abweichend = 0;
+    for (int i = 0; i <= 1000; ++i) {
+        const double p = i / 1000.0;
+        EXPECT_EQ(Annealing::zielanteil(p), 0.4 * std::pow(0.0125, p)) << p;
+        abweichend += 0.4 * std::pow(0.005 / 0.4, p) != 0.4 * std::pow(0.0125, p);
+    }
+    EXPECT_GT(abweichend, 0) << "the table would not tell the two forms apart";
 }

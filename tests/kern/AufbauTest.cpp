@@ -12,30 +12,12 @@
 
 using namespace TovaroKern;
 using namespace TovaroKern::Aufbau;
+using Test::Typ;
+using Test::Wagen;
 
 namespace {
 
-Pakettyp typ(std::int64_t l, std::int64_t b, std::int64_t h, double g, std::int64_t anzahl,
-             Drehung d = Drehung::keine) {
-    Pakettyp t;
-    t.id = UUID::zufaellig();
-    t.name = "T";
-    t.laenge = l, t.breite = b, t.hoehe = h;
-    t.gewicht = g;
-    t.anzahl = anzahl;
-    t.drehung = d;
-    t.stapelbar = true;
-    return t;
-}
-
-Fahrzeug fahrzeug(std::int64_t L, std::int64_t B, std::int64_t H, double nutzlast,
-                  std::optional<std::int64_t> anzahl = std::nullopt) {
-    Fahrzeug f = Test::fahrzeug(L, B, H, nutzlast);
-    f.anzahlVerfuegbar = anzahl;
-    return f;
-}
-
-const Regeln regeln{0.7, false, false, 0, Verteilung::ersteVoll};
+const Regeln regeln = Test::regeln();
 
 Ergebnis fuelle(const std::vector<Pakettyp>& typen, const std::vector<Fahrzeug>& fahrzeuge,
                 const std::vector<std::int64_t>& folge, std::int64_t maxFahrzeuge = 10,
@@ -61,7 +43,7 @@ std::int64_t ladungenVon(const Ergebnis& e, std::int64_t art) {
 
 TEST(Fuhrpark, GruendeInIhrerReihenfolge) {
     // The rear half of the space is blocked, the door is 500 wide.
-    Fahrzeug f = fahrzeug(2000, 1000, 1000, 100);
+    Fahrzeug f = Wagen(2000, 1000, 1000).nutzlast(100);
     f.tuerBreite = 500;
     f.hindernisse = {{1000, 0, 0, 1000, 1000, 1000}};
     struct Fall {
@@ -69,23 +51,25 @@ TEST(Fuhrpark, GruendeInIhrerReihenfolge) {
         Grund erwartet;
     };
     const Fall faelle[] = {
-        {typ(3000, 500, 500, 200, 1), Grund::zuSchwer},                  // too heavy beats too large
-        {typ(3000, 500, 500, 10, 1), Grund::zuGross},                    // too long for the space
-        {typ(500, 500, 1500, 10, 1), Grund::zuGross},                    // fits only lying down, may not tip
-        {typ(500, 800, 500, 10, 1), Grund::passtNichtDurchTuer},         // 800 across, door 500
-        {typ(1500, 500, 500, 10, 1, Drehung::hochachse), Grund::regeln}, // passes it all, but finds no place
+        {Typ(3000, 500, 500).gewicht(200).stapelbar(), Grund::zuSchwer}, // too heavy beats too large
+        {Typ(3000, 500, 500).gewicht(10).stapelbar(), Grund::zuGross},   // too long for the space
+        {Typ(500, 500, 1500).gewicht(10).stapelbar(), Grund::zuGross},   // fits only lying down, may not tip
+        {Typ(500, 800, 500).gewicht(10).stapelbar(), Grund::passtNichtDurchTuer}, // 800 across, door 500
+        {Typ(1500, 500, 500).gewicht(10).drehung(Drehung::hochachse).stapelbar(),
+         Grund::regeln}, // passes it all, but finds no place
     };
     for (const auto& c : faelle)
         EXPECT_EQ(gruende(fuelle({c.t}, {f}, {0})), std::vector<Grund>{c.erwartet}) << name(c.erwartet);
-    Pakettyp kipp = typ(500, 500, 1500, 10, 1, Drehung::alle);
-    EXPECT_TRUE(fuelle({kipp}, {fahrzeug(2000, 1000, 1000, 100)}, {0}).nichtLadbar.empty());
+    Pakettyp kipp = Typ(500, 500, 1500).gewicht(10).drehung(Drehung::alle).stapelbar();
+    EXPECT_TRUE(fuelle({kipp}, {Wagen(2000, 1000, 1000).nutzlast(100)}, {0}).nichtLadbar.empty());
 }
 
 TEST(Fuhrpark, EinFahrzeugNachGewichtEinAnderesNachGroesse) {
     // Neither vehicle can take the piece, though each passes one of the tests: vehicles are left (`regeln`)
     // or used up (`keinFahrzeugMehr`).
-    const std::vector<Fahrzeug> fz{fahrzeug(1000, 1000, 1000, 1000), fahrzeug(3000, 2000, 2000, 10)};
-    const Pakettyp t = typ(2000, 500, 500, 50, 1);
+    const std::vector<Fahrzeug> fz{Wagen(1000, 1000, 1000).nutzlast(1000),
+                                   Wagen(3000, 2000, 2000).nutzlast(10)};
+    const Pakettyp t = Typ(2000, 500, 500).gewicht(50).stapelbar();
     EXPECT_FALSE(grundsaetzlichLadbar(t, fz, regeln));
     EXPECT_EQ(gruende(fuelle({t}, fz, {0, 1})), std::vector<Grund>{Grund::regeln});
     std::vector<Fahrzeug> begrenzt = fz;
@@ -96,8 +80,8 @@ TEST(Fuhrpark, EinFahrzeugNachGewichtEinAnderesNachGroesse) {
 
 TEST(Fuhrpark, GrenzenDerFahrzeugeUndLadungen) {
     // Each vehicle takes one 1000-cube; three pieces.
-    const std::vector<Pakettyp> typen{typ(1000, 1000, 1000, 10, 3)};
-    const Fahrzeug eins = fahrzeug(1000, 1000, 1000, 100);
+    const std::vector<Pakettyp> typen{Typ(1000, 1000, 1000).anzahl(3).gewicht(10).stapelbar()};
+    const Fahrzeug eins = Wagen(1000, 1000, 1000).nutzlast(100);
     struct Fall {
         std::string name;
         std::vector<Fahrzeug> fz;
@@ -136,9 +120,9 @@ TEST(Fuhrpark, GrenzenDerFahrzeugeUndLadungen) {
 
 TEST(Fuhrpark, LeererLaderaumGibtAnDieNaechsteArtWeiter) {
     // Kind 0 is too low for every piece: its first load space takes nothing, uncounted, and kind 1 is tried.
-    const std::vector<Pakettyp> typen{typ(500, 500, 500, 10, 4)};
+    const std::vector<Pakettyp> typen{Typ(500, 500, 500).anzahl(4).gewicht(10).stapelbar()};
     const Ergebnis e =
-        fuelle(typen, {fahrzeug(5000, 2000, 400, 1000), fahrzeug(1000, 500, 500, 1000)}, {0, 1});
+        fuelle(typen, {Wagen(5000, 2000, 400).nutzlast(1000), Wagen(1000, 500, 500).nutzlast(1000)}, {0, 1});
     ASSERT_EQ(e.ladungen.size(), 2u);
     EXPECT_EQ(e.ladungen[0].fahrzeug, 1);
     EXPECT_EQ(e.ladungen[0].setzregel, 0);
@@ -147,8 +131,8 @@ TEST(Fuhrpark, LeererLaderaumGibtAnDieNaechsteArtWeiter) {
 }
 
 TEST(Fuhrpark, PlaneSetztDenFahrzeugindex) {
-    const std::vector<Pakettyp> typen{typ(1000, 1000, 1000, 10, 3)};
-    const Ergebnis e = plane(typen, fahrzeug(1000, 1000, 1000, 100), 4, regeln, alleStuecke(typen),
+    const std::vector<Pakettyp> typen{Typ(1000, 1000, 1000).anzahl(3).gewicht(10).stapelbar()};
+    const Ergebnis e = plane(typen, Wagen(1000, 1000, 1000).nutzlast(100), 4, regeln, alleStuecke(typen),
                              std::nullopt, 2, 2, SplitMix64{1});
     ASSERT_EQ(e.ladungen.size(), 2u);
     for (const auto& l : e.ladungen) {
@@ -166,15 +150,19 @@ TEST(Fuhrpark, JedesStueckGenauEinmalVerbucht) {
     std::size_t ladungen = 0;
     for (int n = 0; n < 1000; ++n) {
         std::vector<Pakettyp> typen;
-        for (std::int64_t i = g.ganz(1, 5); i-- > 0;)
-            typen.push_back(typ(100 * g.ganz(1, 25), 100 * g.ganz(1, 20), 100 * g.ganz(1, 20),
-                                static_cast<double>(g.ganz(1, 600)), g.ganz(0, 8),
-                                static_cast<Drehung>(g.ganz(3))));
+        for (std::int64_t i = g.ganz(1, 5); i-- > 0;) {
+            const auto drehung = static_cast<Drehung>(g.ganz(3));
+            const auto anzahl = g.ganz(0, 8);
+            const auto gewicht = static_cast<double>(g.ganz(1, 600));
+            const auto h = 100 * g.ganz(1, 20), b = 100 * g.ganz(1, 20), l = 100 * g.ganz(1, 25);
+            typen.push_back(Typ(l, b, h).anzahl(anzahl).gewicht(gewicht).drehung(drehung).stapelbar());
+        }
         std::vector<Fahrzeug> fz;
         for (std::int64_t i = g.ganz(1, 3); i-- > 0;) {
-            Fahrzeug f =
-                fahrzeug(100 * g.ganz(8, 30), 100 * g.ganz(8, 20), 100 * g.ganz(8, 20), g.ganz(100, 3000),
-                         g.ganz(3) == 0 ? std::nullopt : std::optional<std::int64_t>(g.ganz(0, 3)));
+            const auto anzahl = g.ganz(3) == 0 ? std::nullopt : std::optional<std::int64_t>(g.ganz(0, 3));
+            const auto nutzlast = g.ganz(100, 3000);
+            const auto h = 100 * g.ganz(8, 20), b = 100 * g.ganz(8, 20), l = 100 * g.ganz(8, 30);
+            Fahrzeug f = Wagen(l, b, h).nutzlast(nutzlast).anzahl(anzahl);
             if (g.ganz(3) == 0)
                 f.tuerBreite = 100 * g.ganz(5, 15);
             f.zugang = static_cast<Zugang>(g.ganz(3));
@@ -281,9 +269,10 @@ TEST(Fuhrpark, JedesStueckGenauEinmalVerbucht) {
 // ---- rebuilding a load ----
 
 TEST(Nachbauen, OhneRegelWirdRegelNullUndDieLageBleibt) {
-    const std::vector<Pakettyp> typen{typ(1200, 800, 1000, 10, 4, Drehung::hochachse),
-                                      typ(600, 400, 400, 5, 2)};
-    const Fahrzeug f = fahrzeug(4000, 2450, 2700, 1000);
+    const std::vector<Pakettyp> typen{
+        Typ(1200, 800, 1000).anzahl(4).gewicht(10).drehung(Drehung::hochachse).stapelbar(),
+        Typ(600, 400, 400).anzahl(2).gewicht(5).stapelbar()};
+    const Fahrzeug f = Wagen(4000, 2450, 2700).nutzlast(1000);
     // Pieces of type 0 turned (orientation 1: 1200 along x), as the search may have chosen.
     const std::vector<Stueck> reihe = alleStuecke(typen);
     std::vector<std::optional<std::int64_t>> ausr(reihe.size(), std::nullopt);
@@ -308,6 +297,6 @@ TEST(Nachbauen, OhneRegelWirdRegelNullUndDieLageBleibt) {
     EXPECT_EQ(ohne->platzierungen.back().stueck, (Stueck{1, 7}));
 
     // A piece that finds no place fails the rebuild.
-    const std::vector<Pakettyp> mitRiese{typen[0], typen[1], typ(4000, 2450, 2700, 1, 1)};
+    const std::vector<Pakettyp> mitRiese{typen[0], typen[1], Typ(4000, 2450, 2700).gewicht(1).stapelbar()};
     EXPECT_FALSE(nachbauen(e.ladungen[0], mitRiese, f, regeln, std::nullopt, {{2, 0}}));
 }

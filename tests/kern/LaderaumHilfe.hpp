@@ -1,8 +1,8 @@
 #pragma once
 
-// Small builders and the invariant check shared by the load-space tests.
+// The invariant check shared by the load-space tests.
 
-#include "TovaroKern/Laderaum.hpp"
+#include "Testdaten.hpp"
 
 #include <gtest/gtest.h>
 
@@ -10,25 +10,6 @@
 #include <string>
 
 namespace TovaroKern::Test {
-
-inline Fahrzeug fahrzeug(std::int64_t L, std::int64_t B, std::int64_t H, double nutzlast = 1e6) {
-    Fahrzeug f;
-    f.id = UUID::zufaellig();
-    f.name = "F";
-    f.laenge = L, f.breite = B, f.hoehe = H;
-    f.nutzlast = nutzlast;
-    return f;
-}
-
-inline Regeln regeln(double auflage = 0.7, bool stops = false, bool ladbar = false) {
-    return Regeln{auflage, stops, ladbar, 0, Verteilung::ersteVoll};
-}
-
-// One type of fixed orientation.
-inline TypDaten kiste(std::int64_t dx, std::int64_t dy, std::int64_t dz, double g = 10,
-                      bool stapelbar = true) {
-    return TypDaten{{{dx, dy, dz}}, g, stapelbar, std::nullopt, 1, false};
-}
 
 inline bool ueberXY(const Quader& a, const Quader& b) {
     return a.x < b.x + b.dx && b.x < a.x + a.dx && a.y < b.y + b.dy && b.y < a.y + a.dy;
@@ -39,12 +20,12 @@ inline bool ueberXY(const Quader& a, const Quader& b) {
 // floor-only pieces stand on the floor, and the carried loads equal a recomputation from scratch.
 inline void pruefeInvarianten(const Laderaum& r, const std::vector<TypDaten>& typen, double auflage,
                               const std::string& wo) {
-    const auto& k = r.k();
-    const auto n0 = static_cast<std::size_t>(r.nHind());
+    const auto& k = r.boxen();
+    const auto n0 = static_cast<std::size_t>(r.anzahlHindernisse());
     for (std::size_t i = n0; i < k.size(); ++i) {
         const Quader& a = k[i];
-        ASSERT_TRUE(a.x >= 0 && a.y >= 0 && a.z >= 0 && a.x + a.dx <= r.L() && a.y + a.dy <= r.B() &&
-                    a.z + a.dz <= r.H())
+        ASSERT_TRUE(a.x >= 0 && a.y >= 0 && a.z >= 0 && a.x + a.dx <= r.laenge() &&
+                    a.y + a.dy <= r.breite() && a.z + a.dz <= r.hoehe())
             << wo << " box " << i << " outside";
         std::int64_t flaeche = 0;
         for (std::size_t j = 0; j < k.size(); ++j) {
@@ -60,12 +41,12 @@ inline void pruefeInvarianten(const Laderaum& r, const std::vector<TypDaten>& ty
         ASSERT_TRUE(a.z == 0 ||
                     static_cast<double>(flaeche) >= static_cast<double>(a.dx * a.dy) * auflage - 1e-6)
             << wo << " box " << i << " lacks support";
-        ASSERT_TRUE(a.z == 0 || !typen[static_cast<std::size_t>(r.t()[i])].nurBoden)
+        ASSERT_TRUE(a.z == 0 || !typen[static_cast<std::size_t>(r.boxTypen()[i])].nurBoden)
             << wo << " floor-only box " << i;
         ASSERT_TRUE(!r.maxlast()[i] || r.getragen()[i] <= *r.maxlast()[i] + 1e-6)
             << wo << " box " << i << " overloaded";
     }
-    const auto neu = Laderaum::lastenNeu(k, r.kg(), r.maxlast());
+    const auto neu = Laderaum::lastenNeu(k, r.boxGewichte(), r.maxlast());
     ASSERT_TRUE(neu.has_value()) << wo;
     for (std::size_t i = n0; i < k.size(); ++i)
         ASSERT_NEAR(neu->getragen[i], r.getragen()[i], 1e-6) << wo << " carried load of box " << i;

@@ -11,12 +11,12 @@ using namespace TovaroKern::Test;
 
 namespace {
 
-bool enthaelt(const std::vector<Punkt>& punkte, const Punkt& p) {
+bool enthaelt(const std::vector<Kandidatenpunkt>& punkte, const Kandidatenpunkt& p) {
     return std::find(punkte.begin(), punkte.end(), p) != punkte.end();
 }
 
 Quader letzte(const Laderaum& r) {
-    return r.k().back();
+    return r.boxen().back();
 }
 
 // An obstacle far beyond the load space: it only takes a box number.
@@ -30,18 +30,19 @@ TEST(Laderaum, ErsteKisteAmUrsprungInDerOrientierungMitKleinstemSchluessel) {
     const auto typen = typDaten({p}, regeln());
     // Rules 0 and 1 rank by the far end first: the orientation 800 long wins; rule 2 too, at equal height.
     for (std::int64_t regel : {0, 1, 2}) {
-        Laderaum r(fahrzeug(13600, 2450, 2700), regeln(), regel, typen);
+        Laderaum r(Wagen(13600, 2450, 2700), regeln(), regel, typen);
         ASSERT_TRUE(r.setze({0, 0}, std::nullopt));
         EXPECT_EQ(letzte(r), (Quader{0, 0, 0, 800, 1200, 1000})) << regel;
     }
 }
 
 TEST(Laderaum, PunkteNachDerErstenKiste) {
-    Laderaum r(fahrzeug(13600, 2450, 2700), regeln(), 0, {kiste(1200, 800, 1000)});
+    Laderaum r(Wagen(13600, 2450, 2700), regeln(), 0, {kiste(1200, 800, 1000)});
     ASSERT_TRUE(r.setze({0, 0}, std::nullopt));
     auto p = r.punkte();
     EXPECT_EQ(p.size(), 3u);
-    for (const Punkt& q : {Punkt{1200, 0, 0}, Punkt{0, 800, 0}, Punkt{0, 0, 1000}})
+    for (const Kandidatenpunkt& q :
+         {Kandidatenpunkt{1200, 0, 0}, Kandidatenpunkt{0, 800, 0}, Kandidatenpunkt{0, 0, 1000}})
         EXPECT_TRUE(enthaelt(p, q));
 }
 
@@ -54,7 +55,7 @@ TEST(Laderaum, ZweiteKisteJeNachSetzregel) {
         {7, {0, 800, 0, 1200, 800, 1000}},
     };
     for (const auto& [regel, erwartet] : faelle) {
-        Laderaum r(fahrzeug(13600, 2450, 2700), regeln(), regel, {kiste(1200, 800, 1000)});
+        Laderaum r(Wagen(13600, 2450, 2700), regeln(), regel, {kiste(1200, 800, 1000)});
         ASSERT_TRUE(r.setze({0, 0}, std::nullopt));
         ASSERT_TRUE(r.setze({0, 1}, std::nullopt));
         EXPECT_EQ(letzte(r), erwartet) << regel;
@@ -63,18 +64,19 @@ TEST(Laderaum, ZweiteKisteJeNachSetzregel) {
 
 TEST(Laderaum, KisteObenAufGibtDeckpunktUndProjektionenNachUnten) {
     // Rule 1 puts the second box on the first; its side corners project down onto the floor.
-    Laderaum r(fahrzeug(13600, 2450, 2700), regeln(), 1, {kiste(1200, 800, 1000)});
+    Laderaum r(Wagen(13600, 2450, 2700), regeln(), 1, {kiste(1200, 800, 1000)});
     ASSERT_TRUE(r.setze({0, 0}, std::nullopt));
     ASSERT_TRUE(r.setze({0, 1}, std::nullopt));
     ASSERT_EQ(letzte(r), (Quader{0, 0, 1000, 1200, 800, 1000}));
-    for (const Punkt& q :
-         {Punkt{0, 0, 2000}, Punkt{1200, 0, 1000}, Punkt{1200, 0, 0}, Punkt{0, 800, 1000}, Punkt{0, 800, 0}})
+    for (const Kandidatenpunkt& q :
+         {Kandidatenpunkt{0, 0, 2000}, Kandidatenpunkt{1200, 0, 1000}, Kandidatenpunkt{1200, 0, 0},
+          Kandidatenpunkt{0, 800, 1000}, Kandidatenpunkt{0, 800, 0}})
         EXPECT_TRUE(enthaelt(r.punkte(), q)) << q.x << "," << q.y << "," << q.z;
-    EXPECT_FALSE(enthaelt(r.punkte(), Punkt{0, 0, 1000})); // inside the new box
+    EXPECT_FALSE(enthaelt(r.punkte(), Kandidatenpunkt{0, 0, 1000})); // inside the new box
 }
 
 TEST(Laderaum, ZuHochScheitertUndDasGedaechtnisAntwortetOhneSuche) {
-    Laderaum r(fahrzeug(5000, 2000, 1000), regeln(), 0, {kiste(500, 500, 500), kiste(500, 500, 1200)});
+    Laderaum r(Wagen(5000, 2000, 1000), regeln(), 0, {kiste(500, 500, 500), kiste(500, 500, 1200)});
     ASSERT_TRUE(r.setze({0, 0}, std::nullopt));
     r.mischer = SplitMix64{7};
     EXPECT_FALSE(r.setze({1, 0}, std::nullopt));
@@ -91,7 +93,7 @@ TEST(Laderaum, ZuHochScheitertUndDasGedaechtnisAntwortetOhneSuche) {
 TEST(Laderaum, NurBodenNurAufHoeheNull) {
     TypDaten boden = kiste(1000, 1000, 500);
     boden.nurBoden = true;
-    Laderaum r(fahrzeug(1000, 1000, 2000), regeln(), 1, {kiste(1000, 1000, 500), boden});
+    Laderaum r(Wagen(1000, 1000, 2000), regeln(), 1, {kiste(1000, 1000, 500), boden});
     ASSERT_TRUE(r.setze({0, 0}, std::nullopt));
     EXPECT_FALSE(r.setze({1, 0}, std::nullopt)); // room on top, but not on the floor
     ASSERT_TRUE(r.setze({0, 1}, std::nullopt));
@@ -99,12 +101,12 @@ TEST(Laderaum, NurBodenNurAufHoeheNull) {
 }
 
 TEST(Laderaum, HindernisseUnveraendertUndNutzlast) {
-    Fahrzeug f = fahrzeug(3000, 2000, 2000, 25);
+    Fahrzeug f = Wagen(3000, 2000, 2000).nutzlast(25);
     f.hindernisse = {
         {-200, 0, 0, 700, 500, 300}, {100, 100, 0, 300, 300, 300}, {2800, 1900, 1800, 900, 900, 900}};
     Laderaum r(f, regeln(), 0, {kiste(500, 500, 500, 10)});
-    EXPECT_EQ(r.nHind(), 3);
-    EXPECT_EQ(r.k(), f.hindernisse);
+    EXPECT_EQ(r.anzahlHindernisse(), 3);
+    EXPECT_EQ(r.boxen(), f.hindernisse);
     EXPECT_TRUE(r.setze({0, 0}, std::nullopt));
     EXPECT_TRUE(r.setze({0, 1}, std::nullopt));
     EXPECT_FALSE(r.setze({0, 2}, std::nullopt)); // 30 kg > 25 kg
@@ -139,7 +141,7 @@ TEST(Laderaum, VerdichtungHoechstensDreiDurchgaenge) {
 // ---- admissibility ----
 
 TEST(Zulassung, BeruehrenIstKeineUeberlappungUndAuflageNurUeberFlaeche) {
-    Fahrzeug f = fahrzeug(5000, 3000, 3000);
+    Fahrzeug f = Wagen(5000, 3000, 3000);
     f.hindernisse = {{0, 0, 0, 1000, 1000, 1000}};
     Laderaum r(f, regeln(0.5), 0, {kiste(1000, 1000, 1000)});
     EXPECT_TRUE(r.zulaessig(1000, 0, 0, 1000, 1000, 1000, 0));     // face to face
@@ -153,18 +155,18 @@ TEST(Zulassung, BeruehrenIstKeineUeberlappungUndAuflageNurUeberFlaeche) {
 }
 
 TEST(Zulassung, OhneMindestauflageSchwebtEineKiste) {
-    Laderaum r(fahrzeug(5000, 3000, 3000), regeln(0), 0, {kiste(1000, 1000, 1000)});
+    Laderaum r(Wagen(5000, 3000, 3000), regeln(0), 0, {kiste(1000, 1000, 1000)});
     const auto z = r.zulaessig(0, 0, 500, 1000, 1000, 1000, 0);
     ASSERT_TRUE(z);
     EXPECT_TRUE(z->eigene.empty());
     EXPECT_TRUE(z->zuwachs.empty());
-    Laderaum s(fahrzeug(5000, 3000, 3000), regeln(0.01), 0, {kiste(1000, 1000, 1000)});
+    Laderaum s(Wagen(5000, 3000, 3000), regeln(0.01), 0, {kiste(1000, 1000, 1000)});
     EXPECT_FALSE(s.zulaessig(0, 0, 500, 1000, 1000, 1000, 0));
 }
 
 TEST(Zulassung, MindestauflageGenauAnDerGrenze) {
     // 0.7 of a 1000 × 1000 base: 700,000 mm² pass, 699,999 mm² (on two obstacles) do not.
-    Fahrzeug f = fahrzeug(5000, 3000, 3000);
+    Fahrzeug f = Wagen(5000, 3000, 3000);
     f.hindernisse = {{0, 0, 0, 700, 1000, 500}};
     Laderaum genau(f, regeln(0.7), 0, {kiste(1000, 1000, 500)});
     EXPECT_TRUE(genau.zulaessig(0, 0, 500, 1000, 1000, 500, 0));
@@ -174,7 +176,7 @@ TEST(Zulassung, MindestauflageGenauAnDerGrenze) {
 }
 
 TEST(Zulassung, NichtStapelbarTraegtNichtsHindernisTraegtAlles) {
-    Fahrzeug f = fahrzeug(5000, 3000, 3000);
+    Fahrzeug f = Wagen(5000, 3000, 3000);
     f.hindernisse = {{2000, 0, 0, 1000, 1000, 300}};
     Laderaum r(f, regeln(), 0, {kiste(1000, 1000, 500, 10, false), kiste(1000, 1000, 500)});
     ASSERT_TRUE(r.setze({0, 0}, std::nullopt));
@@ -198,7 +200,7 @@ TEST(Zulassung, Tuer) {
         {Zugang::seite, 1200, 800, false},
     };
     for (const auto& c : faelle) {
-        Fahrzeug f = fahrzeug(5000, 3000, 3000);
+        Fahrzeug f = Wagen(5000, 3000, 3000);
         f.tuerBreite = 900;
         f.tuerHoehe = 2000;
         f.zugang = c.zugang;
@@ -210,7 +212,7 @@ TEST(Zulassung, Tuer) {
 }
 
 TEST(Zulassung, LadbareReihenfolgeVonHinten) {
-    Fahrzeug f = fahrzeug(5000, 3000, 3000);
+    Fahrzeug f = Wagen(5000, 3000, 3000);
     f.hindernisse = {{3000, 0, 500, 500, 500, 500}, {0, 2000, 2500, 500, 500, 500}};
     Laderaum r(f, regeln(0, false, true), 0, {kiste(1000, 1000, 1000)});
     EXPECT_FALSE(r.zulaessig(0, 0, 0, 1000, 1000, 1000, 0));    // obstacle 0 nearer the door in its band
@@ -224,7 +226,7 @@ TEST(Zulassung, LadbareReihenfolgeVonHinten) {
 
 TEST(Zulassung, LadbareReihenfolgeVonDerSeite) {
     // Boxes on both sides shut a side door; with access from both the rear must be shut as well.
-    Fahrzeug f = fahrzeug(5000, 3000, 3000);
+    Fahrzeug f = Wagen(5000, 3000, 3000);
     f.hindernisse = {{0, 0, 0, 1000, 1000, 1000}, {0, 2000, 0, 1000, 1000, 1000}};
     for (const auto& [zugang, hinten, erwartet] :
          {std::tuple{Zugang::seite, false, false}, std::tuple{Zugang::beide, false, true},
@@ -242,19 +244,19 @@ TEST(Zulassung, LadbareReihenfolgeVonDerSeite) {
 TEST(Zulassung, AbladestellenVonHinten) {
     TypDaten eins = kiste(1000, 1000, 1000), zwei = kiste(1000, 1000, 1000);
     zwei.stop = 2;
-    Laderaum r(fahrzeug(5000, 2000, 3000), regeln(0, true), 0, {eins, zwei});
+    Laderaum r(Wagen(5000, 2000, 3000), regeln(0, true), 0, {eins, zwei});
     ASSERT_TRUE(r.setze({0, 0}, std::nullopt));                 // stop 1 at the front wall
     EXPECT_FALSE(r.zulaessig(1000, 0, 0, 1000, 1000, 1000, 1)); // stop 2 nearer the door in the same band
     EXPECT_FALSE(r.zulaessig(0, 0, 1000, 1000, 1000, 1000, 1)); // stop 2 on top of stop 1
     EXPECT_TRUE(r.zulaessig(0, 1000, 0, 1000, 1000, 1000, 1));  // beside it
     EXPECT_TRUE(r.zulaessig(1000, 0, 0, 1000, 1000, 1000, 0));  // stop 1 behind stop 1
     // Stop 2 first: stop 1 may go nearer the door and on top, not underneath.
-    Laderaum s(fahrzeug(5000, 2000, 3000), regeln(0, true), 0, {eins, zwei});
+    Laderaum s(Wagen(5000, 2000, 3000), regeln(0, true), 0, {eins, zwei});
     ASSERT_TRUE(s.setze({1, 0}, std::nullopt));
     EXPECT_TRUE(s.zulaessig(1000, 0, 0, 1000, 1000, 1000, 0));
     EXPECT_TRUE(s.zulaessig(0, 0, 1000, 1000, 1000, 1000, 0));
     // Stop 2 overhanging a shelf: stop 1 may not slide in underneath it.
-    Fahrzeug f = fahrzeug(5000, 1000, 1000);
+    Fahrzeug f = Wagen(5000, 1000, 1000);
     f.hindernisse = {{0, 0, 0, 1000, 1000, 500}};
     TypDaten lang = kiste(1500, 1000, 500);
     lang.stop = 2;
@@ -266,7 +268,7 @@ TEST(Zulassung, AbladestellenVonHinten) {
 }
 
 TEST(Zulassung, UnterEineUeberhaengendeKisteSchieben) {
-    Fahrzeug f = fahrzeug(5000, 1000, 1000);
+    Fahrzeug f = Wagen(5000, 1000, 1000);
     f.hindernisse = {{0, 0, 0, 1000, 1000, 500}};
     TypDaten lang = kiste(1500, 1000, 500, 30);
     Laderaum r(f, regeln(0.6), 0, {lang, kiste(500, 1000, 500, 10), kiste(500, 1000, 500, 10, false)});
@@ -294,13 +296,13 @@ TEST(Zulassung, UnterEineUeberhaengendeKisteSchieben) {
 TEST(Zulassung, HoechstlastNullUeberAndereKisten) {
     TypDaten zart = kiste(1000, 1000, 500, 5);
     zart.maxlast = 0;
-    Laderaum r(fahrzeug(1000, 1000, 3000), regeln(), 0,
+    Laderaum r(Wagen(1000, 1000, 3000), regeln(), 0,
                {zart, kiste(1000, 1000, 500, 0), kiste(1000, 1000, 500, 10)});
     ASSERT_TRUE(r.setze({0, 0}, std::nullopt));
     ASSERT_TRUE(r.setze({1, 0}, std::nullopt)); // weightless: passes nothing down
     EXPECT_FALSE(r.zulaessig(0, 0, 1000, 1000, 1000, 500, 2));
     TypDaten hauch = kiste(1000, 1000, 500, 1e-6);
-    Laderaum s(fahrzeug(1000, 1000, 3000), regeln(), 0, {zart, kiste(1000, 1000, 500, 0), hauch});
+    Laderaum s(Wagen(1000, 1000, 3000), regeln(), 0, {zart, kiste(1000, 1000, 500, 0), hauch});
     ASSERT_TRUE(s.setze({0, 0}, std::nullopt));
     ASSERT_TRUE(s.setze({1, 0}, std::nullopt));
     EXPECT_TRUE(s.zulaessig(0, 0, 1000, 1000, 1000, 500, 2)); // exactly at the tolerance
@@ -308,11 +310,11 @@ TEST(Zulassung, HoechstlastNullUeberAndereKisten) {
 
 TEST(Zulassung, LastZuwachsDurchDieStuetzen) {
     // Boxes 0..6 are obstacles; box 2 on the floor, the first piece (box 7) lands on it.
-    Fahrzeug f = fahrzeug(1000, 1000, 3000);
+    Fahrzeug f = Wagen(1000, 1000, 3000);
     f.hindernisse = {weitWeg, weitWeg, {0, 0, 0, 1000, 1000, 1000}, weitWeg, weitWeg, weitWeg, weitWeg};
     Laderaum r(f, regeln(), 0, {kiste(1000, 1000, 1000, 5), kiste(1000, 1000, 1000, 20)});
     ASSERT_TRUE(r.setze({0, 0}, std::nullopt));
-    ASSERT_EQ(r.k().size(), 8u);
+    ASSERT_EQ(r.boxen().size(), 8u);
     ASSERT_EQ(letzte(r).z, 1000);
     const auto z = r.zulaessig(0, 0, 2000, 1000, 1000, 1000, 1);
     ASSERT_TRUE(z);
@@ -321,7 +323,7 @@ TEST(Zulassung, LastZuwachsDurchDieStuetzen) {
     EXPECT_EQ(z->zuwachs, (std::vector<Stuetze>{{7, 20.0}, {2, 20.0}}));
 
     // Equal areas on boxes 3 and 5: the work stack is taken from its end.
-    Fahrzeug g = fahrzeug(3000, 1000, 3000);
+    Fahrzeug g = Wagen(3000, 1000, 3000);
     g.hindernisse = {
         weitWeg, weitWeg, weitWeg, {0, 0, 0, 1000, 1000, 1000}, weitWeg, {1000, 0, 0, 1000, 1000, 1000}};
     Laderaum s(g, regeln(), 0, {kiste(1000, 1000, 1000, 40)});

@@ -31,8 +31,9 @@ std::int64_t mass(SplitMix64& g, std::int64_t bis) {
 // `gross`: many small pieces, so that the load space holds enough boxes to search through its grid.
 Instanz zufaellig(SplitMix64& g, bool gross = false) {
     Instanz in;
-    in.f = fahrzeug(g.ganz(800, 3000), g.ganz(500, 2000), g.ganz(500, 2000),
-                    g.ganz(4) == 0 ? g.ganz(50, 400) : 1e6);
+    const auto nutzlast = g.ganz(4) == 0 ? g.ganz(50, 400) : 1e6;
+    const auto h = g.ganz(500, 2000), b = g.ganz(500, 2000), l = g.ganz(800, 3000);
+    in.f = Wagen(l, b, h).nutzlast(nutzlast);
     if (g.ganz(3) == 0)
         in.f.tuerBreite = g.ganz(300, 2000);
     if (g.ganz(4) == 0)
@@ -76,8 +77,8 @@ Instanz zufaellig(SplitMix64& g, bool gross = false) {
     return in;
 }
 
-bool gleichePunkte(std::vector<Punkt> a, std::vector<Punkt> b) {
-    const auto kleiner = [](const Punkt& p, const Punkt& q) {
+bool gleichePunkte(std::vector<Kandidatenpunkt> a, std::vector<Kandidatenpunkt> b) {
+    const auto kleiner = [](const Kandidatenpunkt& p, const Kandidatenpunkt& q) {
         return std::tie(p.x, p.y, p.z) < std::tie(q.x, q.y, q.z);
     };
     std::sort(a.begin(), a.end(), kleiner);
@@ -106,7 +107,7 @@ void vergleiche(const Instanz& in, bool pfadweise, const std::string& wo, Abdeck
         const bool gesetzt = echt.setze(s, ausr);
         ASSERT_EQ(gesetzt, orakel.setze(s, ausr)) << schritt;
         ++(gesetzt ? ab.gesetzt : ab.abgelehnt);
-        ASSERT_EQ(echt.k(), orakel.k) << schritt;
+        ASSERT_EQ(echt.boxen(), orakel.k) << schritt;
         ASSERT_EQ(echt.stueck(), orakel.stueck) << schritt;
         ASSERT_EQ(echt.unterstellt(), orakel.unterstellt) << schritt;
         ASSERT_EQ(echt.gewicht(), orakel.gewicht) << schritt;
@@ -120,13 +121,13 @@ void vergleiche(const Instanz& in, bool pfadweise, const std::string& wo, Abdeck
     ASSERT_TRUE(gleichePunkte(echt.punkte(), orakel.punkte)) << wo;
     pruefeInvarianten(echt, in.typen, in.r.mindestAuflage, wo);
     ab.unterstellt += echt.unterstellt();
-    ab.ueber64Boxen += echt.k().size() > 64; // beyond that the search uses its grid
-    for (std::size_t i = static_cast<std::size_t>(echt.nHind()); i < echt.k().size(); ++i) {
+    ab.ueber64Boxen += echt.boxen().size() > 64; // beyond that the search uses its grid
+    for (std::size_t i = static_cast<std::size_t>(echt.anzahlHindernisse()); i < echt.boxen().size(); ++i) {
         const auto st = echt.stuetzen(i);
-        ab.gestapelt += echt.k()[i].z > 0;
+        ab.gestapelt += echt.boxen()[i].z > 0;
         ab.mehrereStuetzen += st.size() > 1;
-        ab.aufHindernis +=
-            std::any_of(st.begin(), st.end(), [&](const Stuetze& x) { return x.first < echt.nHind(); });
+        ab.aufHindernis += std::any_of(st.begin(), st.end(),
+                                       [&](const Stuetze& x) { return x.first < echt.anzahlHindernisse(); });
     }
 }
 
@@ -165,7 +166,7 @@ INSTANTIATE_TEST_SUITE_P(Bloecke, LaderaumVergleichBlock, ::testing::Range(0, 8)
 // Staggered courses where every box rests on two: the linear accumulation of carried loads agrees with the
 // walk over every path, and the whole load is carried down to the floor.
 TEST(LaderaumVergleich, VersetzteLagenTragenWieDerPfadweg) {
-    Fahrzeug f = fahrzeug(1050, 100, 1400);
+    Fahrzeug f = Wagen(1050, 100, 1400);
     std::vector<TypDaten> typen{kiste(100, 100, 100, 1.5), kiste(50, 100, 100, 0.75)};
     std::vector<std::pair<Stueck, std::optional<std::int64_t>>> folge;
     for (std::int64_t lage = 0, nr = 0; lage < 14; ++lage) {
@@ -183,10 +184,10 @@ TEST(LaderaumVergleich, VersetzteLagenTragenWieDerPfadweg) {
     for (const auto& [s, a] : folge)
         ASSERT_TRUE(r.setze(s, a));
     double boden = 0, alle = 0;
-    for (std::size_t i = 0; i < r.k().size(); ++i) {
-        alle += r.kg()[i];
-        if (r.k()[i].z == 0)
-            boden += r.getragen()[i] + r.kg()[i];
+    for (std::size_t i = 0; i < r.boxen().size(); ++i) {
+        alle += r.boxGewichte()[i];
+        if (r.boxen()[i].z == 0)
+            boden += r.getragen()[i] + r.boxGewichte()[i];
     }
     EXPECT_NEAR(boden, alle, 1e-6);
 }

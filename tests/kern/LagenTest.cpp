@@ -1,34 +1,13 @@
 #include "LagenOrakel.hpp"
 
-#include "TovaroKern/TovaroKern.hpp"
+#include "Testdaten.hpp"
 
 #include <gtest/gtest.h>
 
 using namespace TovaroKern;
+using namespace TovaroKern::Test;
 using Palettierung::besteLage;
 using Palettierung::muster;
-
-namespace {
-
-Pakettyp karton(std::int64_t l, std::int64_t b, std::int64_t h, double gewicht, Drehung d,
-                bool stapelbar = true) {
-    Pakettyp t;
-    t.id = UUID::zufaellig();
-    t.name = "Karton";
-    t.laenge = l, t.breite = b, t.hoehe = h;
-    t.gewicht = gewicht;
-    t.anzahl = 100;
-    t.drehung = d;
-    t.stapelbar = stapelbar;
-    t.palettieren = true;
-    return t;
-}
-
-const Palette& euro() {
-    return Palettenvorlagen::alle()[0];
-}
-
-} // namespace
 
 TEST(BesteLage, FaelleDerFlaeche) {
     struct Fall {
@@ -140,7 +119,7 @@ TEST(BesteLage, JsonMitFeldnamen) {
 }
 
 TEST(Muster, KartonAufEuropalette) {
-    const auto m = muster(karton(400, 300, 250, 10, Drehung::hochachse), euro(), 0);
+    const auto m = muster(palettenKarton(400, 300, 250).gewicht(10), euro(), 0);
     ASSERT_TRUE(m);
     EXPECT_EQ(m->lage.anzahl(), 8);
     EXPECT_EQ(m->lagen, 6); // 1656 mm load height
@@ -148,13 +127,13 @@ TEST(Muster, KartonAufEuropalette) {
     EXPECT_EQ(m->jePalette(), 48);
 
     // The allowance widens length and width only: 410 × 310 gives 6 per layer, the height stays 250.
-    const auto mitZugabe = muster(karton(400, 300, 250, 10, Drehung::hochachse), euro(), 10);
+    const auto mitZugabe = muster(palettenKarton(400, 300, 250).gewicht(10), euro(), 10);
     ASSERT_TRUE(mitZugabe);
     EXPECT_EQ(mitZugabe->lage.anzahl(), besteLage(1200, 800, 410, 310, true).anzahl());
     EXPECT_EQ(mitZugabe->hoehe, 250);
 
     // Without turning the carton is a plain grid with its length along the pallet's length.
-    EXPECT_EQ(muster(karton(400, 300, 250, 10, Drehung::keine), euro(), 0)->lage,
+    EXPECT_EQ(muster(palettenKarton(400, 300, 250).gewicht(10).drehung(Drehung::keine), euro(), 0)->lage,
               besteLage(1200, 800, 400, 300, false));
 }
 
@@ -166,18 +145,18 @@ TEST(Muster, LagenNachHoeheStapelbarkeitUndGewicht) {
         std::int64_t lagen, jeLage;
     };
     auto mitAuflast = [](double auflast) {
-        Pakettyp t = karton(400, 300, 250, 10, Drehung::hochachse);
+        Pakettyp t = palettenKarton(400, 300, 250).gewicht(10);
         t.maxAuflast = auflast;
         return t;
     };
     const Fall faelle[] = {
-        {"nicht stapelbar", karton(400, 300, 250, 10, Drehung::hochachse, false), {}, 1, 8},
-        {"gewichtslos", karton(400, 300, 250, 0, Drehung::hochachse), {}, 6, 8},
-        {"gewichtslos nicht stapelbar", karton(400, 300, 250, 0, Drehung::hochachse, false), {}, 1, 8},
+        {"nicht stapelbar", palettenKarton(400, 300, 250).gewicht(10).stapelbar(false), {}, 1, 8},
+        {"gewichtslos", palettenKarton(400, 300, 250), {}, 6, 8},
+        {"gewichtslos nicht stapelbar", palettenKarton(400, 300, 250).stapelbar(false), {}, 1, 8},
         {"Auflast 0", mitAuflast(0), {}, 1, 8},
         {"Auflast doppeltes Gewicht", mitAuflast(20), {}, 3, 8},
-        {"Palette traegt 4 Lagen", karton(400, 300, 250, 10, Drehung::hochachse), 320.0, 4, 8},
-        {"Palette traegt keine volle Lage", karton(400, 300, 250, 10, Drehung::hochachse), 55.0, 1, 5},
+        {"Palette traegt 4 Lagen", palettenKarton(400, 300, 250).gewicht(10), 320.0, 4, 8},
+        {"Palette traegt keine volle Lage", palettenKarton(400, 300, 250).gewicht(10), 55.0, 1, 5},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -194,7 +173,7 @@ TEST(Muster, LagenNachHoeheStapelbarkeitUndGewicht) {
     // A partial layer keeps the first cartons of the pattern.
     Palette leicht = euro();
     leicht.maxGewicht = 55;
-    const auto teil = muster(karton(400, 300, 250, 10, Drehung::hochachse), leicht, 0);
+    const auto teil = muster(palettenKarton(400, 300, 250).gewicht(10), leicht, 0);
     const auto voll = besteLage(1200, 800, 400, 300, true).rechtecke;
     EXPECT_EQ(teil->lage.rechtecke, std::vector<Rechteck>(voll.begin(), voll.begin() + 5));
 }
@@ -202,13 +181,13 @@ TEST(Muster, LagenNachHoeheStapelbarkeitUndGewicht) {
 TEST(Muster, KeinMuster) {
     Palette zuLeicht = euro();
     zuLeicht.maxGewicht = 5; // below one carton
-    EXPECT_FALSE(muster(karton(400, 300, 250, 10, Drehung::hochachse), zuLeicht, 0));
+    EXPECT_FALSE(muster(palettenKarton(400, 300, 250).gewicht(10), zuLeicht, 0));
     // Taller than the load height in every allowed orientation.
-    EXPECT_FALSE(muster(karton(400, 300, 1700, 10, Drehung::hochachse), euro(), 0));
-    EXPECT_FALSE(muster(karton(1700, 1800, 1700, 10, Drehung::alle), euro(), 0));
+    EXPECT_FALSE(muster(palettenKarton(400, 300, 1700).gewicht(10), euro(), 0));
+    EXPECT_FALSE(muster(palettenKarton(1700, 1800, 1700).gewicht(10).drehung(Drehung::alle), euro(), 0));
     // Larger than the pallet area, and a type without height.
-    EXPECT_FALSE(muster(karton(1300, 900, 250, 10, Drehung::hochachse), euro(), 0));
-    EXPECT_FALSE(muster(karton(400, 300, 0, 10, Drehung::hochachse), euro(), 0));
+    EXPECT_FALSE(muster(palettenKarton(1300, 900, 250).gewicht(10), euro(), 0));
+    EXPECT_FALSE(muster(palettenKarton(400, 300, 0).gewicht(10), euro(), 0));
 }
 
 TEST(Muster, KippenUndGleichstand) {
@@ -216,13 +195,14 @@ TEST(Muster, KippenUndGleichstand) {
     // On a tie the earlier orientation stays.
     Palette p = euro();
     p.maxHoehe = p.eigenhoehe + 1200;
-    const auto gleich = muster(karton(400, 300, 400, 0, Drehung::alle), p, 0);
+    const auto gleich = muster(palettenKarton(400, 300, 400).drehung(Drehung::alle), p, 0);
     ASSERT_TRUE(gleich);
     EXPECT_EQ(gleich->jePalette(), 24);
     EXPECT_EQ(gleich->hoehe, 400);
 
     // 1000 × 200 × 100, not stackable: flat it holds few per layer, on its end (200 × 100, 1000 mm high) 48.
-    const auto gekippt = muster(karton(1000, 200, 100, 0, Drehung::alle, false), euro(), 0);
+    const auto gekippt =
+        muster(palettenKarton(1000, 200, 100).drehung(Drehung::alle).stapelbar(false), euro(), 0);
     ASSERT_TRUE(gekippt);
     EXPECT_EQ(gekippt->hoehe, 1000);
     EXPECT_EQ(gekippt->lagen, 1);

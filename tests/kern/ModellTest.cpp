@@ -1,24 +1,11 @@
-#include "TovaroKern/TovaroKern.hpp"
+#include "Testdaten.hpp"
 
 #include <gtest/gtest.h>
 
 #include <limits>
 
 using namespace TovaroKern;
-
-namespace {
-
-Pakettyp typ(std::int64_t l, std::int64_t b, std::int64_t h, Drehung d, std::int64_t anzahl = 1) {
-    Pakettyp t;
-    t.id = UUID::zufaellig();
-    t.name = "T";
-    t.laenge = l, t.breite = b, t.hoehe = h;
-    t.drehung = d;
-    t.anzahl = anzahl;
-    return t;
-}
-
-} // namespace
+using namespace TovaroKern::Test;
 
 TEST(Ausrichtungen, FolgenDrehungUndZugabeSortiertOhneDoppelte) {
     struct Fall {
@@ -27,11 +14,11 @@ TEST(Ausrichtungen, FolgenDrehungUndZugabeSortiertOhneDoppelte) {
         std::vector<Masse> erwartet;
     };
     const Fall faelle[] = {
-        {typ(1200, 800, 1000, Drehung::keine), 10, {{1210, 810, 1000}}},
-        {typ(1200, 800, 1000, Drehung::hochachse), 0, {{800, 1200, 1000}, {1200, 800, 1000}}},
-        {typ(500, 500, 500, Drehung::alle), 0, {{500, 500, 500}}},
-        {typ(600, 600, 300, Drehung::hochachse), 0, {{600, 600, 300}}},
-        {typ(1000, 500, 500, Drehung::alle),
+        {Typ(1200, 800, 1000), 10, {{1210, 810, 1000}}},
+        {Typ(1200, 800, 1000).drehung(Drehung::hochachse), 0, {{800, 1200, 1000}, {1200, 800, 1000}}},
+        {Typ(500, 500, 500).drehung(Drehung::alle), 0, {{500, 500, 500}}},
+        {Typ(600, 600, 300).drehung(Drehung::hochachse), 0, {{600, 600, 300}}},
+        {Typ(1000, 500, 500).drehung(Drehung::alle),
          20,
          {{500, 520, 1020},
           {500, 1020, 520},
@@ -45,25 +32,25 @@ TEST(Ausrichtungen, FolgenDrehungUndZugabeSortiertOhneDoppelte) {
 }
 
 TEST(EchteMasse, NimmtDieZugabeVonDenTragendenAchsen) {
-    const Pakettyp t = typ(1000, 500, 500, Drehung::alle);
+    const Pakettyp t = Typ(1000, 500, 500).drehung(Drehung::alle);
     EXPECT_EQ(t.echteMasse({0, 0, 0, 1020, 520, 500}, 20), (Masse{1000, 500, 500}));
     EXPECT_EQ(t.echteMasse({0, 0, 0, 500, 520, 1020}, 20), (Masse{500, 500, 1000}));
     // Without allowance, or when nothing matches, the box stays as it is.
     EXPECT_EQ(t.echteMasse({0, 0, 0, 7, 8, 9}, 0), (Masse{7, 8, 9}));
     EXPECT_EQ(t.echteMasse({0, 0, 0, 7, 8, 9}, 20), (Masse{7, 8, 9}));
     // laenge + z == hoehe: (L, B, H) and (H, B, L) coincide; the first arrangement (x, y carry) wins.
-    const Pakettyp u = typ(980, 400, 1000, Drehung::alle);
+    const Pakettyp u = Typ(980, 400, 1000).drehung(Drehung::alle);
     EXPECT_EQ(u.echteMasse({0, 0, 0, 1000, 420, 1000}, 20), (Masse{980, 400, 1000}));
 }
 
 TEST(Stuecke, AlleUndStandardReihenfolge) {
-    std::vector<Pakettyp> typen{typ(100, 100, 100, Drehung::keine, 2), typ(100, 100, 100, Drehung::keine, 0),
-                                typ(100, 100, 100, Drehung::keine, 1)};
+    std::vector<Pakettyp> typen{Typ(100, 100, 100).anzahl(2), Typ(100, 100, 100).anzahl(0),
+                                Typ(100, 100, 100)};
     EXPECT_EQ(alleStuecke(typen), (std::vector<Stueck>{{0, 0}, {0, 1}, {2, 0}}));
 
     // 0: small stackable stop 1; 1: large non-stackable stop 3; 2: like 0 but heavier; 3: equal to 0.
-    std::vector<Pakettyp> t{typ(100, 100, 100, Drehung::keine), typ(1000, 1000, 1000, Drehung::keine),
-                            typ(100, 100, 100, Drehung::keine), typ(100, 100, 100, Drehung::keine)};
+    std::vector<Pakettyp> t{Typ(100, 100, 100), Typ(1000, 1000, 1000), Typ(100, 100, 100),
+                            Typ(100, 100, 100)};
     t[0].stapelbar = t[2].stapelbar = t[3].stapelbar = true;
     t[2].gewicht = 5;
     t[1].abladestelle = 3;
@@ -104,7 +91,7 @@ TEST(Ergebnis, PaletteFuerStueckUndTypen) {
     EXPECT_EQ(e.palette({2, 2}), nullptr);
     EXPECT_EQ(e.palette({1, 0}), nullptr);
 
-    const std::vector<Pakettyp> projekt{typ(1, 1, 1, Drehung::keine)};
+    const std::vector<Pakettyp> projekt{Typ(1, 1, 1)};
     EXPECT_EQ(&e.typen(projekt), &projekt);
     e.ladeTypen = std::vector<Pakettyp>{};
     EXPECT_TRUE(e.typen(projekt).empty());
@@ -138,7 +125,7 @@ TEST(Palette, VorlagenUndFlaechen) {
 }
 
 TEST(Kennzahlen, RandfaelleUndSchwerpunkt) {
-    std::vector<Pakettyp> t{typ(1200, 800, 1000, Drehung::keine), typ(1200, 800, 1000, Drehung::keine)};
+    std::vector<Pakettyp> t{Typ(1200, 800, 1000), Typ(1200, 800, 1000)};
     t[0].gewicht = 500;
     Fahrzeug f;
     f.laenge = 2400, f.breite = 800, f.hoehe = 1000, f.nutzlast = 2000;
@@ -170,7 +157,7 @@ TEST(Kennzahlen, RandfaelleUndSchwerpunkt) {
 
 TEST(Kennzahlen, VolumensummeLaeuftBeiGrossenLadungenNichtUeber) {
     // 2000 boxes of 8e15 mm³ sum to 1.6e19 mm³, beyond 64 bits.
-    std::vector<Pakettyp> t{typ(1, 1, 1, Drehung::keine)};
+    std::vector<Pakettyp> t{Typ(1, 1, 1)};
     const std::int64_t s = 2 * Grenzen::maxLaenge;
     Ladung l;
     for (int i = 0; i < 2000; ++i)

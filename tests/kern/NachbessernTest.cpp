@@ -1,4 +1,3 @@
-#include "BeispielAchsen.hpp"
 #include "PlanerHilfe.hpp"
 
 #include <algorithm>
@@ -32,22 +31,23 @@ std::optional<Ladung> neuAb(const Ladung& l, std::int64_t fest, const std::vecto
 // Nothing left to plan (a step at or past the end, or an empty load): the load comes back unchanged, also
 // when it breaks rules or carries no placement rule.
 TEST(NeuAbHier, AmEndeUnveraendert) {
-    const std::vector<Pakettyp> typen{typ(500, 500, 500, 3)};
+    const std::vector<Pakettyp> typen{karton(500, 500, 500).anzahl(3)};
     const Ladung l{4, {bei(0, 0, 0), bei(0, 1, 0), bei(0, 2, 500)}, std::nullopt}; // two boxes overlap
     for (const std::int64_t fest :
          {std::int64_t{3}, std::int64_t{4}, std::numeric_limits<std::int64_t>::max()})
-        EXPECT_EQ(neuAb(l, fest, typen, raum(1000, 500, 500)), l) << fest;
+        EXPECT_EQ(neuAb(l, fest, typen, Wagen(1000, 500, 500)), l) << fest;
     const Ladung leer{1, {}, 2};
     for (const std::int64_t fest : {std::int64_t{-1}, std::int64_t{0}})
-        EXPECT_EQ(neuAb(leer, fest, typen, raum(1000, 500, 500)), leer) << fest;
+        EXPECT_EQ(neuAb(leer, fest, typen, Wagen(1000, 500, 500)), leer) << fest;
 }
 
 // The rest keeps its pieces' numbers (pieces 4, 7, 9 of type 2 stay 4, 7, 9), the fixed steps keep their
 // boxes, the load keeps its vehicle index and gets the plan's placement rule; a step below 0 fixes nothing.
 TEST(NeuAbHier, RestBehaeltNummernUndFesteBleibenStehen) {
-    const std::vector<Pakettyp> typen{typ(500, 500, 500, 4), typ(500, 500, 500, 1), typ(500, 500, 500, 10)};
+    const std::vector<Pakettyp> typen{karton(500, 500, 500).anzahl(4), karton(500, 500, 500),
+                                      karton(500, 500, 500).anzahl(10)};
     // The load already stands in this vehicle: that the fleet now offers none of its kind does not matter.
-    const Fahrzeug f = raum(2000, 1000, 500, std::nullopt, 0);
+    const Fahrzeug f = Wagen(2000, 1000, 500).anzahl(0);
     const Ladung l{3,
                    {bei(0, 0, 1500, 500), bei(1, 0, 0, 0), bei(2, 4, 500), bei(2, 7, 1000), bei(0, 3, 1500),
                     bei(2, 9, 0, 500)},
@@ -71,17 +71,17 @@ TEST(NeuAbHier, RestBehaeltNummernUndFesteBleibenStehen) {
 // the axles, so a rest that fits only on a fixed non-stackable box, or a load that overloads the front axle,
 // gives none, while the same rest planned freely, or in a vehicle without axle data, gives a load.
 TEST(NeuAbHier, SchlussPruefungEntscheidet) {
-    Pakettyp nichtStapelbar = typ(500, 500, 500, 1, 10, Drehung::alle, false);
-    const std::vector<Pakettyp> saeule{nichtStapelbar, typ(500, 500, 500, 1)};
-    const Fahrzeug schacht = raum(500, 500, 1000);
+    Pakettyp nichtStapelbar = karton(500, 500, 500).stapelbar(false);
+    const std::vector<Pakettyp> saeule{nichtStapelbar, karton(500, 500, 500)};
+    const Fahrzeug schacht = Wagen(500, 500, 1000);
     const Ladung aufeinander{0, {bei(0, 0, 0), bei(1, 0, 0, 0, 500)}, std::nullopt};
     EXPECT_EQ(neuAb(aufeinander, 1, saeule, schacht, Regeln{}), std::nullopt);
     const auto frei = neuAb(aufeinander, 0, saeule, schacht, Regeln{});
     ASSERT_TRUE(frei);
     EXPECT_EQ(frei->platzierungen.front().stueck, (Stueck{1, 0})); // the stackable piece carries the other
 
-    const std::vector<Pakettyp> typen{typ(1000, 1000, 1000, 1, 10), typ(1000, 1000, 1000, 1, 5000)};
-    Fahrzeug wagen = raum(6000, 2400, 2500);
+    const std::vector<Pakettyp> typen{karton(1000, 1000, 1000), karton(1000, 1000, 1000).gewicht(5000)};
+    Fahrzeug wagen = Wagen(6000, 2400, 2500);
     wagen.nutzlast = 10000;
     const Ladung l{0, {bei(0, 0, 5000, 0, 0, 1000), bei(1, 0, 3000, 0, 0, 1000)}, std::nullopt};
     ASSERT_TRUE(neuAb(l, 1, typen, wagen));
@@ -92,8 +92,8 @@ TEST(NeuAbHier, SchlussPruefungEntscheidet) {
 
 // A rest that does not fit beside the fixed steps, or a fixed part heavier than the payload, gives none.
 TEST(NeuAbHier, RestPasstNicht) {
-    const std::vector<Pakettyp> typen{typ(500, 500, 500, 3, 100)};
-    Fahrzeug f = raum(1000, 500, 500);
+    const std::vector<Pakettyp> typen{karton(500, 500, 500).anzahl(3).gewicht(100)};
+    Fahrzeug f = Wagen(1000, 500, 500);
     EXPECT_EQ(neuAb(Ladung{0, {bei(0, 0, 0), bei(0, 1, 500), bei(0, 2, 2000)}, std::nullopt}, 1, typen, f),
               std::nullopt);
     f.nutzlast = 150;
@@ -142,8 +142,10 @@ std::vector<Lockerung> wasFehlt(const Planungsauftrag& a, std::int64_t basis, st
 // load, fewer than the basis, so any variant tried would show up.
 TEST(WasFehlt, NichtsZuLockern) {
     for (const double auflage : {0.7, 0.5, 0.0}) {
-        Planungsauftrag a = auftrag({typ(100, 100, 100, 2), typ(200, 200, 200, 0, 10, Drehung::keine, false)},
-                                    {}, 1'000'000'000);
+        Planungsauftrag a =
+            auftrag({karton(100, 100, 100).anzahl(2),
+                     karton(200, 200, 200).anzahl(0).drehung(Drehung::keine).stapelbar(false)},
+                    {}, 1'000'000'000);
         a.regeln.mindestAuflage = auflage;
         EXPECT_TRUE(wasFehlt(a, 5, 100).empty()) << auflage;
     }
@@ -158,8 +160,9 @@ TEST(WasFehlt, NichtsZuLockern) {
 // shows none.
 TEST(WasFehlt, UnladbaresStueckVerdecktKeineLockerung) {
     const Planungsauftrag a =
-        auftrag({typ(1000, 1000, 500, 2, 10, Drehung::keine, false), typ(3000, 3000, 3000, 1)},
-                {raum(1000, 1000, 1000)}, 40);
+        auftrag({karton(1000, 1000, 500).anzahl(2).drehung(Drehung::keine).stapelbar(false),
+                 karton(3000, 3000, 3000)},
+                {Wagen(1000, 1000, 1000)}, 40);
     const Planungsbericht jetzt = Planer::plane(a);
     ASSERT_EQ(jetzt.ergebnis.ladungen.size(), 2u);
     ASSERT_EQ(jetzt.ergebnis.nichtLadbar.size(), 1u);
@@ -173,10 +176,10 @@ TEST(WasFehlt, UnladbaresStueckVerdecktKeineLockerung) {
 // Every variant in the order tried: per counted type stackable before turnable, the support share last; equal
 // load counts keep that order. A token set beforehand ends the analysis before the first plan.
 TEST(WasFehlt, ReihenfolgeUndAbbruch) {
-    Planungsauftrag a = auftrag({typ(300, 300, 300, 1, 10, Drehung::keine, false),
-                                 typ(300, 300, 300, 0, 10, Drehung::keine, false),
-                                 typ(300, 200, 100, 2, 10, Drehung::hochachse, true)},
-                                {raum(1000, 1000, 1000)}, 40, 6);
+    Planungsauftrag a = auftrag({karton(300, 300, 300).drehung(Drehung::keine).stapelbar(false),
+                                 karton(300, 300, 300).anzahl(0).drehung(Drehung::keine).stapelbar(false),
+                                 karton(300, 200, 100).anzahl(2).drehung(Drehung::hochachse)},
+                                {Wagen(1000, 1000, 1000)}, 40, 6);
     a.regeln.mindestAuflage = 0.8;
     const std::vector<Lockerung> alle{
         {0, Art::stapelbar, 1}, {0, Art::drehen, 1}, {2, Art::drehen, 1}, {std::nullopt, Art::auflage, 1}};

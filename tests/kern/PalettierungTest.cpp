@@ -11,37 +11,22 @@
 
 using namespace TovaroKern;
 using Palettierung::palettiere;
+using namespace TovaroKern::Test;
 namespace Hilfe = TovaroKern::Test;
 
 namespace {
-
-Pakettyp karton(std::string name, std::int64_t l, std::int64_t b, std::int64_t h, double gewicht,
-                std::int64_t anzahl, std::int64_t abladestelle = 1, bool palettieren = true) {
-    Pakettyp t;
-    t.id = UUID::zufaellig();
-    t.name = std::move(name);
-    t.laenge = l, t.breite = b, t.hoehe = h;
-    t.gewicht = gewicht;
-    t.anzahl = anzahl;
-    t.drehung = Drehung::hochachse;
-    t.stapelbar = true;
-    t.abladestelle = abladestelle;
-    t.palettieren = palettieren;
-    return t;
-}
-
-const Palette& euro() {
-    return Palettenvorlagen::alle()[0];
-}
 
 // A request with the paths of palletizing: a type loaded as it is, a palletized type without pieces, one too
 // large for the pallet, two whose few cartons share a mixed pallet, one too heavy for the pallet (no pattern
 // either), and a type with two full pallets and a rest.
 std::vector<Pakettyp> gemischt() {
-    return {karton("Lose", 500, 500, 500, 20, 2, 1, false), karton("Leer", 400, 300, 250, 10, 0),
-            karton("Riese", 1300, 900, 500, 30, 3),         karton("Klein", 400, 300, 250, 10, 5, 3),
-            karton("Flach", 600, 400, 300, 12, 3, 2),       karton("Blei", 100, 100, 100, 1600, 1),
-            karton("Karton", 400, 300, 250, 10, 100)};
+    return {palettenKarton(500, 500, 500).name("Lose").anzahl(2).gewicht(20).palettieren(false).mitId(),
+            palettenKarton(400, 300, 250).name("Leer").anzahl(0).gewicht(10).mitId(),
+            palettenKarton(1300, 900, 500).name("Riese").anzahl(3).gewicht(30).mitId(),
+            palettenKarton(400, 300, 250).name("Klein").anzahl(5).gewicht(10).abladestelle(3).mitId(),
+            palettenKarton(600, 400, 300).name("Flach").anzahl(3).gewicht(12).abladestelle(2).mitId(),
+            palettenKarton(100, 100, 100).name("Blei").gewicht(1600).mitId(),
+            palettenKarton(400, 300, 250).name("Karton").anzahl(100).gewicht(10).mitId()};
 }
 
 // Every carton of a palletized type is on exactly one pallet or listed once as not palletized; the other
@@ -72,7 +57,8 @@ void erwarteJederKartonEinmal(const Palettenergebnis& e, const std::vector<Paket
 } // namespace
 
 TEST(Palettierung, VollePalettenUndRestDesBeispiels) {
-    const std::vector<Pakettyp> typen{karton("Karton", 400, 300, 250, 10, 100)};
+    const std::vector<Pakettyp> typen{
+        palettenKarton(400, 300, 250).name("Karton").anzahl(100).gewicht(10).mitId()};
     const Palettenergebnis e = palettiere(typen, euro(), Regeln{}, false, 50, 1);
 
     ASSERT_EQ(e.ladeTypen.size(), 2u);
@@ -174,8 +160,8 @@ TEST(Palettierung, IdsHaengenNurVonQuelleIndexUndSeedAb) {
 // Planning with a pallet: every carton is accounted for once, on a pallet that is loaded or unplaced, or
 // loaded or unplaced itself; equal requests give equal reports; the snapshots carry the pallets.
 TEST(Palettierung, PlanungMitPaletten) {
-    Planungsauftrag a =
-        Hilfe::auftrag(gemischt(), {Hilfe::raum(13600, 2450, 2700), Hilfe::raum(4000, 2000, 2000, 0.5)}, 80);
+    Planungsauftrag a = Hilfe::auftrag(
+        gemischt(), {Hilfe::Wagen(13600, 2450, 2700), Hilfe::Wagen(4000, 2000, 2000).kosten(0.5)}, 80);
     a.palette = euro();
 
     std::mutex sperre;

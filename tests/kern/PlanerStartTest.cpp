@@ -1,4 +1,4 @@
-#include "TovaroKern/TovaroKern.hpp"
+#include "Testdaten.hpp"
 
 #include <gtest/gtest.h>
 
@@ -6,22 +6,12 @@ using namespace TovaroKern;
 
 namespace {
 
+// `stuecke` stackable half-metre cubes of 1 kg and one cubic metre of space, under rules that ask nothing.
 Bewerter einWuerfel(std::int64_t stuecke) {
-    Pakettyp t;
-    t.name = "K";
-    t.laenge = t.breite = t.hoehe = 500;
-    t.anzahl = stuecke, t.gewicht = 1, t.stapelbar = true;
-    Fahrzeug f;
-    f.name = "F";
-    f.laenge = f.breite = f.hoehe = 1000;
-    f.nutzlast = 1e6;
-    Bewerter b;
-    b.typen = {t};
-    b.fahrzeuge = {f};
-    b.folge = {0};
-    b.maxFahrzeuge = 50;
-    b.einheit = Bewerter::einheitFuer(b.fahrzeuge);
-    return b;
+    const std::vector<Pakettyp> typen{Test::wuerfel(500).anzahl(stuecke).gewicht(1)};
+    const std::vector<Fahrzeug> fahrzeuge{Test::Wagen(1000, 1000, 1000)};
+    return Bewerter::fuer(std::make_shared<const Aufbau::Vorbereitung>(typen, fahrzeuge, Regeln{}), {0}, 50,
+                          {});
 }
 
 } // namespace

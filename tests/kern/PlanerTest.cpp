@@ -13,8 +13,10 @@ namespace {
 
 // Mixed cartons over two vehicle kinds of different cost, more than one load needed.
 Planungsauftrag gemischt(std::optional<std::int64_t> iterationen, std::int64_t laeufe) {
-    return auftrag({typ(600, 400, 400, 12, 20), typ(500, 500, 300, 9, 15), typ(800, 300, 300, 8, 8)},
-                   {raum(1200, 1000, 1000, 300.0), raum(1600, 1000, 1000, 400.0)}, iterationen, laeufe);
+    return auftrag({karton(600, 400, 400).anzahl(12).gewicht(20), karton(500, 500, 300).anzahl(9).gewicht(15),
+                    karton(800, 300, 300).anzahl(8).gewicht(8)},
+                   {Wagen(1200, 1000, 1000).kosten(300.0), Wagen(1600, 1000, 1000).kosten(400.0)},
+                   iterationen, laeufe);
 }
 
 } // namespace
@@ -22,7 +24,7 @@ Planungsauftrag gemischt(std::optional<std::int64_t> iterationen, std::int64_t l
 // Without vehicle types every piece stays behind for want of a vehicle, in loading order, and nothing is
 // searched.
 TEST(Planer, OhneFahrzeugeBleibtAllesStehen) {
-    const Planungsauftrag a = auftrag({typ(100, 100, 100, 2), typ(300, 300, 300, 1)}, {}, 100);
+    const Planungsauftrag a = auftrag({karton(100, 100, 100).anzahl(2), karton(300, 300, 300)}, {}, 100);
     const Planungsbericht r = Planer::plane(a);
     const auto reihenfolge = standardReihenfolge(alleStuecke(a.typen), a.typen, false);
     ASSERT_EQ(r.ergebnis.nichtLadbar.size(), reihenfolge.size());
@@ -41,7 +43,7 @@ TEST(Planer, OhneFahrzeugeBleibtAllesStehen) {
 // Vehicles but no pieces: no load, all bounds 0, proven optimal; the runs still make their moves.
 TEST(Planer, OhnePaketeLeerUndBewiesen) {
     const Planungsbericht r =
-        Planer::plane(auftrag({}, {raum(1000, 1000, 1000), raum(2000, 1000, 1000)}, 30, 3));
+        Planer::plane(auftrag({}, {Wagen(1000, 1000, 1000), Wagen(2000, 1000, 1000)}, 30, 3));
     EXPECT_EQ(r.ergebnis, Ergebnis{});
     EXPECT_EQ(r.schranke, Schranke{});
     EXPECT_TRUE(r.bewiesenOptimal);
@@ -90,8 +92,9 @@ TEST(Planer, OhneZugeDerGuenstigsteStart) {
 TEST(Planer, DeterministischUnabhaengigVonFaeden) {
     const auto laeufe = static_cast<std::int64_t>(std::max(1u, std::thread::hardware_concurrency()) + 1);
     Planungsauftrag a =
-        auftrag({typ(600, 400, 400, 3, 20), typ(500, 500, 300, 2, 15), typ(800, 300, 300, 2, 8)},
-                {raum(1200, 1000, 1000, 300.0), raum(1600, 1000, 1000, 400.0)}, 12, laeufe);
+        auftrag({karton(600, 400, 400).anzahl(3).gewicht(20), karton(500, 500, 300).anzahl(2).gewicht(15),
+                 karton(800, 300, 300).anzahl(2).gewicht(8)},
+                {Wagen(1200, 1000, 1000).kosten(300.0), Wagen(1600, 1000, 1000).kosten(400.0)}, 12, laeufe);
     a.seed = 99;
     const Planungsbericht einer = Planer::plane(a, nullptr, {}, {}, 1);
     std::atomic<int> meldungen{0};
@@ -135,7 +138,8 @@ TEST(Planer, AbbruchWaehrendLangemLauf) {
 // A request whose optimum is known by construction: 81 cubes of a third of the edge fill exactly three load
 // spaces. The single vehicle type stops the runs at the bound, within the default budget.
 TEST(Planer, BekanntesOptimumWirdBewiesen) {
-    Planungsauftrag a = auftrag({typ(800, 800, 800, 81)}, {raum(2400, 2400, 2400)}, std::nullopt, 2);
+    Planungsauftrag a =
+        auftrag({karton(800, 800, 800).anzahl(81)}, {Wagen(2400, 2400, 2400)}, std::nullopt, 2);
     a.zeitbudget = Planungsauftrag{}.zeitbudget;
     const Planungsbericht r = Planer::plane(a);
     EXPECT_EQ(r.schranke.wert(), 3);
@@ -150,11 +154,11 @@ TEST(Planer, BekanntesOptimumWirdBewiesen) {
 // With one vehicle type every run stops at the bound once a tenth of its moves is made (move 100 of 1000);
 // with two types the runs go on to the end.
 TEST(Planer, EinFahrzeugtypHaeltAmZiel) {
-    Planungsauftrag a = auftrag({typ(500, 500, 500, 8)}, {raum(1000, 1000, 1000)}, 1000, 2);
+    Planungsauftrag a = auftrag({karton(500, 500, 500).anzahl(8)}, {Wagen(1000, 1000, 1000)}, 1000, 2);
     const Planungsbericht r = Planer::plane(a);
     EXPECT_EQ(r.iterationen, 2 * 101);
     EXPECT_TRUE(r.bewiesenOptimal);
-    a.fahrzeuge.push_back(raum(1000, 1000, 1000));
+    a.fahrzeuge.push_back(Wagen(1000, 1000, 1000));
     a.iterationen = 150;
     EXPECT_EQ(Planer::plane(a).iterationen, 2 * 2 * 150);
 }
@@ -162,7 +166,7 @@ TEST(Planer, EinFahrzeugtypHaeltAmZiel) {
 // A plan with the bound's number of loads is not proven optimal while a piece stays behind for want of a
 // vehicle.
 TEST(Planer, NichtBewiesenWennFahrzeugeFehlen) {
-    Planungsauftrag a = auftrag({typ(800, 800, 800, 28)}, {raum(2400, 2400, 2400, std::nullopt, 1)}, 20);
+    Planungsauftrag a = auftrag({karton(800, 800, 800).anzahl(28)}, {Wagen(2400, 2400, 2400).anzahl(1)}, 20);
     const Planungsbericht r = Planer::plane(a);
     EXPECT_EQ(r.schranke.wert(), 2);
     EXPECT_EQ(r.ergebnis.ladungen.size(), 1u);
@@ -174,7 +178,7 @@ TEST(Planer, NichtBewiesenWennFahrzeugeFehlen) {
 // The repair passes run on the best plan; the even spreading only while no cancel has come. Nine cubes where
 // eight fill a vehicle: the start plan loads 8 + 1, the spreading evens that out.
 TEST(Planer, ReparaturenNachDenLaeufen) {
-    Planungsauftrag a = auftrag({typ(500, 500, 500, 9)}, {raum(1000, 1000, 1000)}, 0, 1);
+    Planungsauftrag a = auftrag({karton(500, 500, 500).anzahl(9)}, {Wagen(1000, 1000, 1000)}, 0, 1);
     a.regeln.verteilung = Verteilung::gleichmaessig;
     const auto stueckzahlen = [](const Planungsbericht& r) {
         std::vector<std::size_t> n;
@@ -195,8 +199,8 @@ TEST(Planer, ReparaturenNachDenLaeufen) {
 // The naive plan ignores turning and stacking: every piece on the floor as given, pieces in type order.
 TEST(Planer, EinfachNurAufDemBodenUngedreht) {
     // The long type fits only turned; the cubes could stack but must not.
-    const std::vector<Pakettyp> typen{typ(500, 500, 500, 6), typ(300, 1500, 200, 1)};
-    const Ergebnis e = Planer::einfach(typen, raum(1000, 1000, 1000), Regeln{});
+    const std::vector<Pakettyp> typen{karton(500, 500, 500).anzahl(6), karton(300, 1500, 200)};
+    const Ergebnis e = Planer::einfach(typen, Wagen(1000, 1000, 1000), Regeln{});
     ASSERT_EQ(e.ladungen.size(), 2u);
     std::int64_t platziert = 0;
     for (const auto& l : e.ladungen) {

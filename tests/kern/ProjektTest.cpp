@@ -1,4 +1,4 @@
-#include "TovaroKern/TovaroKern.hpp"
+#include "Testdaten.hpp"
 
 #include <gtest/gtest.h>
 
@@ -13,38 +13,28 @@ UUID id(const char* text) {
     return *UUID::aus(text);
 }
 
-Pakettyp typ(const char* uuid, std::int64_t anzahl = 2) {
-    Pakettyp t;
-    t.id = id(uuid);
-    t.name = "Karton";
-    t.laenge = 1200, t.breite = 800, t.hoehe = 1000;
-    t.gewicht = 250.5;
-    t.anzahl = anzahl;
-    t.drehung = Drehung::hochachse;
-    t.stapelbar = true;
-    t.abladestelle = 2;
+// The document's carton: every required field set, two pieces.
+Test::Typ karton(const char* uuid) {
+    Test::Typ t(1200, 800, 1000);
+    t.id(id(uuid))
+        .name("Karton")
+        .gewicht(250.5)
+        .anzahl(2)
+        .drehung(Drehung::hochachse)
+        .stapelbar()
+        .abladestelle(2);
     return t;
-}
-
-Fahrzeug fahrzeug() {
-    Fahrzeug f;
-    f.id = id("E621E1F8-C36C-495A-93FC-0C247A3E6E5F");
-    f.name = "Laderaum";
-    f.laenge = 7200, f.breite = 2450, f.hoehe = 2500;
-    f.nutzlast = 9000;
-    return f;
-}
-
-Regeln regeln() {
-    return {0.8, false, true, 0, Verteilung::ersteVoll};
 }
 
 // A project without any optional field.
 Projekt leeresProjekt() {
     Projekt p;
-    p.typen = {typ("00000000-0000-4000-8000-000000000001")};
-    p.fahrzeuge = {fahrzeug()};
-    p.regeln = regeln();
+    p.typen = {karton("00000000-0000-4000-8000-000000000001")};
+    p.fahrzeuge = {Test::Wagen(7200, 2450, 2500)
+                       .id(id("E621E1F8-C36C-495A-93FC-0C247A3E6E5F"))
+                       .name("Laderaum")
+                       .nutzlast(9000)};
+    p.regeln = Test::regeln(0.8, false, true);
     return p;
 }
 
@@ -54,7 +44,7 @@ Projekt vollesProjekt() {
     p.typen[0].maxAuflast = 0.1 + 0.2; // not exactly representable in decimal: must still read back bit-equal
     p.typen[0].farbe = "#FF8800";
     p.typen[0].name = "Müller Kühlbox 😀 \"x\"\n";
-    p.typen.push_back(typ("ABCDEF01-2345-4678-89AB-CDEF01234567", 0));
+    p.typen.push_back(karton("ABCDEF01-2345-4678-89AB-CDEF01234567").anzahl(0));
 
     Fahrzeug& f = p.fahrzeuge[0];
     f.tuerBreite = 2400, f.tuerHoehe = 2300;

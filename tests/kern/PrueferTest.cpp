@@ -1,6 +1,6 @@
 #include "TovaroKern/TovaroKern.hpp"
 
-#include "BeispielAchsen.hpp"
+#include "Testdaten.hpp"
 
 #include <gtest/gtest.h>
 
@@ -8,27 +8,14 @@
 #include <functional>
 
 using namespace TovaroKern;
+using namespace TovaroKern::Test;
 using G = Achslasten::Groesse;
 
 namespace {
 
-Pakettyp kiste(double gewicht = 100, bool stapelbar = true) {
-    Pakettyp t;
-    t.name = "K";
-    t.laenge = 1000, t.breite = 1000, t.hoehe = 1000;
-    t.gewicht = gewicht;
-    t.anzahl = 1;
-    t.stapelbar = stapelbar;
-    return t;
-}
-
-Fahrzeug wagen() {
-    Fahrzeug f;
-    f.name = "W";
-    f.laenge = 6000, f.breite = 2400, f.hoehe = 2500;
-    f.nutzlast = 10000;
-    return f;
-}
+// One cubic metre of 100 kg that may carry others, and the vehicle it is judged in.
+const Pakettyp meterwuerfel = wuerfel(1000).gewicht(100);
+const Fahrzeug wagen = Wagen(6000, 2400, 2500).nutzlast(10000);
 
 Platzierung bei(std::int64_t typ, std::int64_t x, std::int64_t y = 0, std::int64_t z = 0,
                 std::int64_t dx = 1000, std::int64_t dy = 1000, std::int64_t dz = 1000) {
@@ -37,9 +24,9 @@ Platzierung bei(std::int64_t typ, std::int64_t x, std::int64_t y = 0, std::int64
 
 struct Beladung {
     std::vector<Platzierung> platzierungen;
-    std::vector<Pakettyp> typen{kiste()};
-    Fahrzeug fahrzeug = wagen();
-    Regeln regeln{0.8, false, false, 0, Verteilung::ersteVoll};
+    std::vector<Pakettyp> typen{meterwuerfel};
+    Fahrzeug fahrzeug = wagen;
+    Regeln regeln = Test::regeln(0.8);
     std::vector<Verstoss> pruefe() const { return Pruefer::pruefe(platzierungen, typen, fahrzeug, regeln); }
 };
 
@@ -95,7 +82,7 @@ TEST(Pruefer, JedeArtVonVerstossUndIhrBehobenerZwilling) {
         {"aufNichtStapelbar, obere Kiste zuerst",
          [](bool k) {
              Beladung l;
-             l.typen = {kiste(100, !k), kiste()};
+             l.typen = {wuerfel(1000).gewicht(100).stapelbar(!k), meterwuerfel};
              l.platzierungen = {bei(0, 0), bei(1, 0, 0, 1000)};
              return l;
          },
@@ -103,9 +90,9 @@ TEST(Pruefer, JedeArtVonVerstossUndIhrBehobenerZwilling) {
         {"auflast: der Anteil auf dem Radkasten faellt weg",
          [](bool k) {
              Beladung l;
-             Pakettyp unten = kiste();
+             Pakettyp unten = meterwuerfel;
              unten.maxAuflast = k ? 49.0 : 50.0;
-             l.typen = {unten, kiste(100)};
+             l.typen = {unten, meterwuerfel};
              l.fahrzeug.hindernisse = {{1000, 0, 0, 1000, 1000, 1000}};
              l.platzierungen = {bei(0, 0), bei(1, 500, 0, 1000)};
              return l;
@@ -122,7 +109,7 @@ TEST(Pruefer, JedeArtVonVerstossUndIhrBehobenerZwilling) {
         {"nurBoden",
          [](bool k) {
              Beladung l;
-             l.typen = {kiste(), kiste()};
+             l.typen = {meterwuerfel, meterwuerfel};
              l.typen[1].nurBoden = k;
              l.platzierungen = {bei(0, 0), bei(1, 0, 0, 1000)};
              return l;
@@ -141,7 +128,7 @@ TEST(Pruefer, JedeArtVonVerstossUndIhrBehobenerZwilling) {
          [](bool k) {
              Beladung l;
              l.regeln.abladestellenBeachten = true;
-             l.typen = {kiste(), kiste()};
+             l.typen = {meterwuerfel, meterwuerfel};
              l.typen[0].abladestelle = k ? 1 : 2;
              l.typen[1].abladestelle = k ? 2 : 1;
              l.platzierungen = {bei(0, 0), bei(1, 2000)};
@@ -153,7 +140,7 @@ TEST(Pruefer, JedeArtVonVerstossUndIhrBehobenerZwilling) {
              Beladung l;
              l.regeln.abladestellenBeachten = true;
              l.fahrzeug.zugang = Zugang::seite;
-             l.typen = {kiste(), kiste(), kiste()};
+             l.typen = {meterwuerfel, meterwuerfel, meterwuerfel};
              l.typen[1].abladestelle = 2;
              l.typen[2].abladestelle = k ? 2 : 1;
              l.platzierungen = {bei(0, 0, 700), bei(1, 0, 0, 0, 1000, 700), bei(2, 0, 1700, 0, 1000, 700)};
@@ -181,7 +168,7 @@ TEST(Pruefer, JedeArtVonVerstossUndIhrBehobenerZwilling) {
         {"achslast mit derselben Last wie das Achsmodell",
          [](bool k) {
              Beladung l;
-             l.typen = {kiste(9000)};
+             l.typen = {wuerfel(1000).gewicht(9000)};
              l.fahrzeug.laenge = 7200;
              l.fahrzeug.achsen = beispielAchsen();
              l.platzierungen = {bei(0, k ? 0 : 3100)};
@@ -214,7 +201,7 @@ TEST(Pruefer, ReihenfolgeLeereLadungUndErgebnis) {
     l.fahrzeug.nutzlast = 100;
     l.fahrzeug.tuerHoehe = 500;
     l.fahrzeug.hindernisse = {{0, 0, 0, 100, 100, 100}};
-    l.typen = {kiste(100, false), kiste(100)};
+    l.typen = {wuerfel(1000).gewicht(100).stapelbar(false), meterwuerfel};
     l.typen[1].nurBoden = true;
     l.typen[1].laenge = 1200;
     l.platzierungen = {bei(0, -10), bei(1, 0, 0, 1000)};
@@ -231,20 +218,20 @@ TEST(Pruefer, ReihenfolgeLeereLadungUndErgebnis) {
 
     // A weightless load is taken at half the length (no 0/0 centre that would hide the overloaded axle).
     Beladung leicht = leer;
-    leicht.typen = {kiste(0)};
+    leicht.typen = {wuerfel(1000)};
     leicht.platzierungen = {bei(0, 0)};
     EXPECT_EQ(leicht.pruefe(), std::vector<Verstoss>{Verstoss::achslast(G::vorne, 8000)});
 
     // The result form judges each load against its own vehicle.
     Beladung zwei;
     zwei.platzierungen = {bei(0, 0)};
-    Fahrzeug klein = wagen();
+    Fahrzeug klein = wagen;
     klein.laenge = 500;
     const Ergebnis e{
         {{0, zwei.platzierungen, 0}, {1, zwei.platzierungen, 0}}, {}, std::nullopt, std::nullopt};
-    EXPECT_EQ(Pruefer::pruefe(e, zwei.typen, {wagen(), klein}, zwei.regeln),
+    EXPECT_EQ(Pruefer::pruefe(e, zwei.typen, {wagen, klein}, zwei.regeln),
               (std::vector<std::vector<Verstoss>>{{}, {Verstoss::ausserhalb(0)}}));
-    EXPECT_TRUE(Pruefer::pruefe(Ergebnis{}, zwei.typen, {wagen()}, zwei.regeln).empty());
+    EXPECT_TRUE(Pruefer::pruefe(Ergebnis{}, zwei.typen, {wagen}, zwei.regeln).empty());
 }
 
 TEST(Verstoss, Entwicklertexte) {

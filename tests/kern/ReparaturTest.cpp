@@ -1,5 +1,5 @@
 #include "ReparaturOrakel.hpp"
-#include "TovaroKern/TovaroKern.hpp"
+#include "Testdaten.hpp"
 
 #include <gtest/gtest.h>
 
@@ -7,33 +7,9 @@
 #include <string>
 
 using namespace TovaroKern;
+using namespace TovaroKern::Test;
 
 namespace {
-
-// A cube of `seite` mm and `gewicht` kg, stackable, fixed orientation.
-Pakettyp wuerfel(std::int64_t seite, double gewicht, std::int64_t anzahl = 20) {
-    Pakettyp t;
-    t.id = UUID::zufaellig();
-    t.name = "W";
-    t.laenge = t.breite = t.hoehe = seite;
-    t.gewicht = gewicht;
-    t.anzahl = anzahl;
-    t.stapelbar = true;
-    return t;
-}
-
-Fahrzeug fahrzeug(std::int64_t L, std::int64_t B, std::int64_t H, double nutzlast,
-                  std::optional<double> kosten = std::nullopt,
-                  std::optional<std::int64_t> anzahl = std::nullopt) {
-    Fahrzeug f;
-    f.id = UUID::zufaellig();
-    f.name = "F";
-    f.laenge = L, f.breite = B, f.hoehe = H;
-    f.nutzlast = nutzlast;
-    f.kostenJeFahrt = kosten;
-    f.anzahlVerfuegbar = anzahl;
-    return f;
-}
 
 // A rigid vehicle whose only axle limit is the total weight: empty 8000 kg, so the payload the axles allow is
 // grenze − 8000 wherever it stands.
@@ -42,14 +18,6 @@ Achsen gesamtGrenze(double grenze) {
     a.vorderachse = -1200, a.hinterachse = 4300;
     a.leerVorne = 4800, a.leerHinten = 3200;
     a.grenzeGesamt.technisch = grenze;
-    return a;
-}
-
-Planungsauftrag auftrag(std::vector<Pakettyp> typen, std::vector<Fahrzeug> fahrzeuge) {
-    Planungsauftrag a;
-    a.typen = std::move(typen);
-    a.fahrzeuge = std::move(fahrzeuge);
-    a.regeln = Regeln{0.7, false, false, 0, Verteilung::ersteVoll};
     return a;
 }
 
@@ -112,7 +80,7 @@ Zufallsfall zufallsfall(std::uint64_t seed, bool vielfalt = false) {
     SplitMix64 z{seed};
     std::vector<Pakettyp> typen;
     for (std::int64_t i = 0, n = z.ganz(1, 4); i < n; ++i) {
-        auto t = wuerfel(0, static_cast<double>(z.ganz(20, 900)), z.ganz(1, 7));
+        Pakettyp t = wuerfel(0).anzahl(z.ganz(1, 7)).gewicht(static_cast<double>(z.ganz(20, 900)));
         t.laenge = z.ganz(200, 1200), t.breite = z.ganz(200, 1000), t.hoehe = z.ganz(200, 1000);
         if (vielfalt) // more and smaller pieces, so that loads have many pieces of one type
             t.anzahl *= 3, t.laenge /= 2, t.breite /= 2, t.hoehe /= 2, t.gewicht /= 4;
@@ -124,8 +92,9 @@ Zufallsfall zufallsfall(std::uint64_t seed, bool vielfalt = false) {
     }
     std::vector<Fahrzeug> fahrzeuge;
     for (std::int64_t i = 0, n = z.ganz(1, 3); i < n; ++i) {
-        auto f = fahrzeug(z.ganz(1500, 5000), z.ganz(1000, 2400), z.ganz(1000, 2400),
-                          static_cast<double>(z.ganz(500, 6000)));
+        const auto nutzlast = static_cast<double>(z.ganz(500, 6000));
+        const auto h = z.ganz(1000, 2400), b = z.ganz(1000, 2400), l = z.ganz(1500, 5000);
+        Fahrzeug f = Wagen(l, b, h).nutzlast(nutzlast);
         if (z.ganz(2))
             f.kostenJeFahrt = static_cast<double>(z.ganz(1, 1000));
         if (z.ganz(3) == 0)
@@ -172,14 +141,14 @@ Zufallsfall zufallsfall(std::uint64_t seed, bool vielfalt = false) {
 // ---- emptying the last vehicle ----
 
 TEST(Nachfuellen, NullOderEineLadungBleibt) {
-    const auto a = auftrag({wuerfel(500, 10)}, {fahrzeug(1000, 1000, 1000, 1e6)});
+    const auto a = auftrag({wuerfel(500).anzahl(20).gewicht(10)}, {Wagen(1000, 1000, 1000)});
     for (const Ergebnis& e : {Ergebnis{}, plan({ladung(a, 0, 0, 0, 1)}, {{{0, 5}, Grund::regeln}})})
         EXPECT_EQ(Planer::nachfuellen(e, a), e);
 }
 
 TEST(Nachfuellen, LeertDieLetzteUndDannDieVorletzte) {
     // Eight cubes fill one vehicle; spread 3 + 3 + 2 over three loads they all end in the first.
-    const auto a = auftrag({wuerfel(500, 10)}, {fahrzeug(1000, 1000, 1000, 1e6)});
+    const auto a = auftrag({wuerfel(500).anzahl(20).gewicht(10)}, {Wagen(1000, 1000, 1000)});
     const Ergebnis e = plan({ladung(a, 0, 0, 0, 3), ladung(a, 0, 0, 3, 6), ladung(a, 0, 0, 6, 8)});
     const Ergebnis r = Planer::nachfuellen(e, a);
     EXPECT_EQ(stueckzahlen(r), std::vector<std::int64_t>{8});
@@ -189,7 +158,7 @@ TEST(Nachfuellen, LeertDieLetzteUndDannDieVorletzte) {
 TEST(Nachfuellen, ZyklusOhneErfolgWirdGanzZurueckgenommen) {
     // The first load has room for one more cube; the second cube of the last load fits nowhere, so the move
     // of the first one is undone too.
-    const auto a = auftrag({wuerfel(500, 10)}, {fahrzeug(1000, 1000, 1000, 1e6)});
+    const auto a = auftrag({wuerfel(500).anzahl(20).gewicht(10)}, {Wagen(1000, 1000, 1000)});
     const Ergebnis e = plan({ladung(a, 0, 0, 0, 7), ladung(a, 0, 0, 7, 9)});
     EXPECT_EQ(Planer::nachfuellen(e, a), e);
 }
@@ -197,9 +166,9 @@ TEST(Nachfuellen, ZyklusOhneErfolgWirdGanzZurueckgenommen) {
 TEST(Nachfuellen, AchslastVerweigertUndNaechsteLadungNimmt) {
     // Load 0 sits exactly at its total limit (8000 + 10 × 1000 kg); the piece of the last load goes to
     // load 1.
-    auto mitAchsen = fahrzeug(2000, 1000, 1000, 1e6);
+    Fahrzeug mitAchsen = Wagen(2000, 1000, 1000);
     mitAchsen.achsen = gesamtGrenze(18000);
-    const auto a = auftrag({wuerfel(500, 1000)}, {mitAchsen, fahrzeug(1000, 1000, 1000, 1e6)});
+    const auto a = auftrag({wuerfel(500).anzahl(20).gewicht(1000)}, {mitAchsen, Wagen(1000, 1000, 1000)});
     const Ergebnis e = plan({ladung(a, 0, 0, 0, 10), ladung(a, 1, 0, 10, 11), ladung(a, 1, 0, 11, 12)});
     const Ergebnis r = Planer::nachfuellen(e, a);
     ASSERT_EQ(r.ladungen.size(), 2u);
@@ -210,7 +179,7 @@ TEST(Nachfuellen, AchslastVerweigertUndNaechsteLadungNimmt) {
 // ---- axle-load repair ----
 
 TEST(AchslastTeilen, OhneAchsdatenUnveraendert) {
-    const auto a = auftrag({wuerfel(500, 1000)}, {fahrzeug(1000, 1000, 1000, 1e6)});
+    const auto a = auftrag({wuerfel(500).anzahl(20).gewicht(1000)}, {Wagen(1000, 1000, 1000)});
     const Ergebnis e = plan({ladung(a, 0, 0, 0, 8)});
     EXPECT_EQ(Planer::achslastTeilen(e, a), e);
 }
@@ -218,12 +187,12 @@ TEST(AchslastTeilen, OhneAchsdatenUnveraendert) {
 TEST(AchslastTeilen, SchiebtZurTuerUndBehaeltAlleStuecke) {
     // 5000 kg 1000 mm from the front wall overload the front axle (limit 7500); 830 mm further back they do
     // not.
-    auto f = fahrzeug(6000, 1000, 1000, 1e6);
+    Fahrzeug f = Wagen(6000, 1000, 1000);
     Achsen ach(Achsen::Art::motorwagen);
     ach.vorderachse = -1200, ach.hinterachse = 4300, ach.leerVorne = 4800, ach.leerHinten = 3200;
     ach.grenzeVorne.technisch = 7500;
     f.achsen = ach;
-    auto a = auftrag({wuerfel(1000, 5000)}, {f});
+    auto a = auftrag({wuerfel(1000).anzahl(20).gewicht(5000)}, {f});
     const Ergebnis e = plan({ladung(a, 0, 0, 0, 1)});
     const Ergebnis r = Planer::achslastTeilen(e, a);
     ASSERT_EQ(r.ladungen.size(), 1u);
@@ -234,7 +203,7 @@ TEST(AchslastTeilen, SchiebtZurTuerUndBehaeltAlleStuecke) {
 TEST(AchslastTeilen, EntnommeneStueckeInWeitereFahrzeugeOderNichtLadbar) {
     // Twelve 1000 kg cubes on a vehicle whose total limit allows 10 000 kg: two come out. They go into a
     // second vehicle of type 0 when the cap allows one, else they end unplaced for want of a vehicle.
-    auto f = fahrzeug(3000, 1000, 1000, 1e6);
+    Fahrzeug f = Wagen(3000, 1000, 1000);
     f.achsen = gesamtGrenze(18000);
     struct Fall {
         std::int64_t maxFahrzeuge;
@@ -242,7 +211,7 @@ TEST(AchslastTeilen, EntnommeneStueckeInWeitereFahrzeugeOderNichtLadbar) {
         std::size_t nichtLadbar;
     };
     for (const Fall& fall : {Fall{5, {10, 2}, 0}, Fall{1, {10}, 2}}) {
-        auto a = auftrag({wuerfel(500, 1000)}, {f});
+        auto a = auftrag({wuerfel(500).anzahl(20).gewicht(1000)}, {f});
         a.maxFahrzeuge = fall.maxFahrzeuge;
         const Ergebnis e = plan({ladung(a, 0, 0, 0, 12)});
         const Ergebnis r = Planer::achslastTeilen(e, a);
@@ -257,9 +226,9 @@ TEST(AchslastTeilen, EntnommeneStueckeInWeitereFahrzeugeOderNichtLadbar) {
 }
 
 TEST(AchslastTeilen, EinzigesStueckBleibt) {
-    auto f = fahrzeug(3000, 1000, 1000, 1e6);
+    Fahrzeug f = Wagen(3000, 1000, 1000);
     f.achsen = gesamtGrenze(18000);
-    const auto a = auftrag({wuerfel(500, 11000)}, {f});
+    const auto a = auftrag({wuerfel(500).anzahl(20).gewicht(11000)}, {f});
     const Ergebnis e = plan({ladung(a, 0, 0, 0, 1)});
     EXPECT_EQ(Planer::achslastTeilen(e, a), e);
 }
@@ -273,12 +242,12 @@ TEST(Verkleinern, BleibtOhneVerfuegbarenGuenstigerenWagen) {
         std::vector<Fahrzeug> fahrzeuge;
     };
     const std::vector<Fall> faelle{
-        {"guenstigster", {fahrzeug(1000, 1000, 1000, 1e6, 1), fahrzeug(2000, 1000, 1000, 1e6, 5)}},
-        {"aufgebraucht", {fahrzeug(1000, 1000, 1000, 1e6, 9), fahrzeug(2000, 1000, 1000, 1e6, 5, 0)}},
-        {"ohneKosten", {fahrzeug(1000, 1000, 1000, 1e6), fahrzeug(2000, 1000, 1000, 1e6)}},
+        {"guenstigster", {Wagen(1000, 1000, 1000).kosten(1), Wagen(2000, 1000, 1000).kosten(5)}},
+        {"aufgebraucht", {Wagen(1000, 1000, 1000).kosten(9), Wagen(2000, 1000, 1000).kosten(5).anzahl(0)}},
+        {"ohneKosten", {Wagen(1000, 1000, 1000), Wagen(2000, 1000, 1000)}},
     };
     for (const auto& fall : faelle) {
-        const auto a = auftrag({wuerfel(500, 10)}, fall.fahrzeuge);
+        const auto a = auftrag({wuerfel(500).anzahl(20).gewicht(10)}, fall.fahrzeuge);
         const Ergebnis e = plan({ladung(a, 0, 0, 0, 2)});
         EXPECT_EQ(Planer::verkleinern(e, a), e) << fall.name;
     }
@@ -288,9 +257,9 @@ TEST(Verkleinern, GleicheKostenNachIndexUndFreiGewordenerWagen) {
     // Types: 0 costs 3, 1 and 2 cost 2 (1 tried first), 3 costs 1 but exists once. The last load (on 1) moves
     // to 3; that frees the one vehicle of type 1 for the first load, while 3 is no longer offered.
     auto f = [](double kosten, std::optional<std::int64_t> n) {
-        return fahrzeug(1000, 1000, 1000, 1e6, kosten, n);
+        return Wagen(1000, 1000, 1000).kosten(kosten).anzahl(n);
     };
-    const auto a = auftrag({wuerfel(500, 10)}, {f(3, {}), f(2, 1), f(2, {}), f(1, 1)});
+    const auto a = auftrag({wuerfel(500).anzahl(20).gewicht(10)}, {f(3, {}), f(2, 1), f(2, {}), f(1, 1)});
     const Ergebnis e = plan({ladung(a, 0, 0, 0, 2), ladung(a, 1, 0, 2, 4)});
     const Ergebnis r = Planer::verkleinern(e, a);
     ASSERT_EQ(r.ladungen.size(), 2u);
@@ -303,9 +272,9 @@ TEST(Verkleinern, WeitGespreizteKostenHindernDenWechselNicht) {
     // Costs 900 and 450 beside a tiny vehicle without cost (unit 1): a trip on the 450 vehicle weighs 4.5e8
     // in the cost, which a threshold on the cost would take for a piece left over. Every piece fits it, so it
     // moves.
-    const auto a =
-        auftrag({wuerfel(500, 10)}, {fahrzeug(2000, 1000, 1000, 1e6, 900),
-                                     fahrzeug(1000, 1000, 1000, 1e6, 450), fahrzeug(100, 100, 100, 1e6)});
+    const auto a = auftrag(
+        {wuerfel(500).anzahl(20).gewicht(10)},
+        {Wagen(2000, 1000, 1000).kosten(900), Wagen(1000, 1000, 1000).kosten(450), Wagen(100, 100, 100)});
     const Ergebnis e = plan({ladung(a, 0, 0, 0, 8)});
     const Ergebnis r = Planer::verkleinern(e, a);
     ASSERT_EQ(r.ladungen.size(), 1u);
@@ -329,12 +298,12 @@ TEST(Verkleinern, AchslastenDesNeuenWagensInOrdnungOderNichtSchlechter) {
         {"nichtSchlechter", 18000, 18000, 1},
     };
     for (const auto& fall : faelle) {
-        auto alt = fahrzeug(2000, 1000, 1000, 1e6, 2), neu = fahrzeug(2000, 1000, 1000, 1e6, 1);
+        Fahrzeug alt = Wagen(2000, 1000, 1000).kosten(2), neu = Wagen(2000, 1000, 1000).kosten(1);
         if (fall.grenzeAlt)
             alt.achsen = gesamtGrenze(*fall.grenzeAlt);
         if (fall.grenzeNeu)
             neu.achsen = gesamtGrenze(*fall.grenzeNeu);
-        const auto a = auftrag({wuerfel(500, 1000)}, {alt, neu});
+        const auto a = auftrag({wuerfel(500).anzahl(20).gewicht(1000)}, {alt, neu});
         const Ergebnis e = plan({ladung(a, 0, 0, 0, 12)});
         const Ergebnis r = Planer::verkleinern(e, a);
         ASSERT_EQ(r.ladungen.size(), 1u) << fall.name;
@@ -346,7 +315,7 @@ TEST(Verkleinern, AchslastenDesNeuenWagensInOrdnungOderNichtSchlechter) {
 // ---- even spreading ----
 
 TEST(Gleichmaessig, EineLadungOderGleicheAnteileUnveraendert) {
-    const auto a = auftrag({wuerfel(100, 100)}, {fahrzeug(1000, 1000, 1000, 1000)});
+    const auto a = auftrag({wuerfel(100).anzahl(20).gewicht(100)}, {Wagen(1000, 1000, 1000).nutzlast(1000)});
     for (const Ergebnis& e :
          {plan({ladung(a, 0, 0, 0, 3)}), plan({ladung(a, 0, 0, 0, 3), ladung(a, 0, 0, 3, 6)})})
         EXPECT_EQ(Planer::gleichmaessig(e, a), e);
@@ -355,7 +324,7 @@ TEST(Gleichmaessig, EineLadungOderGleicheAnteileUnveraendert) {
 TEST(Gleichmaessig, VomVollstenZumLeerstenBisAusgeglichen) {
     // Shares 0.9, 0.5 and 0.1: pieces go from the first to the third load only; the middle one stays as it
     // is.
-    const auto a = auftrag({wuerfel(100, 100)}, {fahrzeug(1000, 1000, 1000, 1000)});
+    const auto a = auftrag({wuerfel(100).anzahl(20).gewicht(100)}, {Wagen(1000, 1000, 1000).nutzlast(1000)});
     const Ergebnis e = plan({ladung(a, 0, 0, 0, 9), ladung(a, 0, 0, 9, 14), ladung(a, 0, 0, 14, 15)});
     const Ergebnis r = Planer::gleichmaessig(e, a);
     EXPECT_EQ(stueckzahlen(r), (std::vector<std::int64_t>{5, 5, 5}));
@@ -366,8 +335,8 @@ TEST(Gleichmaessig, VomVollstenZumLeerstenBisAusgeglichen) {
 TEST(Gleichmaessig, LeertKeineLadung) {
     // The small vehicle's only piece would narrow the spread from 1.0 − 0.1 to 0.2 in the big one, but the
     // small vehicle would then drive empty.
-    const auto a =
-        auftrag({wuerfel(100, 100)}, {fahrzeug(1000, 1000, 1000, 100), fahrzeug(1000, 1000, 1000, 1000)});
+    const auto a = auftrag({wuerfel(100).anzahl(20).gewicht(100)},
+                           {Wagen(1000, 1000, 1000).nutzlast(100), Wagen(1000, 1000, 1000).nutzlast(1000)});
     const Ergebnis e = plan({ladung(a, 0, 0, 0, 1), ladung(a, 1, 0, 1, 2)});
     EXPECT_EQ(Planer::gleichmaessig(e, a), e);
 }
@@ -375,9 +344,10 @@ TEST(Gleichmaessig, LeertKeineLadung) {
 TEST(Gleichmaessig, AchslastVerweigertZugUndDasNaechsteStueckGeht) {
     // Load 0 holds 100 kg, then 300 kg; the last one would overload load 1's total limit (8000 + 300), so the
     // 100 kg piece moves instead. Then load 0 is down to one piece and the pass stops.
-    auto klein = fahrzeug(1000, 1000, 1000, 2000);
+    Fahrzeug klein = Wagen(1000, 1000, 1000).nutzlast(2000);
     klein.achsen = gesamtGrenze(8300);
-    const auto a = auftrag({wuerfel(100, 100), wuerfel(100, 300)}, {fahrzeug(1000, 1000, 1000, 1000), klein});
+    const auto a = auftrag({wuerfel(100).anzahl(20).gewicht(100), wuerfel(100).anzahl(20).gewicht(300)},
+                           {Wagen(1000, 1000, 1000).nutzlast(1000), klein});
     Ladung g = ladung(a, 0, 0, 0, 1);
     g = *Aufbau::nachbauen(g, a.typen, a.fahrzeuge[0], a.regeln, std::nullopt, {{1, 0}});
     const Ergebnis e = plan({g, ladung(a, 1, 0, 1, 2)});

@@ -1,4 +1,4 @@
-#include "TovaroKern/TovaroKern.hpp"
+#include "Testdaten.hpp"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -6,29 +6,9 @@
 #include <ostream>
 
 using namespace TovaroKern;
+using namespace TovaroKern::Test;
 
 namespace {
-
-Pakettyp kiste(std::int64_t l, std::int64_t b, std::int64_t h, std::int64_t anzahl, double gewicht = 1,
-               Drehung d = Drehung::keine) {
-    Pakettyp t;
-    t.name = "K";
-    t.laenge = l, t.breite = b, t.hoehe = h;
-    t.anzahl = anzahl, t.gewicht = gewicht, t.drehung = d;
-    return t;
-}
-
-Fahrzeug raum(std::int64_t l, std::int64_t b, std::int64_t h, double nutzlast = 1e6) {
-    Fahrzeug f;
-    f.name = "F";
-    f.laenge = l, f.breite = b, f.hoehe = h, f.nutzlast = nutzlast;
-    return f;
-}
-
-Pakettyp amBoden(Pakettyp t) {
-    t.nurBoden = true;
-    return t;
-}
 
 const Regeln ohneZugabe{};
 
@@ -42,9 +22,10 @@ void PrintTo(const Schranke& s, std::ostream* os) {
 
 TEST(Schranke, HandGerechneteAnfragen) {
     // 10 m³ and 12 m³ load spaces; one-cubic-metre boxes and a 0.1 m³ box.
-    const std::vector<Fahrzeug> zwei{raum(2000, 2000, 2500, 1000), raum(2000, 2000, 3000, 1500)};
-    const Pakettyp m3 = kiste(1000, 1000, 1000, 24);
-    const Pakettyp zehntel = kiste(100, 1000, 1000, 1);
+    const std::vector<Fahrzeug> zwei{Wagen(2000, 2000, 2500).nutzlast(1000),
+                                     Wagen(2000, 2000, 3000).nutzlast(1500)};
+    const Pakettyp m3 = Typ(1000, 1000, 1000).anzahl(24).gewicht(1);
+    const Pakettyp zehntel = Typ(100, 1000, 1000).gewicht(1);
     struct Fall {
         const char* name;
         std::vector<Pakettyp> typen;
@@ -54,26 +35,39 @@ TEST(Schranke, HandGerechneteAnfragen) {
     const Fall faelle[] = {
         {"24 m3 exakt", {m3}, zwei, {2, 1, 0, 0}},
         {"24.1 m3", {m3, zehntel}, zwei, {3, 1, 0, 0}},
-        {"Gewicht genau zweimal die groesste Nutzlast", {kiste(100, 100, 100, 10, 300)}, zwei, {1, 2, 0, 0}},
+        {"Gewicht genau zweimal die groesste Nutzlast",
+         {Typ(100, 100, 100).anzahl(10).gewicht(300)},
+         zwei,
+         {1, 2, 0, 0}},
         {"ohne Fahrzeuge", {m3}, {}, {0, 0, 0, 0}},
         {"Anzahl 0 und unladbare Typen zaehlen nicht",
-         {kiste(1000, 1000, 1000, 0), kiste(100, 100, 100, 5, 2000), kiste(3000, 100, 100, 5)},
+         {Typ(1000, 1000, 1000).anzahl(0).gewicht(1), Typ(100, 100, 100).anzahl(5).gewicht(2000),
+          Typ(3000, 100, 100).anzahl(5).gewicht(1)},
          zwei,
          {0, 0, 0, 0}},
         // Floor: 2000 × 2000 = 4e6 mm². Tipping allowed: smallest face 500 × 200.
-        {"Bodenflaeche gekippt", {amBoden(kiste(1000, 500, 200, 41, 1, Drehung::alle))}, zwei, {1, 1, 2, 0}},
-        {"Bodenflaeche stehend", {amBoden(kiste(1000, 500, 200, 17))}, zwei, {1, 1, 3, 0}},
+        {"Bodenflaeche gekippt",
+         {Typ(1000, 500, 200).anzahl(41).gewicht(1).drehung(Drehung::alle).nurBoden()},
+         zwei,
+         {1, 1, 2, 0}},
+        {"Bodenflaeche stehend", {Typ(1000, 500, 200).anzahl(17).gewicht(1).nurBoden()}, zwei, {1, 1, 3, 0}},
         // Large: over half of the space on all three axes in every fitting orientation.
-        {"grosse Stuecke", {kiste(600, 600, 600, 3)}, {raum(1000, 1000, 1000)}, {1, 1, 0, 3}},
-        {"eine Achse bis zur Haelfte", {kiste(600, 600, 500, 3)}, {raum(1000, 1000, 1000)}, {1, 1, 0, 0}},
+        {"grosse Stuecke",
+         {Typ(600, 600, 600).anzahl(3).gewicht(1)},
+         {Wagen(1000, 1000, 1000)},
+         {1, 1, 0, 3}},
+        {"eine Achse bis zur Haelfte",
+         {Typ(600, 600, 500).anzahl(3).gewicht(1)},
+         {Wagen(1000, 1000, 1000)},
+         {1, 1, 0, 0}},
         {"ein groesseres Fahrzeug nimmt zwei",
-         {kiste(600, 600, 600, 3)},
-         {raum(1000, 1000, 1000), raum(1300, 1300, 1300)},
+         {Typ(600, 600, 600).anzahl(3).gewicht(1)},
+         {Wagen(1000, 1000, 1000), Wagen(1300, 1300, 1300)},
          {1, 1, 0, 0}},
         // Only the fitting orientations count: the type fits only lying along x, and there it is large.
         {"nur passende Ausrichtungen",
-         {kiste(1500, 600, 600, 2, 1, Drehung::alle)},
-         {raum(1600, 1000, 1000)},
+         {Typ(1500, 600, 600).anzahl(2).gewicht(1).drehung(Drehung::alle)},
+         {Wagen(1600, 1000, 1000)},
          {1, 1, 0, 2}},
     };
     for (const auto& f : faelle)
@@ -113,15 +107,16 @@ TEST(Schranke, NieUeberDemOptimum) {
     mitZugabe.zugabe = 10;
     for (std::int64_t k = 1; k <= 7; ++k) {
         // 2400 × 1200 × 1000 holds 2 × 3 × 2 boxes of 1200 × 400 × 500 (with the allowance: 1190 × 390 + 10).
-        const Fahrzeug f = raum(2400, 1200, 1000, 1200);
-        const auto s =
-            Schranke::berechne({kiste(1190, 390, 500, 12 * k, 100, Drehung::hochachse)}, {f}, mitZugabe);
+        const Fahrzeug f = Wagen(2400, 1200, 1000).nutzlast(1200);
+        const auto s = Schranke::berechne(
+            {Typ(1190, 390, 500).anzahl(12 * k).gewicht(100).drehung(Drehung::hochachse)}, {f}, mitZugabe);
         EXPECT_EQ(s, (Schranke{k, k, 0, 0})) << k;
         // One layer of floor-only boxes, 6 per load.
-        const auto b = Schranke::berechne({amBoden(kiste(1200, 400, 1000, 6 * k, 200))}, {f}, ohneZugabe);
+        const auto b =
+            Schranke::berechne({Typ(1200, 400, 1000).anzahl(6 * k).gewicht(200).nurBoden()}, {f}, ohneZugabe);
         EXPECT_EQ(b, (Schranke{k, k, k, 0})) << k;
         // One box per load that fills it.
-        const auto g = Schranke::berechne({kiste(2400, 1200, 1000, k, 1200)}, {f}, ohneZugabe);
+        const auto g = Schranke::berechne({Typ(2400, 1200, 1000).anzahl(k).gewicht(1200)}, {f}, ohneZugabe);
         EXPECT_EQ(g, (Schranke{k, k, 0, k})) << k;
     }
 }
@@ -131,21 +126,23 @@ TEST(Schranke, NieUeberDemOptimum) {
 TEST(Schranke, HindernisseZaehlenNurInnenUndEinmal) {
     // The lower half of a 1000³ space is blocked by two overlapping boxes, one reaching out through the door,
     // and one more box lying wholly outside. The upper half takes four 500³ boxes.
-    Fahrzeug f = raum(1000, 1000, 1000);
+    Fahrzeug f = Wagen(1000, 1000, 1000);
     f.hindernisse = {{0, 0, 0, 600, 1000, 500},
                      {400, 0, 0, 600, 1000, 500},
                      {900, -200, 0, 700, 1400, 500},
                      {1200, 0, 0, 300, 300, 300}};
     EXPECT_EQ(freiesVolumen(f), Volumensumme(500'000'000));
     for (std::int64_t k = 1; k <= 5; ++k)
-        EXPECT_EQ(Schranke::berechne({kiste(500, 500, 500, 4 * k)}, {f}, ohneZugabe).volumen, k) << k;
+        EXPECT_EQ(Schranke::berechne({Typ(500, 500, 500).anzahl(4 * k).gewicht(1)}, {f}, ohneZugabe).volumen,
+                  k)
+            << k;
 }
 
 TEST(Schranke, FreiesVolumenWieAbgezaehlt) {
     // Random obstacles on a 10-unit grid, in and around a 10 × 8 × 6 space, checked against counting cells.
     SplitMix64 z{42};
     for (int runde = 0; runde < 200; ++runde) {
-        Fahrzeug f = raum(10, 8, 6);
+        Fahrzeug f = Wagen(10, 8, 6);
         const std::int64_t anzahl = z.ganz(0, 6);
         for (std::int64_t i = 0; i < anzahl; ++i)
             f.hindernisse.push_back(

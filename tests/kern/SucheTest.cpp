@@ -1,4 +1,4 @@
-#include "TovaroKern/TovaroKern.hpp"
+#include "Testdaten.hpp"
 
 #include <gtest/gtest.h>
 
@@ -6,17 +6,9 @@
 #include <map>
 
 using namespace TovaroKern;
+using Test::Wagen;
 
 namespace {
-
-Fahrzeug wuerfelraum(std::optional<double> kosten = std::nullopt) {
-    Fahrzeug f;
-    f.name = "F";
-    f.laenge = f.breite = f.hoehe = 1000;
-    f.nutzlast = 1e6;
-    f.kostenJeFahrt = kosten;
-    return f;
-}
 
 // A load of vehicle v filled to the given number of eighths of its 1000³ space with 500³ boxes.
 Ladung achtel(std::int64_t v, std::int64_t anzahl) {
@@ -49,7 +41,7 @@ Ergebnis ergebnis(std::vector<Ladung> ladungen, std::vector<NichtLadbar> nichtLa
 } // namespace
 
 TEST(Bewerter, KostenDerGrundfaelle) {
-    Bewerter b = bewerter({wuerfelraum(), wuerfelraum(2.0)});
+    Bewerter b = bewerter({Wagen(1000, 1000, 1000), Wagen(1000, 1000, 1000).kosten(2.0)});
     EXPECT_EQ(b.einheit, 1.0); // an unset cost counts 1
     const Ergebnis leer;
     const Ergebnis voll = ergebnis({achtel(0, 8)});
@@ -67,7 +59,7 @@ TEST(Bewerter, KostenDerGrundfaelle) {
     EXPECT_EQ(b.kosten(voll), 1e6 + 1e8);
 
     // A load space without volume counts as empty.
-    Bewerter c = bewerter({wuerfelraum()});
+    Bewerter c = bewerter({Wagen(1000, 1000, 1000)});
     c.fahrzeuge[0].hoehe = 0;
     EXPECT_EQ(c.fuellgrade(ergebnis({achtel(0, 1)})), (std::vector<double>{0.0}));
 }
@@ -82,7 +74,7 @@ TEST(Bewerter, FahrtenWiegenNieEinUngeladenesStueckAuf) {
         for (const std::int64_t maxFahrzeuge : {1, 50, 200, 100'000}) {
             std::vector<Fahrzeug> fahrzeuge;
             for (const auto& k : kosten)
-                fahrzeuge.push_back(wuerfelraum(k));
+                fahrzeuge.push_back(Wagen(1000, 1000, 1000).kosten(k));
             // Both units: the one this system uses and the plain smallest cost with its 1e-9 floor.
             double schlichteEinheit = 1e300;
             for (const auto& f : fahrzeuge)
@@ -104,16 +96,21 @@ TEST(Bewerter, FahrtenWiegenNieEinUngeladenesStueckAuf) {
 
 TEST(Bewerter, FahrtkostenGenauUndGeordnet) {
     // Ordinary spreads keep the plain ratio bit for bit, also with a free vehicle in the list.
-    const Bewerter gewoehnlich = bewerter({wuerfelraum(1.5), wuerfelraum(3.0), wuerfelraum(4000.0)});
+    const Bewerter gewoehnlich =
+        bewerter({Wagen(1000, 1000, 1000).kosten(1.5), Wagen(1000, 1000, 1000).kosten(3.0),
+                  Wagen(1000, 1000, 1000).kosten(4000.0)});
     EXPECT_EQ(gewoehnlich.einheit, 1.5);
     EXPECT_EQ(gewoehnlich.kosten(ergebnis({achtel(2, 8), achtel(1, 8)})), 1e6 * (4000.0 / 1.5 + 3.0 / 1.5));
-    const Bewerter mitFreiem = bewerter({wuerfelraum(0.0), wuerfelraum(2.0), wuerfelraum(3.0)});
+    const Bewerter mitFreiem =
+        bewerter({Wagen(1000, 1000, 1000).kosten(0.0), Wagen(1000, 1000, 1000).kosten(2.0),
+                  Wagen(1000, 1000, 1000).kosten(3.0)});
     EXPECT_EQ(mitFreiem.einheit, 2.0);
     EXPECT_EQ(mitFreiem.kosten(ergebnis({achtel(0, 8), achtel(2, 8)})), 1e6 * 1.5);
-    EXPECT_EQ(bewerter({wuerfelraum(0.0)}).einheit, 1.0);
+    EXPECT_EQ(bewerter({Wagen(1000, 1000, 1000).kosten(0.0)}).einheit, 1.0);
 
     // Beyond the bound a dearer vehicle still costs more, and a second trip more than one.
-    const Bewerter weit = bewerter({wuerfelraum(1.0), wuerfelraum(1e6), wuerfelraum(1e7)});
+    const Bewerter weit = bewerter({Wagen(1000, 1000, 1000).kosten(1.0), Wagen(1000, 1000, 1000).kosten(1e6),
+                                    Wagen(1000, 1000, 1000).kosten(1e7)});
     const auto einzeln = [&](std::int64_t v) { return weit.kosten(ergebnis({achtel(v, 8)})); };
     EXPECT_LT(einzeln(0), einzeln(1));
     EXPECT_LT(einzeln(1), einzeln(2));
@@ -121,12 +118,12 @@ TEST(Bewerter, FahrtkostenGenauUndGeordnet) {
 }
 
 TEST(Planer, FolgeNachVolumen) {
-    std::vector<Fahrzeug> f(4, wuerfelraum());
+    std::vector<Fahrzeug> f(4, Wagen(1000, 1000, 1000));
     const std::int64_t laengen[] = {10, 30, 20, 30};
     for (std::size_t i = 0; i < 4; ++i)
         f[i].laenge = laengen[i], f[i].breite = f[i].hoehe = 1;
     EXPECT_EQ(Planer::folge(2, f), (std::vector<std::int64_t>{2, 1, 3, 0}));
-    EXPECT_EQ(Planer::folge(0, {wuerfelraum()}), (std::vector<std::int64_t>{0}));
+    EXPECT_EQ(Planer::folge(0, {Wagen(1000, 1000, 1000)}), (std::vector<std::int64_t>{0}));
 }
 
 TEST(Zug, OhneStueckeNurDieRegel) {

@@ -1,4 +1,4 @@
-#include "TovaroKern/TovaroKern.hpp"
+#include "Testdaten.hpp"
 
 #include "Ressourcen.hpp"
 
@@ -22,27 +22,23 @@ Fahrzeugvorlage vorlage(const char* art) {
 }
 
 // A vehicle that differs from the template in every field the template sets.
-Fahrzeug fahrzeug() {
-    Fahrzeug f;
-    f.id = UUID::zufaellig();
-    f.name = "Alt";
-    f.laenge = 1, f.breite = 2, f.hoehe = 3;
-    f.nutzlast = 9000;
-    f.tuerBreite = 2400, f.tuerHoehe = 2500;
-    f.zugang = Zugang::seite;
-    f.hindernisse = {{0, 0, 0, 1000, 300, 250}};
-    f.anzahlVerfuegbar = 2;
-    f.kostenJeFahrt = 3.5;
-    f.massgebendesGewicht = 18000;
-    f.aufbau = "alt";
-    f.quelle = "alt";
-    return f;
-}
+const Fahrzeug alt = Test::Wagen(1, 2, 3)
+                         .name("Alt")
+                         .nutzlast(9000)
+                         .tuer(2400, 2500)
+                         .zugang(Zugang::seite)
+                         .hindernisse({{0, 0, 0, 1000, 300, 250}})
+                         .anzahl(2)
+                         .kosten(3.5)
+                         .massgebendesGewicht(18000)
+                         .aufbau("alt")
+                         .quelle("alt")
+                         .mitId();
 
 } // namespace
 
 TEST(Fahrzeugvorlage, AnwendenSetztDieVorlageUndBehaeltDieIdentitaet) {
-    const Fahrzeug f = fahrzeug();
+    const Fahrzeug f = alt;
     Fahrzeugvorlage v = vorlage("motorwagen");
     Fahrzeug erwartet = f;
     erwartet.name = "Koffer";
@@ -80,7 +76,7 @@ TEST(Fahrzeugvorlage, AchsdatenBleibenNurBeiPassenderArt) {
         {Achsen::Art::motorwagen, "Sattelzug", true},
     };
     for (const auto& fall : faelle) {
-        Fahrzeug f = fahrzeug();
+        Fahrzeug f = alt;
         Achsen a(fall.art);
         a.hinterachse = 4100, a.grenzeHinten = {11500, 11500};
         f.achsen = a;

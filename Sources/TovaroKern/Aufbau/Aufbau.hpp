@@ -1,0 +1,49 @@
+#pragma once
+
+// Fleet filling: turns one search candidate (piece order, orientation per position, placement rule, order of
+// vehicle kinds) into loads plus the reasons of every piece left over. The decoder of every search state.
+
+#include "TovaroKern/Aufbau/Vorbereitung.hpp"
+#include "TovaroKern/Modell/Ergebnis.hpp"
+#include "TovaroKern/Modell/Zufall.hpp"
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <vector>
+
+namespace TovaroKern::Aufbau {
+
+// Vehicle kind index -> loads of that kind already in use elsewhere; a missing kind counts 0.
+using Verbraucht = std::map<std::int64_t, std::int64_t>;
+
+// Fills the vehicle kinds of `folge` one after another with the pieces in `reihenfolge` (each with its entry
+// of `ausrichtung`, or free) and names the reason of every piece left over.
+Ergebnis planeFuhrpark(const std::vector<Pakettyp>& typen, const std::vector<Fahrzeug>& fahrzeuge,
+                       const std::vector<std::int64_t>& folge, const Regeln& regeln,
+                       const std::vector<Stueck>& reihenfolge,
+                       const std::optional<std::vector<std::optional<std::int64_t>>>& ausrichtung,
+                       std::int64_t setzregel, std::int64_t maxFahrzeuge, const Verbraucht& verbraucht,
+                       std::optional<SplitMix64> mischer);
+
+// The same over a prepared request (its types, vehicles and rules), with its type data shared instead of
+// derived anew: the form the search's hot path calls. The result equals that of the form above.
+Ergebnis planeFuhrpark(const Vorbereitung& vorbereitung, const std::vector<std::int64_t>& folge,
+                       const std::vector<Stueck>& reihenfolge,
+                       const std::optional<std::vector<std::optional<std::int64_t>>>& ausrichtung,
+                       std::int64_t setzregel, std::int64_t maxFahrzeuge, const Verbraucht& verbraucht,
+                       std::optional<SplitMix64> mischer);
+
+// The fleet filling for one vehicle; every load's `fahrzeug` becomes `fahrzeugIndex`.
+Ergebnis plane(const std::vector<Pakettyp>& typen, const Fahrzeug& fahrzeug, std::int64_t fahrzeugIndex,
+               const Regeln& regeln, const std::vector<Stueck>& reihenfolge,
+               const std::optional<std::vector<std::optional<std::int64_t>>>& ausrichtung,
+               std::int64_t setzregel, std::int64_t maxFahrzeuge, std::optional<SplitMix64> mischer);
+
+// Rebuilds a load placement by placement (keeping each piece's orientation), optionally without one piece and
+// with extra pieces placed freely; none when a piece finds no place.
+std::optional<Ladung> nachbauen(const Ladung& ladung, const std::vector<Pakettyp>& typen,
+                                const Fahrzeug& fahrzeug, const Regeln& regeln,
+                                const std::optional<Stueck>& ohne, const std::vector<Stueck>& dazu);
+
+} // namespace TovaroKern::Aufbau

@@ -1,0 +1,558 @@
+#include "TovaroKern/Daten/CSVImport.hpp"
+
+#include "TovaroKern/Modell/Grenzen.hpp"
+#include "TovaroKern/Modell/UUID.hpp"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <system_error>
+
+namespace TovaroKern::CSVImport {
+
+namespace {
+
+// ---- Text: UTF-8 with a Latin-1 fallback, lowercasing and canonical composition for the name comparisons
+// ----
+
+// One well-formed UTF-8 sequence at i (no overlong forms, surrogates or values beyond U+10FFFF); i moves past
+// it. A malformed sequence gives nothing and leaves i.
+std::optional<char32_t> utf8Zeichen(std::string_view s, std::size_t& i) {
+    const auto b0 = static_cast<unsigned char>(s[i]);
+    if (b0 < 0x80)
+        return ++i, char32_t{b0};
+    std::size_t folge;
+    char32_t cp;
+    unsigned char lo = 0x80, hi = 0xBF; // allowed range of the first continuation byte
+    if (b0 >= 0xC2 && b0 <= 0xDF)
+        folge = 1, cp = b0 & 0x1F;
+    else if (b0 >= 0xE0 && b0 <= 0xEF) {
+        folge = 2, cp = b0 & 0x0F;
+        if (b0 == 0xE0)
+            lo = 0xA0; // overlong
+        if (b0 == 0xED)
+            hi = 0x9F; // surrogates
+    } else if (b0 >= 0xF0 && b0 <= 0xF4) {
+        folge = 3, cp = b0 & 0x07;
+        if (b0 == 0xF0)
+            lo = 0x90; // overlong
+        if (b0 == 0xF4)
+            hi = 0x8F; // beyond U+10FFFF
+    } else
+        return std::nullopt;
+    if (s.size() - i <= folge)
+        return std::nullopt;
+    for (std::size_t k = 1; k <= folge; ++k) {
+        const auto b = static_cast<unsigned char>(s[i + k]);
+        if (b < lo || b > hi)
+            return std::nullopt;
+        cp = (cp << 6) | (b & 0x3F);
+        lo = 0x80, hi = 0xBF;
+    }
+    i += folge + 1;
+    return cp;
+}
+
+// One character of a cell: a malformed byte stands for its Latin-1 character, so no input is ever lost or
+// misread.
+char32_t zeichen(std::string_view s, std::size_t& i) {
+    if (auto cp = utf8Zeichen(s, i))
+        return *cp;
+    return static_cast<unsigned char>(s[i++]);
+}
+
+void anhaengen(std::string& aus, char32_t cp) {
+    if (cp < 0x80)
+        aus += static_cast<char>(cp);
+    else if (cp < 0x800) {
+        aus += static_cast<char>(0xC0 | (cp >> 6));
+        aus += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        aus += static_cast<char>(0xE0 | (cp >> 12));
+        aus += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        aus += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        aus += static_cast<char>(0xF0 | (cp >> 18));
+        aus += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        aus += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        aus += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+}
+
+// The file's bytes as UTF-8 text: unchanged when they are valid UTF-8 throughout, else read as ISO Latin-1
+// (every byte one character). Checking first means a Latin-1 "Länge" never turns into a broken UTF-8
+// sequence.
+std::string alsText(std::string_view bytes) {
+    std::size_t i = 0;
+    while (i < bytes.size() && utf8Zeichen(bytes, i)) {
+    }
+    if (i == bytes.size())
+        return std::string(bytes);
+    std::string aus;
+    aus.reserve(bytes.size() * 2);
+    for (const char c : bytes)
+        anhaengen(aus, static_cast<unsigned char>(c));
+    return aus;
+}
+
+// Lowercase as far as it matters for the comparisons: every name and word is made of ASCII and Latin-1
+// letters, so only characters whose lowercase lies there need mapping (the Kelvin and Ångström signs stand
+// for K and Å).
+char32_t klein(char32_t c) {
+    if (c >= U'A' && c <= U'Z')
+        return c + 32;
+    if (c >= 0xC0 && c <= 0xDE && c != 0xD7)
+        return c + 32;
+    if (c == 0x212A)
+        return U'k';
+    if (c == 0x212B)
+        return 0xE5;
+    return c;
+}
+
+// A lowercase letter with a combining mark and its precomposed form: "la\u0308nge" and "länge" are the same
+// text.
+struct Komposition {
+    char32_t basis, zeichen, ergebnis;
+};
+constexpr Komposition kompositionen[] = {
+    {U'a', 0x300, 0xE0}, {U'e', 0x300, 0xE8}, {U'i', 0x300, 0xEC}, {U'o', 0x300, 0xF2}, {U'u', 0x300, 0xF9},
+    {U'a', 0x301, 0xE1}, {U'e', 0x301, 0xE9}, {U'i', 0x301, 0xED}, {U'o', 0x301, 0xF3}, {U'u', 0x301, 0xFA},
+    {U'y', 0x301, 0xFD}, {U'a', 0x302, 0xE2}, {U'e', 0x302, 0xEA}, {U'i', 0x302, 0xEE}, {U'o', 0x302, 0xF4},
+    {U'u', 0x302, 0xFB}, {U'a', 0x303, 0xE3}, {U'n', 0x303, 0xF1}, {U'o', 0x303, 0xF5}, {U'a', 0x308, 0xE4},
+    {U'e', 0x308, 0xEB}, {U'i', 0x308, 0xEF}, {U'o', 0x308, 0xF6}, {U'u', 0x308, 0xFC}, {U'y', 0x308, 0xFF},
+    {U'a', 0x30A, 0xE5}, {U'c', 0x327, 0xE7},
+};
+
+// The comparison form of a text: lowercased, combining marks composed onto their letter.
+std::u32string vergleichsform(std::string_view text) {
+    std::u32string aus;
+    for (std::size_t i = 0; i < text.size();) {
+        char32_t c = klein(zeichen(text, i));
+        if (c == 0x340)
+            c = 0x300; // the tone marks are canonically the grave and acute accents
+        if (c == 0x341)
+            c = 0x301;
+        if (!aus.empty()) {
+            const auto k =
+                std::find_if(std::begin(kompositionen), std::end(kompositionen),
+                             [&](const Komposition& k) { return k.basis == aus.back() && k.zeichen == c; });
+            if (k != std::end(kompositionen)) {
+                aus.back() = k->ergebnis;
+                continue;
+            }
+        }
+        aus += c;
+    }
+    return aus;
+}
+
+std::string utf8(std::u32string_view text) {
+    std::string aus;
+    for (const char32_t c : text)
+        anhaengen(aus, c);
+    return aus;
+}
+
+template <class S> S getrimmt(S s) {
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
+        s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t'))
+        s.remove_suffix(1);
+    return s;
+}
+
+// A cell lowercased, composed and trimmed of spaces and tabs, as the word lists are written.
+std::string wort(std::string_view zelle) {
+    const std::u32string f = vergleichsform(zelle);
+    return utf8(getrimmt(std::u32string_view(f)));
+}
+
+// ---- The bracketed note of a header cell: \s*[\(\[].*[\)\]]\s* ----
+
+// White space as the note's pattern counts it (the Unicode White_Space characters).
+bool leerraum(char32_t c) {
+    return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
+           (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F ||
+           c == 0x3000;
+}
+
+// The note's ".*" stops at line ends.
+bool zeilenende(char32_t c) {
+    return (c >= 0x0A && c <= 0x0D) || c == 0x85 || c == 0x2028 || c == 0x2029;
+}
+
+// Removes every note: from an opening parenthesis or square bracket to the last closing one on the same line,
+// with the white space around it. Linear: the last closing bracket of each line is found in one pass from the
+// right.
+std::u32string ohneNotiz(const std::u32string& s) {
+    constexpr std::size_t keine = std::u32string::npos;
+    std::vector<std::size_t> letzteSchliessende(s.size() + 1, keine); // after position p, on p's line
+    for (std::size_t p = s.size(); p-- > 0;) {
+        letzteSchliessende[p] = zeilenende(s[p]) ? keine : letzteSchliessende[p + 1];
+        if ((s[p] == U')' || s[p] == U']') && letzteSchliessende[p] == keine)
+            letzteSchliessende[p] = p;
+    }
+    std::u32string aus;
+    std::size_t i = 0;    // first character not yet copied
+    std::size_t lauf = 0; // start of the white space run that ends before p
+    for (std::size_t p = 0; p < s.size(); ++p) {
+        if ((s[p] == U'(' || s[p] == U'[') && letzteSchliessende[p + 1] != keine) {
+            std::size_t ende = letzteSchliessende[p + 1] + 1;
+            while (ende < s.size() && leerraum(s[ende]))
+                ++ende;
+            aus.append(s, i, std::max(lauf, i) - i);
+            i = lauf = ende;
+            p = ende - 1;
+        } else if (!leerraum(s[p]))
+            lauf = p + 1;
+    }
+    aus.append(s, std::min(i, s.size()));
+    return aus;
+}
+
+// ---- Numbers ----
+
+bool hexziffer(char c) {
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+
+// For a number too large or too small for a double: whether it is too large, from the order of magnitude of
+// its first significant digit (digits before the point, or leading zeros after it) plus the exponent.
+bool zuGross(std::string_view r, bool hex) {
+    const auto ziffer = [&](char c) { return hex ? hexziffer(c) : c >= '0' && c <= '9'; };
+    std::size_t i = 0;
+    std::int64_t ganz = 0, nullen = 0;
+    bool signifikant = false;
+    for (; i < r.size() && ziffer(r[i]); ++i)
+        if (signifikant || r[i] != '0')
+            signifikant = true, ++ganz;
+    if (i < r.size() && r[i] == '.') {
+        for (++i; i < r.size() && ziffer(r[i]); ++i) {
+            if (!signifikant && r[i] == '0')
+                ++nullen;
+            else
+                signifikant = true;
+        }
+    }
+    std::int64_t exponent = 0;
+    if (i < r.size() && (r[i] == (hex ? 'p' : 'e') || r[i] == (hex ? 'P' : 'E'))) {
+        const bool minus = ++i < r.size() && r[i] == '-';
+        if (i < r.size() && (r[i] == '-' || r[i] == '+'))
+            ++i;
+        for (; i < r.size() && r[i] >= '0' && r[i] <= '9'; ++i)
+            exponent = std::min<std::int64_t>(exponent * 10 + (r[i] - '0'), 1'000'000'000'000);
+        if (minus)
+            exponent = -exponent;
+    }
+    return (ganz > 0 ? ganz : -nullen) * (hex ? 4 : 1) + exponent > 0;
+}
+
+// The whole-number form of a value, when it has one in 64 bits.
+std::optional<std::int64_t> ganzzahl(double v) {
+    if (!(v > -9.2e18 && v < 9.2e18))
+        return std::nullopt;
+    return static_cast<std::int64_t>(v);
+}
+
+// ---- Word lists ----
+
+constexpr std::string_view namenName[] = {"name",         "bezeichnung", "artikel",
+                                          "beschreibung", "désignation", "designation",
+                                          "description",  "descrizione", "nome"};
+constexpr std::string_view namenLaenge[] = {"länge", "laenge", "l", "length", "longueur", "lunghezza"};
+constexpr std::string_view namenBreite[] = {"breite", "b", "width", "largeur", "larghezza"};
+constexpr std::string_view namenHoehe[] = {"höhe", "hoehe", "h", "height", "hauteur", "altezza"};
+constexpr std::string_view namenGewicht[] = {"gewicht", "kg", "weight", "poids", "peso"};
+constexpr std::string_view namenAnzahl[] = {"anzahl",   "menge", "stück",    "stk",    "qty",
+                                            "quantity", "count", "quantité", "nombre", "quantità"};
+constexpr std::string_view namenAbladestelle[] = {"abladestelle", "stopp", "stop",
+                                                  "halt",         "arrêt", "fermata"};
+constexpr std::string_view namenStapelbar[] = {"stapelbar", "stackable", "gerbable", "impilabile"};
+constexpr std::string_view namenDrehung[] = {"drehung", "drehen", "rotation", "rotazione"};
+
+constexpr std::string_view nichtStapelbar[] = {"nein", "no", "non", "0", "false", "falsch", "n"};
+constexpr std::string_view keineDrehung[] = {"keine", "nein", "no", "none", "aucune", "nessuna"};
+constexpr std::string_view alleDrehungen[] = {"alle", "beliebig", "all", "toutes", "tutte", "kippen"};
+
+bool enthaelt(std::span<const std::string_view> liste, std::string_view w) {
+    return std::find(liste.begin(), liste.end(), w) != liste.end();
+}
+
+const std::string meldungMasse = "Länge, Breite oder Höhe fehlt oder ist keine Zahl";
+const std::string meldungGewicht = "Gewicht negativ";
+const std::string meldungGewichtGross = "Gewicht zu gross";
+const std::string meldungAnzahl = "Anzahl ausserhalb 1–10 000";
+constexpr std::int64_t maxAnzahlJeZeile = 10'000;
+
+} // namespace
+
+std::span<const std::string_view> namen(Feld feld) {
+    switch (feld) {
+    case Feld::name:
+        return namenName;
+    case Feld::laenge:
+        return namenLaenge;
+    case Feld::breite:
+        return namenBreite;
+    case Feld::hoehe:
+        return namenHoehe;
+    case Feld::gewicht:
+        return namenGewicht;
+    case Feld::anzahl:
+        return namenAnzahl;
+    case Feld::abladestelle:
+        return namenAbladestelle;
+    case Feld::stapelbar:
+        return namenStapelbar;
+    case Feld::drehung:
+        return namenDrehung;
+    }
+    return {};
+}
+
+Tabelle zerlege(std::string_view roh) {
+    const std::string ganz = alsText(roh);
+    std::string_view text = ganz;
+    if (text.starts_with("\xEF\xBB\xBF"))
+        text.remove_prefix(3); // byte-order mark
+
+    Tabelle tabelle;
+
+    // The separator: the one most frequent outside quotes in the header line (the first non-empty line, split
+    // at any line end); ";" loses every tie, "," wins a tie with the tab.
+    {
+        constexpr std::string_view enden[] = {"\n",       "\v",           "\f",          "\r",
+                                              "\xC2\x85", "\xE2\x80\xA8", "\xE2\x80\xA9"};
+        std::string_view rest = text, kopfzeile;
+        while (!rest.empty() && kopfzeile.empty()) {
+            std::size_t ende = rest.size(), laenge = 0;
+            for (const auto e : enden)
+                if (const auto p = rest.find(e); p < ende)
+                    ende = p, laenge = e.size();
+            kopfzeile = rest.substr(0, ende);
+            rest.remove_prefix(std::min(rest.size(), ende + laenge));
+        }
+        std::int64_t semikolon = 0, komma = 0, tab = 0;
+        bool inAnfuehrung = false;
+        for (const char c : kopfzeile) {
+            if (c == '"')
+                inAnfuehrung = !inAnfuehrung;
+            else if (inAnfuehrung)
+                continue;
+            else if (c == ';')
+                ++semikolon;
+            else if (c == ',')
+                ++komma;
+            else if (c == '\t')
+                ++tab;
+        }
+        tabelle.trenner = (semikolon > komma && semikolon > tab) ? ';' : (tab > komma ? '\t' : ',');
+    }
+
+    // The rows. Separators, quotes and line ends are ASCII and never part of a multi-byte UTF-8 sequence, so
+    // the walk may go byte by byte.
+    std::vector<std::vector<std::string>> zeilen;
+    std::vector<std::string> zeile;
+    std::string feld;
+    bool inAnfuehrung = false;
+    const auto zeileEnde = [&] {
+        zeile.push_back(std::move(feld));
+        feld.clear();
+        if (!(zeile.size() == 1 && getrimmt(std::string_view(zeile[0])).empty()))
+            zeilen.push_back(std::move(zeile));
+        zeile.clear();
+    };
+    const bool ohneSchluss = text.empty() || text.back() != '\n';
+    for (std::size_t i = 0; i < text.size() + (ohneSchluss ? 1 : 0); ++i) {
+        const char c = i < text.size() ? text[i] : '\n';
+        const char naechstes = i + 1 < text.size() ? text[i + 1] : '\n';
+        if (inAnfuehrung) {
+            if (c != '"')
+                feld += c;
+            else if (i + 1 < text.size() && naechstes == '"')
+                feld += '"', ++i;
+            else
+                inAnfuehrung = false;
+        } else if (c == '"')
+            inAnfuehrung = true;
+        else if (c == tabelle.trenner) {
+            zeile.push_back(std::move(feld));
+            feld.clear();
+        } else if (c == '\n' || c == '\r') {
+            if (c == '\r' && i + 1 < text.size() && naechstes == '\n')
+                ++i; // CR LF is one line end
+            zeileEnde();
+        } else
+            feld += c;
+    }
+
+    if (!zeilen.empty()) {
+        for (const auto& zelle : zeilen.front())
+            tabelle.kopf.emplace_back(getrimmt(std::string_view(zelle)));
+        tabelle.zeilen.assign(std::make_move_iterator(zeilen.begin() + 1),
+                              std::make_move_iterator(zeilen.end()));
+    }
+    return tabelle;
+}
+
+Zuordnung zuordnung(const std::vector<std::string>& kopf) {
+    Zuordnung z;
+    for (std::size_t i = 0; i < kopf.size(); ++i) {
+        const std::u32string ohne = ohneNotiz(vergleichsform(kopf[i]));
+        const std::string zelle = utf8(getrimmt(std::u32string_view(ohne)));
+        for (const Feld f : alleFaelle<Feld>())
+            if (!z.contains(f) && enthaelt(namen(f), zelle)) {
+                z[f] = static_cast<std::int64_t>(i);
+                break;
+            }
+    }
+    return z;
+}
+
+double faktor(const std::vector<std::string>& kopf, const Zuordnung& zuordnung) {
+    const auto it = zuordnung.find(Feld::laenge);
+    if (it == zuordnung.end() || it->second < 0 || it->second >= static_cast<std::int64_t>(kopf.size()))
+        return 10;
+    const std::string zelle = utf8(vergleichsform(kopf[static_cast<std::size_t>(it->second)]));
+    const auto hat = [&](std::string_view s) { return zelle.find(s) != std::string::npos; };
+    if (hat("(mm)") || hat("[mm]"))
+        return 1;
+    if (hat("(m)") || hat("[m]"))
+        return 1000;
+    return 10;
+}
+
+std::optional<double> zahl(std::string_view text) {
+    text = getrimmt(text);
+    std::string s;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text.substr(i).starts_with("\xE2\x80\x99"))
+            i += 2; // right single quotation mark
+        else if (text[i] == ',')
+            s += '.';
+        else if (text[i] != '\'' && text[i] != ' ')
+            s += text[i];
+    }
+    // The C syntax: an optional sign, then a decimal or "0x" hexadecimal number, infinity or not-a-number.
+    std::string_view r = s;
+    bool negativ = false;
+    if (!r.empty() && (r[0] == '+' || r[0] == '-'))
+        negativ = r[0] == '-', r.remove_prefix(1);
+    auto format = std::chars_format::general;
+    if (r.size() > 2 && r[0] == '0' && (r[1] == 'x' || r[1] == 'X') && (hexziffer(r[2]) || r[2] == '.'))
+        format = std::chars_format::hex, r.remove_prefix(2);
+    if (r.empty() || r[0] == '+' || r[0] == '-')
+        return std::nullopt;
+    double v = 0;
+    const auto [p, ec] = std::from_chars(r.data(), r.data() + r.size(), v, format);
+    if (p != r.data() + r.size())
+        return std::nullopt;
+    if (ec == std::errc::result_out_of_range)
+        v = zuGross(r, format == std::chars_format::hex) ? std::numeric_limits<double>::infinity() : 0.0;
+    else if (ec != std::errc{})
+        return std::nullopt;
+    return negativ ? -v : v;
+}
+
+Ergebnis typen(const Tabelle& tabelle, const Zuordnung& zuordnung, double faktor) {
+    Ergebnis ergebnis;
+    for (std::size_t z = 0; z < tabelle.zeilen.size(); ++z) {
+        const auto& zeile = tabelle.zeilen[z];
+        const std::int64_t n = static_cast<std::int64_t>(z) + 2; // the header is line 1
+        if (std::all_of(zeile.begin(), zeile.end(),
+                        [](const std::string& c) { return getrimmt(std::string_view(c)).empty(); }))
+            continue;
+
+        const auto zelle = [&](Feld f) -> std::optional<std::string_view> {
+            const auto it = zuordnung.find(f);
+            if (it == zuordnung.end() || it->second < 0 ||
+                it->second >= static_cast<std::int64_t>(zeile.size()))
+                return std::nullopt;
+            return zeile[static_cast<std::size_t>(it->second)];
+        };
+        const auto wert = [&](Feld f) -> std::optional<double> {
+            const auto c = zelle(f);
+            return c ? zahl(*c) : std::nullopt;
+        };
+        const auto ablehnen = [&](const std::string& meldung) { ergebnis.fehler.emplace_back(n, meldung); };
+
+        // Lengths: positive, and within the model's bounds once in whole millimetres (halves away from zero).
+        const auto millimeter = [&](Feld f) -> std::optional<std::int64_t> {
+            const auto v = wert(f);
+            if (!v || !(*v > 0))
+                return std::nullopt;
+            const double mm = std::round(*v * faktor);
+            if (!(mm >= 1 && mm <= static_cast<double>(Grenzen::maxLaenge)))
+                return std::nullopt;
+            return static_cast<std::int64_t>(mm);
+        };
+        const auto laenge = millimeter(Feld::laenge), breite = millimeter(Feld::breite),
+                   hoehe = millimeter(Feld::hoehe);
+        if (!laenge || !breite || !hoehe) {
+            ablehnen(meldungMasse);
+            continue;
+        }
+
+        // Weight: a number the model can sum safely; not-a-number counts as negative.
+        const double gewicht = wert(Feld::gewicht).value_or(0);
+        if (!(gewicht >= 0)) {
+            ablehnen(meldungGewicht);
+            continue;
+        }
+        if (!(gewicht <= Grenzen::maxGewicht)) {
+            ablehnen(meldungGewichtGross);
+            continue;
+        }
+
+        // Count: unreadable or not-a-number gives 1; any other number, however large, must round into 1 … 10
+        // 000.
+        std::int64_t anzahl = 1;
+        if (const auto a = wert(Feld::anzahl); a && !std::isnan(*a)) {
+            const double gerundet = std::round(*a);
+            if (!(gerundet >= 1 && gerundet <= static_cast<double>(maxAnzahlJeZeile))) {
+                ablehnen(meldungAnzahl);
+                continue;
+            }
+            anzahl = static_cast<std::int64_t>(gerundet);
+        }
+
+        Pakettyp typ;
+        typ.id = UUID::zufaellig();
+        const auto nameZelle = zelle(Feld::name);
+        const std::string_view name = nameZelle ? getrimmt(*nameZelle) : std::string_view();
+        typ.name = name.empty() ? "Zeile " + std::to_string(n) : std::string(name);
+        typ.laenge = *laenge, typ.breite = *breite, typ.hoehe = *hoehe;
+        typ.gewicht = gewicht;
+        typ.anzahl = anzahl;
+        typ.drehung = Drehung::hochachse;
+        typ.stapelbar = true;
+        typ.nurBoden = false;
+        typ.abladestelle = 1;
+        typ.palettieren = false;
+
+        // Unloading stop: cut towards zero into 1 … 9; a value without a 64-bit whole-number form leaves 1.
+        if (const auto s = wert(Feld::abladestelle))
+            if (const auto g = ganzzahl(*s))
+                typ.abladestelle = std::clamp<std::int64_t>(*g, 1, 9);
+
+        if (const auto c = zelle(Feld::stapelbar))
+            if (const std::string w = wort(*c); !w.empty())
+                typ.stapelbar = !enthaelt(nichtStapelbar, w);
+
+        if (const auto c = zelle(Feld::drehung)) {
+            const std::string w = wort(*c);
+            if (enthaelt(keineDrehung, w))
+                typ.drehung = Drehung::keine;
+            else if (enthaelt(alleDrehungen, w))
+                typ.drehung = Drehung::alle;
+        }
+
+        ergebnis.typen.push_back(std::move(typ));
+    }
+    return ergebnis;
+}
+
+} // namespace TovaroKern::CSVImport

@@ -1,0 +1,739 @@
+// The load space: construction, candidate points, the placement search, and the admissibility test of a
+// candidate box with its supports and carried loads.
+
+#include "TovaroKern/Laderaum/Laderaum.hpp"
+
+#include "TovaroKern/Laderaum/Quaderlage.hpp"
+
+#include <algorithm>
+#include <array>
+#include <functional>
+#include <limits>
+#include <numeric>
+#include <stdexcept>
+
+namespace TovaroKern {
+
+namespace {
+
+// Weights are compared with these tolerances: a payload exactly reached, or a maximum load exactly reached,
+// passes.
+constexpr double nutzlastToleranz = 1e-9;
+constexpr double lastToleranz = 1e-6;
+
+} // namespace
+
+using namespace Quaderlage;
+
+std::vector<TypDaten> typDaten(const std::vector<Pakettyp>& typen, const Regeln& regeln) {
+    std::vector<TypDaten> daten;
+    daten.reserve(typen.size());
+    for (const auto& t : typen)
+        daten.push_back({t.ausrichtungen(regeln.zugabe), t.gewicht, t.stapelbar, t.maxAuflast, t.abladestelle,
+                         t.nurBoden});
+    return daten;
+}
+
+Laderaum::Laderaum(const Fahrzeug& fahrzeug, const Regeln& regeln, std::int64_t setzregel,
+                   std::vector<TypDaten> typen)
+    : Laderaum(fahrzeug, regeln, setzregel, {}, std::move(typen)) {}
+
+Laderaum::Laderaum(const Fahrzeug& fahrzeug, const Regeln& regeln, std::int64_t setzregel,
+                   std::span<const TypDaten> typen)
+    : Laderaum(fahrzeug, regeln, setzregel, typen, {}) {}
+
+Laderaum::Laderaum(const Fahrzeug& fahrzeug, const Regeln& regeln, std::int64_t setzregel,
+                   std::span<const TypDaten> geteilt, std::vector<TypDaten> eigene)
+    : laenge_(fahrzeug.laenge), breite_(fahrzeug.breite), hoehe_(fahrzeug.hoehe),
+      nutzlast_(fahrzeug.nutzlast), auflage_(regeln.mindestAuflage), stops_(regeln.abladestellenBeachten),
+      setzregel_(setzregel), ladbar_(regeln.ladbareReihenfolge), eigeneTypen_(std::move(eigene)),
+      typen_(eigeneTypen_.empty() ? geteilt : std::span<const TypDaten>(eigeneTypen_)),
+      tuerBreite_(fahrzeug.tuerBreite), tuerHoehe_(fahrzeug.tuerHoehe), zugang_(fahrzeug.zugang),
+      fehl_(typen_.size() * 8,
+            -1) { // a memo slot per type and orientation choice (free, or one of up to six)
+    // The placement keys hold positions inside the load space in 21 bits; the model's bounds keep every
+    // length far below that.
+    if (std::max({laenge_, breite_, hoehe_}) >= std::int64_t{1} << schluesselBits)
+        throw std::length_error("load space larger than the placement search supports");
+    // Grid cells about as large as the smallest side of a piece: a box then reaches into few cells.
+    std::int64_t zelle = std::max({laenge_, breite_, hoehe_, std::int64_t{1}});
+    for (const TypDaten& t : typen_)
+        for (const Masse& m : t.ausr)
+            zelle = std::min({zelle, m.dx, m.dy, m.dz});
+    raster_.baue(laenge_, breite_, hoehe_, zelle);
+    fuegePunktEin({0, 0, 0});
+    for (const Quader& q : fahrzeug.hindernisse) {
+        haengeAn(q, {-1, -1}, nullptr);
+        stuetzAnfang_.push_back(stuetzFlach_.size());
+        neuePunkte(q);
+    }
+    anzahlHindernisse_ = static_cast<std::int64_t>(fahrzeug.hindernisse.size());
+}
+
+void Laderaum::haengeAn(const Quader& q, const Stueck& s, const TypDaten* T) {
+    raster_.fuegeEin(q, static_cast<std::uint32_t>(boxen_.size()));
+    marke_.push_back(0);
+    boxen_.push_back(q);
+    boxTypen_.push_back(T ? s.typ : -1);
+    stueck_.push_back(s);
+    boxGewichte_.push_back(T ? T->g : 0.0);
+    tragfaehig_.push_back(T ? T->stapelbar : true);
+    maxlast_.push_back(T ? T->maxlast : std::nullopt);
+    stelle_.push_back(T ? T->stop : std::numeric_limits<std::int64_t>::min());
+    getragen_.push_back(0.0);
+}
+
+std::vector<Platzierung> Laderaum::platzierungen() const {
+    std::vector<Platzierung> liste;
+    liste.reserve(boxen_.size() - static_cast<std::size_t>(anzahlHindernisse_));
+    for (std::size_t i = static_cast<std::size_t>(anzahlHindernisse_); i < boxen_.size(); ++i)
+        liste.push_back({stueck_[i], boxen_[i]});
+    return liste;
+}
+
+// ---- candidate points ----
+
+void Laderaum::fuegePunktEin(const Kandidatenpunkt& p) {
+    const auto anfang = std::lower_bound(punkte_.begin(), punkte_.end(), p.z,
+                                         [](const Kandidatenpunkt& a, std::int64_t z) { return a.z < z; });
+    auto ende = anfang;
+    for (; ende != punkte_.end() && ende->z == p.z; ++ende)
+        if (*ende == p)
+            return;
+    std::uint32_t platz;
+    if (freiePlaetze_.empty()) {
+        platz = static_cast<std::uint32_t>(vorrat_.size() / vorratJePunkt);
+        vorrat_.resize(vorrat_.size() + vorratJePunkt);
+    } else {
+        platz = freiePlaetze_.back();
+        freiePlaetze_.pop_back();
+        std::fill_n(vorrat_.begin() + platz * vorratJePunkt, vorratJePunkt, Vorrat{});
+    }
+    punktPlatz_.insert(punktPlatz_.begin() + (ende - punkte_.begin()), platz);
+    punkte_.insert(ende, p);
+}
+
+// The entry of a point for an orientation; a new one replaces the entry used longest ago.
+Laderaum::Vorrat& Laderaum::vorratFuer(std::uint32_t platz, const Masse& m) {
+    Vorrat* v = vorrat_.data() + platz * vorratJePunkt;
+    Vorrat* aeltester = v;
+    for (std::size_t i = 0; i < vorratJePunkt; ++i) {
+        if (v[i].dx == m.dx && v[i].dy == m.dy && v[i].dz == m.dz) {
+            v[i].benutzt = suche_;
+            return v[i];
+        }
+        if (v[i].benutzt < aeltester->benutzt)
+            aeltester = v + i;
+    }
+    *aeltester = Vorrat{static_cast<std::int32_t>(m.dx),
+                        static_cast<std::int32_t>(m.dy),
+                        static_cast<std::int32_t>(m.dz),
+                        0,
+                        0,
+                        -1,
+                        suche_,
+                        0};
+    return *aeltester;
+}
+
+// Whether a box added since box count `seit` may rest under candidate c, which then lacked support.
+bool Laderaum::neueAuflage(const Quader& c, std::int32_t seit) const {
+    for (std::size_t i = static_cast<std::size_t>(seit); i < boxen_.size(); ++i) {
+        const Quader& b = boxen_[i];
+        if (b.z + b.dz == c.z && b.x < c.x + c.dx && c.x < b.x + b.dx && b.y < c.y + c.dy && c.y < b.y + b.dy)
+            return true;
+    }
+    return false;
+}
+
+// Whether the boxes added since the compaction was computed leave it unchanged. The passes only ever look at
+// positions x <= X and y <= Y (the point's, or 0), so a box of the band ending beyond X can change them only
+// when it ends at or before Y and starts before X + dx.
+bool Laderaum::nochGueltig(const Vorrat& v, const Kandidatenpunkt& p) const {
+    if (v.stand < 0)
+        return false;
+    const std::int64_t X = std::max<std::int64_t>(p.x, 0), Y = std::max<std::int64_t>(p.y, 0);
+    for (std::size_t i = static_cast<std::size_t>(v.stand); i < boxen_.size(); ++i) {
+        const Quader& b = boxen_[i];
+        if (!(b.z < p.z + v.dz && b.z + b.dz > p.z))
+            continue;
+        if (b.x + b.dx > X && (b.y + b.dy > Y || b.x >= X + v.dx))
+            continue;
+        return false;
+    }
+    return true;
+}
+
+void Laderaum::neuePunkte(const Quader& q) {
+    std::size_t behalten = 0;
+    for (std::size_t i = 0; i < punkte_.size(); ++i) {
+        const Kandidatenpunkt& p = punkte_[i];
+        if (q.x <= p.x && p.x < q.x + q.dx && q.y <= p.y && p.y < q.y + q.dy && q.z <= p.z &&
+            p.z < q.z + q.dz) {
+            freiePlaetze_.push_back(punktPlatz_[i]);
+            continue;
+        }
+        punkte_[behalten] = p;
+        punktPlatz_[behalten++] = punktPlatz_[i];
+    }
+    punkte_.resize(behalten);
+    punktPlatz_.resize(behalten);
+    // The corners of q inside the load space and their projections towards the front wall, the side wall and
+    // the floor onto the nearest box faces (the largest end at or before the corner, 0 when no box lies
+    // there), all in one pass over the boxes.
+    constexpr std::int64_t keins = std::numeric_limits<std::int64_t>::min();
+    std::array<Kandidatenpunkt, 3> ecken{
+        {{q.x + q.dx, q.y, q.z}, {q.x, q.y + q.dy, q.z}, {q.x, q.y, q.z + q.dz}}};
+    std::array<std::array<std::int64_t, 3>, 3> proj;
+    std::size_t n = 0;
+    for (const Kandidatenpunkt& c : ecken)
+        if (c.x < laenge_ && c.y < breite_ && c.z < hoehe_) {
+            ecken[n] = c;
+            proj[n++] = {keins, keins, keins};
+        }
+    const auto nimm = [&](std::size_t e, std::size_t i) {
+        const Kandidatenpunkt& c = ecken[e];
+        const Quader& b = boxen_[i];
+        const bool inX = b.x <= c.x && c.x < b.x + b.dx;
+        const bool inY = b.y <= c.y && c.y < b.y + b.dy;
+        const bool inZ = b.z <= c.z && c.z < b.z + b.dz;
+        if (inY && inZ && b.x + b.dx <= c.x)
+            proj[e][0] = std::max(proj[e][0], b.x + b.dx);
+        if (inX && inZ && b.y + b.dy <= c.y)
+            proj[e][1] = std::max(proj[e][1], b.y + b.dy);
+        if (inX && inY && b.z + b.dz <= c.z)
+            proj[e][2] = std::max(proj[e][2], b.z + b.dz);
+        return true;
+    };
+    const bool raster = rasterLohnt();
+    if (!raster) // few boxes: one pass over all of them
+        for (std::size_t i = 0; i < boxen_.size(); ++i)
+            for (std::size_t e = 0; e < n; ++e)
+                nimm(e, i);
+    for (std::size_t e = 0; raster && e < n; ++e) {
+        const Kandidatenpunkt& c = ecken[e];
+        const auto nimmE = [&](std::size_t i) { return nimm(e, i); };
+        if (c.x < 0 || c.y < 0 || c.z < 0) { // a corner of an obstacle outside the space: ask every box
+            for (std::size_t i = 0; i < boxen_.size(); ++i)
+                nimm(e, i);
+            continue;
+        }
+        // Only boxes on the three rays from the corner towards the walls and the floor can count.
+        raster_.jeBox(0, c.x, c.y, c.y + 1, c.z, c.z + 1, nimmE);
+        raster_.jeBox(c.x, c.x + 1, 0, c.y, c.z, c.z + 1, nimmE);
+        raster_.jeBox(c.x, c.x + 1, c.y, c.y + 1, 0, c.z, nimmE);
+        for (const std::uint32_t i : raster_.aussen())
+            nimm(e, i);
+    }
+    for (std::size_t e = 0; e < n; ++e) {
+        const Kandidatenpunkt& c = ecken[e];
+        const auto wert = [&](int achse) { return proj[e][achse] == keins ? 0 : proj[e][achse]; };
+        fuegePunktEin(c);
+        fuegePunktEin({wert(0), c.y, c.z});
+        fuegePunktEin({c.x, wert(1), c.z});
+        fuegePunktEin({c.x, c.y, wert(2)});
+    }
+}
+
+// ---- placement search ----
+
+void Laderaum::sammleGrundrisse(std::int64_t z, std::int64_t dz) {
+    if (band_.gueltig && band_.z == z && band_.dz == dz)
+        return;
+    band_.x0.clear(), band_.x1.clear(), band_.y0.clear(), band_.y1.clear();
+    for (const Quader& b : boxen_)
+        if (b.z < z + dz && b.z + b.dz > z)
+            band_.nimm(b);
+    band_.fuelleAuf();
+    band_.z = z, band_.dz = dz, band_.gueltig = true;
+}
+
+std::pair<std::int64_t, std::int64_t> Laderaum::verdichte(std::span<const Grundriss> grundrisse,
+                                                          std::int64_t x, std::int64_t y, std::int64_t dx,
+                                                          std::int64_t dy) {
+    Verdichtung::Band band;
+    for (const Grundriss& f : grundrisse) {
+        band.x0.push_back(f.x0);
+        band.x1.push_back(f.x1);
+        band.y0.push_back(f.y0);
+        band.y1.push_back(f.y1);
+    }
+    band.fuelleAuf();
+    return Verdichtung::verdichte(band, x, y, dx, dy);
+}
+
+Laderaum::Schluessel Laderaum::schluessel(const Quader& q) const {
+    const auto packe = [](std::int64_t a, std::int64_t b, std::int64_t c) {
+        return static_cast<std::uint64_t>(a) << (2 * schluesselBits) |
+               static_cast<std::uint64_t>(b) << schluesselBits | static_cast<std::uint64_t>(c);
+    };
+    switch (setzregel_) {
+    case 0:
+        return {packe(q.x + q.dx, q.z, q.y), packe(q.x, q.dy, q.dz)};
+    case 1:
+        return {packe(q.x + q.dx, q.y, q.z), packe(q.x, q.dy, q.dz)};
+    default:
+        return {packe(q.z, q.x + q.dx, q.y), packe(q.x, q.dy, q.dz)};
+    }
+}
+
+Quader Laderaum::box(const Schluessel& s) const {
+    constexpr std::uint64_t maske = (std::uint64_t{1} << schluesselBits) - 1;
+    const auto teil = [&](std::uint64_t w, int i) {
+        return static_cast<std::int64_t>(w >> ((2 - i) * schluesselBits) & maske);
+    };
+    const std::int64_t a = teil(s.hoch, 0), b = teil(s.hoch, 1), c = teil(s.hoch, 2);
+    const std::int64_t x = teil(s.tief, 0), dy = teil(s.tief, 1), dz = teil(s.tief, 2);
+    switch (setzregel_) {
+    case 0:
+        return {x, c, b, a - x, dy, dz};
+    case 1:
+        return {x, b, c, a - x, dy, dz};
+    default:
+        return {x, c, a, b - x, dy, dz};
+    }
+}
+
+bool Laderaum::innen(const Quader& n) const {
+    return n.x >= 0 && n.y >= 0 && n.z >= 0 && n.x + n.dx <= laenge_ && n.y + n.dy <= breite_ &&
+           n.z + n.dz <= hoehe_;
+}
+
+bool Laderaum::setze(const Stueck& stueck, std::optional<std::int64_t> ausr) {
+    const TypDaten& T = typen_[static_cast<std::size_t>(stueck.typ)];
+    const auto anzahl = static_cast<std::int64_t>(T.ausr.size());
+    // A chosen orientation is remembered by its position, so equal requests share one memo slot.
+    const std::int64_t wahl = ausr ? *ausr % anzahl + 1 : 0;
+    const std::size_t memo = static_cast<std::size_t>(stueck.typ * 8 + wahl);
+    const auto boxen = static_cast<std::int64_t>(boxen_.size());
+    if (fehl_[memo] == boxen)
+        return false;
+    const auto scheitern = [&] {
+        fehl_[memo] = boxen;
+        return false;
+    };
+    if (!(nutzlast_ + 1e-9 >= gewicht_ + T.g))
+        return scheitern();
+
+    ausrichtungen_.clear();
+    if (wahl > 0)
+        ausrichtungen_.push_back(T.ausr[static_cast<std::size_t>(wahl - 1)]);
+    else
+        ausrichtungen_.assign(T.ausr.begin(), T.ausr.end());
+    // Orientations of equal height share the footprints of a band; their order never changes the result.
+    std::stable_sort(ausrichtungen_.begin(), ausrichtungen_.end(),
+                     [](const Masse& a, const Masse& b) { return a.dz < b.dz; });
+
+    const bool gemischt = mischer.has_value();
+    if (gemischt) {
+        reihe_.resize(punkte_.size());
+        for (std::size_t i = 0; i < reihe_.size(); ++i)
+            reihe_[i] = static_cast<std::uint32_t>(i);
+        mischer->mische(reihe_);
+        std::stable_sort(reihe_.begin(), reihe_.end(),
+                         [&](std::uint32_t a, std::uint32_t b) { return punkte_[a].z < punkte_[b].z; });
+    }
+    const auto position = [&](std::size_t h) { return gemischt ? static_cast<std::size_t>(reihe_[h]) : h; };
+    const std::size_t anzahlPunkte = punkte_.size();
+    band_.gueltig = false;
+    ++suche_;
+
+    // Rule 2 ranks by height first, so each height level is searched on its own, lowest first: the first
+    // level with an admissible candidate holds the best one. The other rules search all points at once.
+    const bool schichtweise = setzregel_ != 0 && setzregel_ != 1;
+    // Offers candidate `slot` of a point (0: compacted, 1: the point itself) unless it is known to fail.
+    const auto biete = [&](Vorrat& v, int slot, std::uint8_t bits, const Quader& c, std::uint32_t index) {
+        if (v.tot & (1 << slot))
+            return;
+        if (!innen(c)) { // outside the load space for good; only boxes inside have a key
+            v.tot |= bits;
+            return;
+        }
+        if (v.wackel[slot] >= 0) {
+            if (!neueAuflage(c, v.wackel[slot])) {
+                v.wackel[slot] = static_cast<std::int32_t>(boxen);
+                return;
+            }
+            v.wackel[slot] = -1;
+        }
+        kandidaten_.push_back({schluessel(c), index, bits});
+    };
+    for (std::size_t a = 0; a < anzahlPunkte;) {
+        std::size_t b = anzahlPunkte;
+        if (schichtweise)
+            for (b = a + 1; b < anzahlPunkte && punkte_[position(b)].z == punkte_[position(a)].z;)
+                ++b;
+        kandidaten_.clear();
+        for (std::size_t i = a; i < b;) {
+            const std::int64_t pz = punkte_[position(i)].z;
+            std::size_t j = i + 1;
+            while (j < b && punkte_[position(j)].z == pz)
+                ++j;
+            if (pz > 0 && T.nurBoden)
+                break; // the points are sorted by z
+            for (const Masse& m : ausrichtungen_) {
+                if (pz + m.dz > hoehe_)
+                    break; // the orientations are sorted by height
+                for (std::size_t h = i; h < j; ++h) {
+                    const std::size_t pos = position(h);
+                    const Kandidatenpunkt& q = punkte_[pos];
+                    Vorrat& v = vorratFuer(punktPlatz_[pos], m);
+                    if (!nochGueltig(v, q)) {
+                        sammleGrundrisse(pz, m.dz);
+                        const auto [x, y] = Verdichtung::verdichte(band_, q.x, q.y, m.dx, m.dy);
+                        if (v.stand < 0 || x != v.x || y != v.y) { // a new compacted candidate
+                            v.tot &= 2;
+                            v.wackel[0] = -1;
+                        }
+                        v.x = static_cast<std::int32_t>(x), v.y = static_cast<std::int32_t>(y);
+                    }
+                    v.stand = static_cast<std::int32_t>(boxen);
+                    const auto index = static_cast<std::uint32_t>(&v - vorrat_.data());
+                    const bool gleich = v.x == q.x && v.y == q.y;
+                    biete(v, 0, gleich ? 3 : 1, {v.x, v.y, pz, m.dx, m.dy, m.dz}, index);
+                    if (!gleich)
+                        biete(v, 1, 2, {q.x, q.y, pz, m.dx, m.dy, m.dz}, index);
+                }
+            }
+            i = j;
+        }
+        // The key fixes the box, so testing in ascending key order and stopping at the first admissible box
+        // places exactly the admissible box with the smallest key. Equal keys are the same box: tested once.
+        std::make_heap(kandidaten_.begin(), kandidaten_.end(), std::greater<>{});
+        std::optional<Schluessel> zuletzt;
+        Pruefung r = Pruefung::nein;
+        for (auto ende = kandidaten_.end(); ende != kandidaten_.begin(); --ende) {
+            std::pop_heap(kandidaten_.begin(), ende, std::greater<>{});
+            const Kandidat& k = *(ende - 1);
+            if (zuletzt != k.s) {
+                zuletzt = k.s;
+                const Quader c = box(k.s);
+                r = pruefe(c, stueck.typ);
+                if (r == Pruefung::inkrementell || r == Pruefung::komplett) {
+                    setzeEin(c, stueck, T, r);
+                    return true;
+                }
+            }
+            Vorrat& v = vorrat_[k.vorrat];
+            if (r == Pruefung::tot)
+                v.tot |= k.bits;
+            if (r == Pruefung::wackelig)
+                for (int slot = 0; slot < 2; ++slot)
+                    if (k.bits & (1 << slot))
+                        v.wackel[slot] = static_cast<std::int32_t>(boxen);
+        }
+        a = b;
+    }
+    return scheitern();
+}
+
+void Laderaum::setzeEin(const Quader& c, const Stueck& stueck, const TypDaten& T, Pruefung r) {
+    haengeAn(c, stueck, &T);
+    if (r == Pruefung::inkrementell) {
+        stuetzFlach_.insert(stuetzFlach_.end(), eigene_.begin(), eigene_.end());
+        stuetzAnfang_.push_back(stuetzFlach_.size());
+        for (const auto& [i, w] : zuwachs_)
+            getragen_[static_cast<std::size_t>(i)] += w;
+    } else {
+        stuetzFlach_.clear();
+        stuetzAnfang_.assign(1, 0);
+        for (const auto& liste : lasten_->stuetzen) {
+            stuetzFlach_.insert(stuetzFlach_.end(), liste.begin(), liste.end());
+            stuetzAnfang_.push_back(stuetzFlach_.size());
+        }
+        getragen_ = lasten_->getragen;
+        ++unterstellt_;
+    }
+    gewicht_ += T.g;
+    neuePunkte(c);
+}
+
+// ---- admissibility ----
+
+bool Laderaum::passtDurchTuer(const Quader& n) const {
+    if (tuerHoehe_ && n.dz > *tuerHoehe_)
+        return false;
+    if (!tuerBreite_)
+        return true;
+    const std::int64_t b = *tuerBreite_;
+    return zugang_ == Zugang::hinten  ? n.dy <= b
+           : zugang_ == Zugang::seite ? n.dx <= b
+                                      : (n.dy <= b || n.dx <= b);
+}
+
+// Loadable order: nothing placed earlier may stand above the box or block its way in.
+bool Laderaum::ladbareReihenfolge(const Quader& n) const {
+    if (zugang_ == Zugang::hinten) {
+        for (const Quader& b : boxen_)
+            if (ueber(b, n) || zurTuer(b, n))
+                return false;
+        return true;
+    }
+    Seitensperre sperre;
+    for (const Quader& b : boxen_) {
+        if (ueber(b, n))
+            return false;
+        sperre.nimm(b, n);
+    }
+    return !sperre.gesperrt(zugang_);
+}
+
+// A later stop must not block an earlier one; obstacles take no part.
+bool Laderaum::abladestellen(const Quader& n, const TypDaten& T) const {
+    const std::int64_t s = T.stop;
+    const std::size_t erste = static_cast<std::size_t>(anzahlHindernisse_);
+    if (zugang_ == Zugang::hinten) {
+        for (std::size_t i = erste; i < boxen_.size(); ++i) {
+            const Quader& b = boxen_[i];
+            if (stelle_[i] > s && (ueber(b, n) || zurTuer(b, n)))
+                return false;
+            if (stelle_[i] < s && (unter(b, n) || zurStirnwand(b, n)))
+                return false;
+        }
+        return true;
+    }
+    Seitensperre sperre;
+    for (std::size_t i = erste; i < boxen_.size(); ++i) {
+        if (stelle_[i] <= s)
+            continue;
+        if (ueber(boxen_[i], n))
+            return false;
+        sperre.nimm(boxen_[i], n);
+    }
+    if (sperre.gesperrt(zugang_))
+        return false;
+    for (std::size_t j = erste; j < boxen_.size(); ++j) {
+        if (stelle_[j] >= s)
+            continue;
+        const Quader& q = boxen_[j];
+        Seitensperre sj;
+        for (std::size_t i = erste; i < boxen_.size(); ++i) {
+            if (stelle_[i] <= stelle_[j])
+                continue;
+            if (ueber(boxen_[i], q))
+                return false;
+            sj.nimm(boxen_[i], q);
+        }
+        if (ueber(n, q))
+            return false;
+        sj.nimm(n, q);
+        if (sj.gesperrt(zugang_))
+            return false;
+    }
+    return true;
+}
+
+// Adds the new box's weight g to every box it reaches through the supports (eigene_ holds the new box's own).
+// Each reached box is visited once, from the top down: a box passes its load on only after every reached box
+// resting on it has added its share, so the work is linear in the reached boxes and their supports. The
+// reached boxes are listed in the order a depth-first walk from the end of its work stack first meets them.
+bool Laderaum::traegtLast(double g) {
+    const std::size_t n = boxen_.size();
+    if (zusatzPuffer_.size() < n)
+        zusatzPuffer_.resize(n, 0.0);
+    if (offen_.size() < n)
+        offen_.resize(n, 0);
+    beruehrt_.clear();
+    stapel_.clear();
+
+    // Reach, and count for every reached box the reached boxes (or the new one) resting on it.
+    for (const auto& [j, s] : eigene_) {
+        ++offen_[static_cast<std::size_t>(j)];
+        stapel_.push_back(j);
+    }
+    while (!stapel_.empty()) {
+        const std::int64_t i = stapel_.back();
+        stapel_.pop_back();
+        auto& zaehler = zusatzPuffer_[static_cast<std::size_t>(i)];
+        if (zaehler != 0.0)
+            continue; // already reached (marked below until the accumulation starts)
+        zaehler = 1.0;
+        beruehrt_.push_back(i);
+        for (const auto& [j, s] : stuetzen(static_cast<std::size_t>(i))) {
+            ++offen_[static_cast<std::size_t>(j)];
+            stapel_.push_back(j);
+        }
+    }
+    for (const std::int64_t i : beruehrt_)
+        zusatzPuffer_[static_cast<std::size_t>(i)] = 0.0;
+
+    // Accumulate from the top down.
+    for (const auto& [j, s] : eigene_) {
+        zusatzPuffer_[static_cast<std::size_t>(j)] += s * g;
+        if (--offen_[static_cast<std::size_t>(j)] == 0)
+            stapel_.push_back(j);
+    }
+    while (!stapel_.empty()) {
+        const std::int64_t i = stapel_.back();
+        stapel_.pop_back();
+        const double w = zusatzPuffer_[static_cast<std::size_t>(i)];
+        for (const auto& [j, s] : stuetzen(static_cast<std::size_t>(i))) {
+            zusatzPuffer_[static_cast<std::size_t>(j)] += s * w;
+            if (--offen_[static_cast<std::size_t>(j)] == 0)
+                stapel_.push_back(j);
+        }
+    }
+
+    bool haelt = true;
+    zuwachs_.clear();
+    for (const std::int64_t i : beruehrt_) {
+        const auto u = static_cast<std::size_t>(i);
+        if (maxlast_[u] && getragen_[u] + zusatzPuffer_[u] > *maxlast_[u] + lastToleranz)
+            haelt = false;
+        zuwachs_.push_back({i, zusatzPuffer_[u]});
+        zusatzPuffer_[u] = 0.0;
+        offen_[u] = 0;
+    }
+    return haelt;
+}
+
+// The checks run cheapest first. Those that depend only on the box and the placed boxes come first: a box
+// that fails one of them can never be placed (boxes are never removed), which the search remembers (`tot`).
+Laderaum::Pruefung Laderaum::pruefe(const Quader& n, std::int64_t typ) {
+    const TypDaten& T = typen_[static_cast<std::size_t>(typ)];
+    if (!innen(n))
+        return Pruefung::tot;
+    if (!passtDurchTuer(n))
+        return Pruefung::tot;
+    // Overlap, the supports under the box and whether a placed box rests on it: only boxes in the grid cells
+    // from just below the box to just above it can touch it.
+    flaechen_.clear();
+    bool getragenVonNeuem = false;
+    const auto pruefeBox = [&](std::size_t i) {
+        const Quader& b = boxen_[i];
+        if (!inX(b, n) || !inY(b, n))
+            return true;
+        if (inZ(b, n))
+            return false;
+        if (n.z > 0 && b.z + b.dz == n.z)
+            flaechen_.push_back({static_cast<std::int64_t>(i), static_cast<double>(flaeche(b, n))});
+        if (b.z == n.z + n.dz)
+            getragenVonNeuem = true;
+        return true;
+    };
+    if (!rasterLohnt()) {
+        for (std::size_t i = 0; i < boxen_.size(); ++i)
+            if (!pruefeBox(i))
+                return Pruefung::tot;
+    } else {
+        if (++stempel_ == 0) { // after 2^32 tests: start the marks afresh
+            std::fill(marke_.begin(), marke_.end(), 0);
+            stempel_ = 1;
+        }
+        const bool frei =
+            raster_.jeBox(n.x, n.x + n.dx, n.y, n.y + n.dy, n.z - 1, n.z + n.dz + 1, [&](std::size_t i) {
+                if (marke_[i] == stempel_)
+                    return true;
+                marke_[i] = stempel_;
+                return pruefeBox(i);
+            });
+        if (!frei)
+            return Pruefung::tot;
+        for (const std::uint32_t i : raster_.aussen())
+            if (!pruefeBox(i))
+                return Pruefung::tot;
+        // The supports in box order.
+        std::sort(flaechen_.begin(), flaechen_.end(),
+                  [](const Stuetze& a, const Stuetze& b) { return a.first < b.first; });
+    }
+    if (ladbar_ && !ladbareReihenfolge(n))
+        return Pruefung::tot;
+    // A support that may carry nothing stays under the box for good.
+    for (const auto& [i, a] : flaechen_)
+        if (!tragfaehig_[static_cast<std::size_t>(i)])
+            return Pruefung::tot;
+
+    if (!(gewicht_ + T.g <= nutzlast_ + nutzlastToleranz))
+        return Pruefung::nein;
+    if (T.nurBoden && n.z != 0)
+        return Pruefung::nein;
+    eigene_.clear();
+    if (n.z > 0) {
+        std::int64_t summe = 0;
+        for (const auto& [i, a] : flaechen_)
+            summe += static_cast<std::int64_t>(a);
+        const double S = static_cast<double>(summe);
+        if (S < static_cast<double>(n.dy) * (static_cast<double>(n.dx) * auflage_) - lastToleranz)
+            return Pruefung::wackelig;
+        for (const auto& [i, a] : flaechen_)
+            eigene_.push_back({i, a / S});
+    }
+    if (stops_ && !abladestellen(n, T))
+        return Pruefung::nein;
+    if (getragenVonNeuem && !T.stapelbar)
+        return Pruefung::nein;
+    zuwachs_.clear();
+    if (n.z > 0 && !traegtLast(T.g))
+        return Pruefung::nein;
+    if (!getragenVonNeuem)
+        return Pruefung::inkrementell;
+
+    // A placed box rests on the new one: supports and loads of every box change, so recompute them all.
+    std::vector<Quader> k = boxen_;
+    k.push_back(n);
+    std::vector<double> kg = boxGewichte_;
+    kg.push_back(T.g);
+    std::vector<std::optional<double>> maxlast = maxlast_;
+    maxlast.push_back(T.maxlast);
+    lasten_ = lastenNeu(k, kg, maxlast);
+    return lasten_ ? Pruefung::komplett : Pruefung::nein;
+}
+
+std::optional<Zulassung> Laderaum::zulaessig(std::int64_t x, std::int64_t y, std::int64_t z, std::int64_t dx,
+                                             std::int64_t dy, std::int64_t dz, std::int64_t typ) {
+    switch (pruefe({x, y, z, dx, dy, dz}, typ)) {
+    case Pruefung::nein:
+    case Pruefung::tot:
+    case Pruefung::wackelig:
+        return std::nullopt;
+    case Pruefung::inkrementell:
+        return Zulassung{Zulassung::Fall::inkrementell, eigene_, zuwachs_, {}, {}};
+    case Pruefung::komplett:
+        return Zulassung{Zulassung::Fall::komplett, eigene_, {}, lasten_->stuetzen, lasten_->getragen};
+    }
+    return std::nullopt;
+}
+
+std::optional<Laderaum::Lasten> Laderaum::lastenNeu(const std::vector<Quader>& k,
+                                                    const std::vector<double>& kg,
+                                                    const std::vector<std::optional<double>>& maxlast) {
+    const std::size_t n = k.size();
+    Lasten l{std::vector<std::vector<Stuetze>>(n), std::vector<double>(n, 0.0)};
+    // Supports: the boxes whose top is this box's bottom, in box order, found among the boxes sorted by top.
+    std::vector<std::size_t> nachOberkante(n);
+    std::iota(nachOberkante.begin(), nachOberkante.end(), std::size_t{0});
+    const auto oben = [&](std::size_t i) { return k[i].z + k[i].dz; };
+    std::stable_sort(nachOberkante.begin(), nachOberkante.end(),
+                     [&](std::size_t a, std::size_t b) { return oben(a) < oben(b); });
+    for (std::size_t i = 0; i < n; ++i) {
+        if (k[i].z <= 0)
+            continue;
+        auto j = std::lower_bound(nachOberkante.begin(), nachOberkante.end(), k[i].z,
+                                  [&](std::size_t a, std::int64_t z) { return oben(a) < z; });
+        std::int64_t summe = 0;
+        auto& st = l.stuetzen[i];
+        for (; j != nachOberkante.end() && oben(*j) == k[i].z; ++j) {
+            if (!inX(k[*j], k[i]) || !inY(k[*j], k[i]))
+                continue;
+            const std::int64_t a = flaeche(k[*j], k[i]);
+            summe += a;
+            st.push_back({static_cast<std::int64_t>(*j), static_cast<double>(a)});
+        }
+        for (auto& [j2, a] : st)
+            a /= static_cast<double>(summe);
+    }
+    // Carried loads from the top down: every box passes its own weight and its load on to its supports.
+    std::vector<std::size_t> reihe(n);
+    std::iota(reihe.begin(), reihe.end(), std::size_t{0});
+    std::sort(reihe.begin(), reihe.end(),
+              [&](std::size_t a, std::size_t b) { return k[a].z != k[b].z ? k[a].z > k[b].z : a < b; });
+    for (const std::size_t i : reihe)
+        for (const auto& [j, s] : l.stuetzen[i])
+            l.getragen[static_cast<std::size_t>(j)] += (l.getragen[i] + kg[i]) * s;
+    for (std::size_t i = 0; i < n; ++i)
+        if (maxlast[i] && l.getragen[i] > *maxlast[i] + lastToleranz)
+            return std::nullopt;
+    return l;
+}
+
+} // namespace TovaroKern

@@ -1,0 +1,236 @@
+#pragma once
+
+// The load space of one vehicle while one load is built. The fleet filling and the repair passes offer it
+// pieces one at a time through `setze`, the greedy placement step every plan rests on: for one piece it
+// derives candidate boxes from the candidate points (corners of the placed boxes and their projections, as in
+// the extreme-point method), ranks them by the key of the placement rule and places the admissible one with
+// the smallest key. A load space lives for one load and belongs to the one thread that fills it.
+
+#include "TovaroKern/Laderaum/LaderaumRaster.hpp"
+#include "TovaroKern/Laderaum/Verdichtung.hpp"
+#include "TovaroKern/Modell/Modell.hpp"
+#include "TovaroKern/Modell/Zufall.hpp"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <utility>
+#include <vector>
+
+namespace TovaroKern {
+
+// Placement data of one package type, as the load space needs it.
+struct TypDaten {
+    std::vector<Masse>
+        ausr;     // allowed orientations with the allowance, in the order of Pakettyp::ausrichtungen
+    double g = 0; // weight of one piece, kg
+    bool stapelbar = false; // others may stand on it
+    std::optional<double> maxlast;
+    std::int64_t stop = 1; // unloading stop
+    bool nurBoden = false; // must stand on the floor
+    bool operator==(const TypDaten&) const = default;
+};
+
+// The placement data of every type, in list order, under the allowance of the rules.
+std::vector<TypDaten> typDaten(const std::vector<Pakettyp>& typen, const Regeln& regeln);
+
+// A candidate point, mm.
+struct Kandidatenpunkt {
+    std::int64_t x = 0, y = 0, z = 0;
+    bool operator==(const Kandidatenpunkt&) const = default;
+};
+
+// (box number, share of a load) for a support, or (box number, added weight in kg) for a load increment.
+using Stuetze = std::pair<std::int64_t, double>;
+
+// How an admissible box is carried. `inkrementell`: `eigene` are its supports and `zuwachs` the weight it
+// adds to every box it reaches, in the order the propagation first reached them. `komplett`: a placed box
+// already rests on the new one, so the supports and carried weights of every box (the new one last) were
+// recomputed.
+struct Zulassung {
+    enum class Fall { inkrementell, komplett };
+    Fall fall = Fall::inkrementell;
+    std::vector<Stuetze> eigene;
+    std::vector<Stuetze> zuwachs;                   // inkrementell only
+    std::vector<std::vector<Stuetze>> alleStuetzen; // komplett only
+    std::vector<double> alleLasten;                 // komplett only
+    bool operator==(const Zulassung&) const = default;
+};
+
+class Laderaum final {
+  public:
+    // The footprint [x0, x1) × [y0, y1) of a box (see Verdichtung).
+    using Grundriss = Verdichtung::Grundriss;
+    // Supports and carried weights of every box.
+    struct Lasten {
+        std::vector<std::vector<Stuetze>> stuetzen;
+        std::vector<double> getragen;
+    };
+
+    // A load space with its own copy of the type data.
+    Laderaum(const Fahrzeug& fahrzeug, const Regeln& regeln, std::int64_t setzregel,
+             std::vector<TypDaten> typen);
+    // A load space that reads the type data of a prepared request (Aufbau::Vorbereitung) without copying
+    // them; the caller keeps them alive and unchanged while the load space lives.
+    Laderaum(const Fahrzeug& fahrzeug, const Regeln& regeln, std::int64_t setzregel,
+             std::span<const TypDaten> typen);
+    Laderaum(const Laderaum&) = delete;
+    Laderaum& operator=(const Laderaum&) = delete;
+
+    // Places one piece: `ausr` absent tries every orientation of its type, else orientation `ausr` modulo
+    // their count (ausr >= 0). True when placed; then every per-box list has grown by one entry.
+    bool setze(const Stueck& stueck, std::optional<std::int64_t> ausr);
+
+    // The admissibility test of one candidate box of type `typ` against the current state; none when the box
+    // may not go there. The placement search runs the same test without building the result.
+    std::optional<Zulassung> zulaessig(std::int64_t x, std::int64_t y, std::int64_t z, std::int64_t dx,
+                                       std::int64_t dy, std::int64_t dz, std::int64_t typ);
+
+    // Supports and carried weights of all boxes from scratch; none when a box would carry more than its
+    // maximum.
+    static std::optional<Lasten> lastenNeu(const std::vector<Quader>& k, const std::vector<double>& kg,
+                                           const std::vector<std::optional<double>>& maxlast);
+
+    // Slides a footprint dx × dy at (x, y) towards the front wall, then towards the side wall y = 0, until it
+    // touches one of the given footprints or the wall; at most three passes.
+    static std::pair<std::int64_t, std::int64_t> verdichte(std::span<const Grundriss> grundrisse,
+                                                           std::int64_t x, std::int64_t y, std::int64_t dx,
+                                                           std::int64_t dy);
+
+    // Shuffles the candidate points before every search; it changes how many candidates are tested, never
+    // where a piece goes.
+    std::optional<SplitMix64> mischer;
+
+    // Reading the state. Box i is index i of every per-box list; obstacles come first.
+    std::int64_t laenge() const { return laenge_; }
+    std::int64_t breite() const { return breite_; }
+    std::int64_t hoehe() const { return hoehe_; }
+    std::int64_t setzregel() const { return setzregel_; }
+    std::int64_t anzahlHindernisse() const { return anzahlHindernisse_; }
+    // Per box: where it stands, its type index (-1 for an obstacle) and its weight (0 for an obstacle).
+    const std::vector<Quader>& boxen() const { return boxen_; }
+    const std::vector<std::int64_t>& boxTypen() const { return boxTypen_; }
+    const std::vector<double>& boxGewichte() const { return boxGewichte_; }
+    const std::vector<bool>& tragfaehig() const { return tragfaehig_; }
+    const std::vector<std::optional<double>>& maxlast() const { return maxlast_; }
+    const std::vector<std::int64_t>& stelle() const { return stelle_; }
+    const std::vector<Stueck>& stueck() const { return stueck_; }
+    const std::vector<double>& getragen() const { return getragen_; }
+    std::span<const Stuetze> stuetzen(std::size_t i) const {
+        return {stuetzFlach_.data() + stuetzAnfang_[i], stuetzFlach_.data() + stuetzAnfang_[i + 1]};
+    }
+    const std::vector<Kandidatenpunkt>& punkte() const { return punkte_; }
+    double gewicht() const { return gewicht_; }
+    std::int64_t unterstellt() const { return unterstellt_; }
+    // The placed pieces after the obstacles, in placement order.
+    std::vector<Platzierung> platzierungen() const;
+
+  private:
+    // Reads `geteilt`, or `eigene` when that is not empty.
+    Laderaum(const Fahrzeug& fahrzeug, const Regeln& regeln, std::int64_t setzregel,
+             std::span<const TypDaten> geteilt, std::vector<TypDaten> eigene);
+
+    // The placement key of a candidate inside the load space: its six components of 21 bits each, three to a
+    // word, most significant first, so that comparing the two words compares the six-tuples. It fixes the
+    // box.
+    struct Schluessel {
+        std::uint64_t hoch = 0, tief = 0;
+        auto operator<=>(const Schluessel&) const = default;
+    };
+    static constexpr int schluesselBits = 21;
+    // What the search keeps of one point for one orientation from one search to the next: the compacted
+    // position, valid while no box added since `stand` could change it; which of the point's two candidates
+    // can never become admissible (outside the space, not through the door, overlapping or blocked by a box,
+    // or resting on one that carries nothing: boxes are never removed); and which lacked support, which only
+    // a box added under it can change. Positions and sizes fit 32 bits (see Grundriss).
+    struct Vorrat {
+        std::int32_t dx = -1, dy = 0, dz = 0; // the orientation; dx -1: unused
+        std::int32_t x = 0, y = 0;            // the compacted position
+        std::int32_t stand = -1;              // the box count it was checked against; -1: not computed
+        std::uint32_t benutzt = 0;            // the search that used it last, to replace the oldest
+        std::uint8_t tot = 0;                 // bit 0: the compacted candidate, bit 1: the point itself
+        std::int32_t wackel[2] = {-1, -1}; // per candidate: box count when it lacked support; -1: not known
+    };
+    static constexpr std::size_t vorratJePunkt = 6;
+    struct Kandidat {
+        Schluessel s;
+        std::uint32_t vorrat; // index into vorrat_
+        std::uint8_t bits;    // the bits of Vorrat::tot this candidate stands for
+        bool operator>(const Kandidat& o) const { return o.s < s; }
+    };
+    // nein: not here now; tot: never here; wackelig: too little support; else admissible.
+    enum class Pruefung { nein, tot, wackelig, inkrementell, komplett };
+
+    Pruefung pruefe(const Quader& n, std::int64_t typ);
+    bool passtDurchTuer(const Quader& n) const;
+    bool ladbareReihenfolge(const Quader& n) const;
+    bool abladestellen(const Quader& n, const TypDaten& T) const;
+    bool traegtLast(double g);
+    void neuePunkte(const Quader& q);
+    void fuegePunktEin(const Kandidatenpunkt& p);
+    Vorrat& vorratFuer(std::uint32_t platz, const Masse& m);
+    bool nochGueltig(const Vorrat& v, const Kandidatenpunkt& p) const;
+    bool neueAuflage(const Quader& c, std::int32_t seit) const;
+    void haengeAn(const Quader& q, const Stueck& s, const TypDaten* T);
+    void setzeEin(const Quader& c, const Stueck& stueck, const TypDaten& T, Pruefung r);
+    void sammleGrundrisse(std::int64_t z, std::int64_t dz);
+    Schluessel schluessel(const Quader& q) const;
+    Quader box(const Schluessel& s) const;
+    bool innen(const Quader& n) const;
+    // Below some dozens of boxes a plain pass over all of them is quicker than the grid.
+    bool rasterLohnt() const { return boxen_.size() > 64; }
+
+    std::int64_t laenge_, breite_, hoehe_;
+    double nutzlast_;
+    double auflage_;
+    bool stops_;
+    std::int64_t setzregel_;
+    bool ladbar_;
+    std::vector<TypDaten> eigeneTypen_; // empty when the type data are shared
+    std::span<const TypDaten> typen_;
+    std::optional<std::int64_t> tuerBreite_, tuerHoehe_;
+    Zugang zugang_;
+    std::int64_t anzahlHindernisse_ = 0;
+
+    std::vector<Quader> boxen_;
+    std::vector<std::int64_t> boxTypen_;
+    std::vector<double> boxGewichte_;
+    std::vector<bool> tragfaehig_;
+    std::vector<std::optional<double>> maxlast_;
+    std::vector<std::int64_t> stelle_;
+    std::vector<Stueck> stueck_;
+    std::vector<double> getragen_;
+    // The supports of box i are stuetzFlach_[stuetzAnfang_[i] .. stuetzAnfang_[i+1]): one flat list, no
+    // allocation per box.
+    std::vector<std::size_t> stuetzAnfang_{0};
+    std::vector<Stuetze> stuetzFlach_;
+
+    LaderaumRaster raster_;                 // the boxes by grid cell
+    std::vector<std::uint32_t> marke_;      // per box: the test that last looked at it
+    std::uint32_t stempel_ = 0;             // counts the tests
+    std::vector<Kandidatenpunkt> punkte_;   // kept sorted by z; the order within one height is free
+    std::vector<std::uint32_t> punktPlatz_; // per point (parallel to punkte_): its place in vorrat_
+    std::vector<Vorrat> vorrat_;            // vorratJePunkt entries per place
+    std::vector<std::uint32_t> freiePlaetze_;
+    std::uint32_t suche_ = 0; // counts the searches
+    double gewicht_ = 0;
+    std::int64_t unterstellt_ = 0;
+    std::vector<std::int64_t> fehl_; // memo: type × 8 + orientation slot -> box count at the failure, or -1
+
+    // Scratch, reused from test to test so the search does not allocate.
+    std::vector<double> zusatzPuffer_;
+    std::vector<std::int64_t> beruehrt_;
+    std::vector<std::int64_t> offen_;  // per box: supported loads still to arrive in the accumulation
+    std::vector<std::int64_t> stapel_; // work stack of the propagation
+    std::vector<Stuetze> flaechen_;    // support areas of the box under test
+    std::vector<Stuetze> eigene_;      // result of the last admissible test
+    std::vector<Stuetze> zuwachs_;     // result of the last admissible test
+    std::optional<Lasten> lasten_;     // result of the last admissible test when it was komplett
+    std::vector<std::uint32_t> reihe_; // positions in punkte_ in search order, when shuffled
+    std::vector<Masse> ausrichtungen_; // orientations of one search
+    Verdichtung::Band band_;           // footprints of the last height band
+    std::vector<Kandidat> kandidaten_; // candidates of one search batch
+};
+
+} // namespace TovaroKern

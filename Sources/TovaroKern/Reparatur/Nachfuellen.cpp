@@ -1,0 +1,118 @@
+// Emptying the last vehicle: its pieces move, last placement first, into the first earlier load that takes
+// them.
+
+#include "TovaroKern/Reparatur/Nachfuellen.hpp"
+
+#include "TovaroKern/Reparatur/Gemeinsam.hpp"
+
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace TovaroKern::Planer {
+
+namespace {
+
+using namespace Reparatur;
+
+// Tries to move every piece of the last load into the earlier loads. True when the last load ended empty;
+// else every load is as it was before (the cycle only pays off when it saves the vehicle).
+// An earlier load that did not take a piece does not take another of its type either while it is unchanged
+// (the load space places by type), so that is remembered per load and type until the load changes; a load
+// that can never hold its pieces and the new one is not rebuilt at all. A load the pass has rebuilt gives up
+// its last piece without another rebuild (`nachbauOhne`).
+struct Stand {
+    std::vector<Ladung>& ladungen;
+    std::vector<bool> ausNachbau;
+    std::vector<Bedarf> bedarf;
+    std::vector<std::vector<Masse>> ausrichtungen;
+};
+
+bool leereLetzte(Stand& stand, const Planungsauftrag& auftrag) {
+    auto& ladungen = stand.ladungen;
+    const std::size_t letzte = ladungen.size() - 1;
+    std::vector<std::vector<bool>> nimmtNicht(letzte, std::vector<bool>(auftrag.typen.size(), false));
+    // The originals of the loads this cycle changed, to undo it; far cheaper than noting every load.
+    struct Original {
+        std::size_t i;
+        Ladung ladung;
+        bool ausNachbau;
+    };
+    std::vector<Original> vorher;
+    const auto aendere = [&](std::size_t i, Ladung neu, bool ausNachbau) {
+        bool notiert = false;
+        for (const auto& o : vorher)
+            notiert = notiert || o.i == i;
+        if (!notiert)
+            vorher.push_back({i, std::move(ladungen[i]), stand.ausNachbau[i]});
+        ladungen[i] = std::move(neu);
+        stand.ausNachbau[i] = ausNachbau;
+        if (i < letzte)
+            nimmtNicht[i].assign(auftrag.typen.size(), false);
+    };
+
+    std::vector<Stueck> stuecke;
+    stuecke.reserve(ladungen[letzte].platzierungen.size());
+    for (const auto& p : ladungen[letzte].platzierungen)
+        stuecke.push_back(p.stueck);
+
+    bool allePlatziert = true;
+    for (auto s = stuecke.rbegin(); s != stuecke.rend(); ++s) {
+        const std::vector<Stueck> dazu{*s};
+        bool platziert = false;
+        const auto typ = static_cast<std::size_t>(s->typ);
+        for (std::size_t k = 0; k < letzte && !platziert; ++k) {
+            if (nimmtNicht[k][typ])
+                continue;
+            std::vector<Stueck> alle;
+            alle.reserve(ladungen[k].platzierungen.size() + 1);
+            for (const auto& p : ladungen[k].platzierungen)
+                alle.push_back(p.stueck);
+            alle.push_back(*s);
+            std::optional<Ladung> mit;
+            if (!passtNie(alle, fahrzeugVon(ladungen[k], auftrag), auftrag, stand.bedarf))
+                mit = nachbau(ladungen[k], auftrag, std::nullopt, dazu);
+            if (!mit || !achsenInOrdnung(*mit, auftrag)) {
+                nimmtNicht[k][typ] = true;
+                continue;
+            }
+            Ladung rest{ladungen[letzte].fahrzeug, {}, ladungen[letzte].setzregel};
+            bool restAusNachbau = false;
+            if (ladungen[letzte].platzierungen.size() > 1) {
+                auto ohne = nachbauOhne(ladungen[letzte], auftrag, *s, stand.ausNachbau[letzte]);
+                if (!ohne)
+                    continue;
+                restAusNachbau = festGesetzt(ladungen[letzte], stand.ausrichtungen, *s);
+                rest = std::move(*ohne);
+            }
+            const bool mitAusNachbau = festGesetzt(ladungen[k], stand.ausrichtungen);
+            aendere(k, std::move(*mit), mitAusNachbau);
+            aendere(letzte, std::move(rest), restAusNachbau);
+            platziert = true;
+        }
+        allePlatziert = allePlatziert && platziert;
+    }
+    if (allePlatziert)
+        return true;
+    for (auto& o : vorher)
+        ladungen[o.i] = std::move(o.ladung), stand.ausNachbau[o.i] = o.ausNachbau;
+    return false;
+}
+
+} // namespace
+
+Ergebnis nachfuellen(const Ergebnis& ergebnis, const Planungsauftrag& auftrag) {
+    Ergebnis neu = ergebnis;
+    auto& ladungen = neu.ladungen;
+    Stand stand{ladungen, std::vector<bool>(ladungen.size(), false), bedarfe(auftrag),
+                ausrichtungenAller(auftrag)};
+    while (ladungen.size() >= 2) {
+        if (!ladungen.back().platzierungen.empty() && !leereLetzte(stand, auftrag))
+            break;
+        ladungen.pop_back();
+        stand.ausNachbau.pop_back();
+    }
+    return neu;
+}
+
+} // namespace TovaroKern::Planer
