@@ -437,6 +437,7 @@ TEST(ArbeitsstandTest, qmlGrenzeHaeltSichtbarGenau) {
     EXPECT_EQ(a->einheit(), Masseinheit::mm);
     EXPECT_EQ(a->blick(), Blick::oben);
     EXPECT_FALSE(a->meldung());
-    EXPECT_EQ(js.evaluate("stand.fahrzeuge[0].name").toString(), "Laderaum (Beispielmasse)");
+    EXPECT_EQ(js.evaluate("stand.fahrzeuge.fahrzeug(0).name").toString(), "Laderaum (Beispielmasse)");
+    EXPECT_EQ(js.evaluate("stand.fahrzeuge.anzahl").toInt(), 1);
     EXPECT_EQ(js.evaluate("stand.fenstertitel").toString(), "Ohne Titel");
 }

@@ -43,12 +43,22 @@ Arbeitsstand::Arbeitsstand(Testumgebung test, QObject* eltern)
     : Arbeitsstand(std::move(test), Quellen{}, eltern) {}
 
 Arbeitsstand::Arbeitsstand(Testumgebung test, const Quellen& quellen, QObject* eltern)
-    : QObject(eltern), test_(std::move(test)) {
+    : QObject(eltern), test_(std::move(test)), typenModell_(new TypenModell(this)),
+      fahrzeugeModell_(new FahrzeugeModell(this)), ladungenModell_(new LadungenModell(this)),
+      platzierungenModell_(new PlatzierungenModell(this)), verstoesseModell_(new VerstoesseModell(this)),
+      nichtLadbarModell_(new NichtLadbarModell(this)), achslastenModell_(new AchslastenModell(this)),
+      palettenModell_(new PalettenModell(this)), lockerungenModell_(new LockerungenModell(this)),
+      csvZeilenModell_(new CsvZeilenModell(this)), rechtsprofilModell_(new RechtsprofilModell(this)),
+      vorlagenModell_(new VorlagenModell(this)) {
+    Buendel buendel(*this);
     rechtsprofil_ = datendatei<TovaroKern::Rechtsprofil>(quellen.daten, "Rechtsprofil-CH.json",
                                                          &TovaroKern::Rechtsprofil::lesen);
     if (auto vorlagen = datendatei<TovaroKern::Fahrzeugvorlagen>(quellen.daten, "Fahrzeugvorlagen.json",
                                                                  &TovaroKern::Fahrzeugvorlagen::lesen))
         fahrzeugvorlagen_ = std::move(vorlagen->vorlagen);
+    if (rechtsprofil_)
+        rechtsprofilModell_->setzen(rechtsprofil_->werte);
+    vorlagenModell_->setzen(fahrzeugvorlagen_);
     einstellungen_ = quellen.einstellungsdatei
                          ? std::make_unique<Einstellungen>(test_.aktiv, *quellen.einstellungsdatei)
                          : std::make_unique<Einstellungen>(test_.aktiv);
@@ -86,11 +96,6 @@ TovaroKern::Projekt Arbeitsstand::standardProjekt() {
     return p;
 }
 
-void Arbeitsstand::melde(Signal signal) {
-    emit(this->*signal)();
-    emit abgeleitetGeaendert();
-}
-
 // ---- setters ----
 
 void Arbeitsstand::setzeProjekt(TovaroKern::Projekt projekt) {
@@ -113,6 +118,7 @@ void Arbeitsstand::setzeFortschritt(double fortschritt) {
 
 // Choosing a load, even the shown one again, shows all its steps and clears the piece selection.
 void Arbeitsstand::setzeGewaehlteLadung(std::int64_t ladung) {
+    Buendel buendel(*this);
     const bool anders = gewaehlteLadung_ != ladung;
     gewaehlteLadung_ = ladung;
     setzeSichtbar(alle);
@@ -177,6 +183,7 @@ void Arbeitsstand::setzeAchsenOffen(bool offen) {
 
 // Switching the comparison, even to its current state, shows the first load.
 void Arbeitsstand::setzeVergleichEinfach(bool an) {
+    Buendel buendel(*this);
     const bool anders = vergleichEinfach_ != an;
     vergleichEinfach_ = an;
     setzeGewaehlteLadung(0);
@@ -259,56 +266,6 @@ void Arbeitsstand::typLoeschen(const QString& id) {
 void Arbeitsstand::fahrzeugLoeschen(const QString& id) {
     if (const auto u = uuidAusText(id))
         fahrzeugLoeschen(*u);
-}
-
-QVariantList Arbeitsstand::typenFuerQml() const {
-    QVariantList liste;
-    for (const auto& t : projekt_.typen) {
-        QVariantMap m{{"id", QString::fromStdString(t.id.text())},
-                      {"name", QString::fromStdString(t.name)},
-                      {"laenge", qint64(t.laenge)},
-                      {"breite", qint64(t.breite)},
-                      {"hoehe", qint64(t.hoehe)},
-                      {"gewicht", t.gewicht},
-                      {"anzahl", qint64(t.anzahl)},
-                      {"drehung", QString::fromLatin1(TovaroKern::name(t.drehung))},
-                      {"stapelbar", t.stapelbar},
-                      {"nurBoden", t.nurBoden},
-                      {"abladestelle", qint64(t.abladestelle)},
-                      {"palettieren", t.palettieren}};
-        if (t.maxAuflast)
-            m.insert("maxAuflast", *t.maxAuflast);
-        if (t.farbe)
-            m.insert("farbe", QString::fromStdString(*t.farbe));
-        liste.append(m);
-    }
-    return liste;
-}
-
-QVariantList Arbeitsstand::fahrzeugeFuerQml() const {
-    QVariantList liste;
-    for (const auto& f : projekt_.fahrzeuge) {
-        QVariantMap m{{"id", QString::fromStdString(f.id.text())},
-                      {"name", QString::fromStdString(f.name)},
-                      {"laenge", qint64(f.laenge)},
-                      {"breite", qint64(f.breite)},
-                      {"hoehe", qint64(f.hoehe)},
-                      {"nutzlast", f.nutzlast},
-                      {"zugang", QString::fromLatin1(TovaroKern::name(f.zugang))},
-                      {"achsen", f.achsen.has_value()}};
-        if (f.tuerBreite)
-            m.insert("tuerBreite", qint64(*f.tuerBreite));
-        if (f.tuerHoehe)
-            m.insert("tuerHoehe", qint64(*f.tuerHoehe));
-        if (f.anzahlVerfuegbar)
-            m.insert("anzahlVerfuegbar", qint64(*f.anzahlVerfuegbar));
-        if (f.kostenJeFahrt)
-            m.insert("kostenJeFahrt", *f.kostenJeFahrt);
-        if (f.massgebendesGewicht)
-            m.insert("massgebendesGewicht", *f.massgebendesGewicht);
-        liste.append(m);
-    }
-    return liste;
 }
 
 } // namespace TovaroApp

@@ -2,19 +2,25 @@
 
 // The application's one workspace object: it owns the open project, the run state, the selection and view
 // state, the pending CSV import, the settings and the shipped data, and it is the only way the views change
-// any of it. Main thread only.
+// any of it. Main thread only. In QML it is the type `Arbeitsstand` of the module "Tovaro"; the main window
+// hands it to every view as `stand` (see the README's layout section for how views and editors use it).
 //
 // Observation: every observed field has a NOTIFY signal "<field>Geaendert". Assigning a value equal to the
 // stored one stores it and emits nothing; `anzeige`, `zwischen` and `csvTabelle` cannot be compared and emit
 // on every assignment. The follow-on behaviour of `gewaehlteLadung`, `vergleichEinfach`, `einheit`,
-// `farbmodus` and `zeitbudget` runs on every assignment, also of an unchanged value. Every change of an
-// observed field also emits `abgeleitetGeaendert`, the NOTIFY signal of the derived figures, which are
-// computed afresh on each read (Kennwerte.cpp).
+// `farbmodus` and `zeitbudget` runs on every assignment, also of an unchanged value.
 //
-// Core data stay core types inside. QML gets the scalar fields and a few derived figures as properties.
-// Values QML cannot hold exactly never cross: `sichtbar` is "all" as the largest 64-bit integer in C++ but
-// -1 in QML (a double would turn 2^63 − 1 into −2^63), and an absent optional index is -1, an absent id or
-// text the empty string.
+// Derived figures (Kennwerte.hpp) are computed once after each change and stored; reading them costs
+// nothing. An operation that changes several fields is one change: its field signals go out as it goes, and
+// at its end the figures are brought up to date, the list models change the rows that differ, and
+// `abgeleitetGeaendert` (the NOTIFY signal of every derived figure) is emitted once, and only when a figure
+// came out different.
+//
+// Core data stay core types inside. QML gets the fields as properties, records as value types
+// (Werte/ProjektWerte.hpp, Werte/ErgebnisWerte.hpp) and lists as models (Modelle/). Values QML cannot hold
+// exactly never cross: `sichtbar` is "all" as the largest 64-bit integer in C++ but -1 in QML (a double would
+// turn 2^63 − 1 into −2^63), and an absent optional index is -1, an absent id or text the empty string, an
+// absent record undefined.
 //
 // Windows (file panels, the save question, the PDF export, quitting) are reached through `Oberflaeche`,
 // which the shell sets; without one, panels count as cancelled.
@@ -22,13 +28,24 @@
 #include "TovaroApp/Arbeitsstand/Blick.hpp"
 #include "TovaroApp/Arbeitsstand/Einstellungen.hpp"
 #include "TovaroApp/Arbeitsstand/Format.hpp"
+#include "TovaroApp/Arbeitsstand/Kennwerte.hpp"
+#include "TovaroApp/Arbeitsstand/Modelle/DatenModelle.hpp"
+#include "TovaroApp/Arbeitsstand/Modelle/ErgebnisModelle.hpp"
+#include "TovaroApp/Arbeitsstand/Modelle/ProjektModelle.hpp"
+#include "TovaroApp/Arbeitsstand/Modelle/PruefModelle.hpp"
 #include "TovaroApp/Arbeitsstand/Testumgebung.hpp"
+#include "TovaroApp/Arbeitsstand/Werte/ErgebnisWerte.hpp"
+#include "TovaroApp/Arbeitsstand/Werte/ProjektWerte.hpp"
 
 #include "TovaroKern/TovaroKern.hpp"
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
+#include <QVariant>
 #include <QVariantList>
+#include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
 
 #include <atomic>
 #include <thread>
@@ -46,28 +63,10 @@ namespace TovaroApp {
 class Oberflaeche;
 class Vorfuehrungsuhr;
 
-// The summary of the last finished run, or of a stored result (then without search figures). No equality:
-// its field always notifies.
-struct Anzeige {
-    TovaroKern::Schranke schranke;
-    std::vector<TovaroKern::Kennzahlen> kennzahlen; // per load of the stored result, in load order
-    bool bewiesen = false;
-    double fahrzeugkosten = 0;
-    std::int64_t iterationen = 0; // 0 when rebuilt from a stored result
-    double dauer = 0;             // seconds; 0 when rebuilt from a stored result
-    bool abgebrochen = false;
-};
-
-// The heavy-vehicle fee of the stored plan against the naive plan.
-struct LsvaVergleich {
-    double gefunden = 0;      // francs, stored plan
-    double einfach = 0;       // francs, naive plan on the first vehicle
-    std::int64_t gespart = 0; // loads of the naive plan minus loads of the stored plan; may be negative
-    bool operator==(const LsvaVergleich&) const = default;
-};
-
 class Arbeitsstand : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Die Anwendung legt den einen Arbeitsstand an; die Ansichten erhalten ihn als stand.")
 
     // --- observed fields for QML ---
     Q_PROPERTY(bool laeuft READ laeuft NOTIFY laeuftGeaendert)
@@ -107,19 +106,86 @@ class Arbeitsstand : public QObject {
     Q_PROPERTY(bool testAktiv READ testAktiv CONSTANT)
     Q_PROPERTY(QString testVorfuehrung READ testVorfuehrung CONSTANT)
 
-    // --- the project for QML: one map per type or vehicle with the field names as keys ---
-    Q_PROPERTY(QVariantList typen READ typenFuerQml NOTIFY projektGeaendert)
-    Q_PROPERTY(QVariantList fahrzeuge READ fahrzeugeFuerQml NOTIFY projektGeaendert)
+    Q_PROPERTY(TovaroApp::TestumgebungWert test READ testFuerQml CONSTANT)
 
-    // --- derived figures for QML ---
+    // --- the project for QML ---
+    // The lists, one row per package type and per vehicle (roles: the field names; see ProjektModelle.hpp).
+    Q_PROPERTY(TovaroApp::TypenModell* typen READ typenModell CONSTANT)
+    Q_PROPERTY(TovaroApp::FahrzeugeModell* fahrzeuge READ fahrzeugeModell CONSTANT)
+    // Records read from properties are live views of the stored value: for showing and binding. Writing to
+    // their fields does nothing; an editor takes its copy from a function (regelnKopie(), typen.typ(i), ...).
+    Q_PROPERTY(TovaroApp::RegelnWert regeln READ regelnKopie NOTIFY projektGeaendert)
+    // The pallet in effect: the project's, else the first built-in template.
+    Q_PROPERTY(TovaroApp::PaletteWert palette READ paletteKopie NOTIFY projektGeaendert)
+    Q_PROPERTY(bool palettenStapelbar READ palettenStapelbar NOTIFY projektGeaendert)
+    // The fee settings in effect: the project's, else the defaults (0 km, category 3, 3.26/2.82/2.39).
+    Q_PROPERTY(TovaroApp::LsvaWert lsva READ lsvaKopie NOTIFY projektGeaendert)
+    // The project holds a stored result.
+    Q_PROPERTY(bool ergebnisGespeichert READ ergebnisGespeichert NOTIFY projektGeaendert)
+    // The run summary (an `anzeige`), or undefined.
+    Q_PROPERTY(QVariant anzeige READ anzeigeFuerQml NOTIFY anzeigeGeaendert)
+    // Loads of the naive comparison plan; 0 without one.
+    Q_PROPERTY(int einfachLadungAnzahl READ einfachLadungAnzahl NOTIFY einfachErgebnisGeaendert)
+    // The what-is-missing list: `lockerungenVorhanden` false until an analysis finished.
+    Q_PROPERTY(TovaroApp::LockerungenModell* lockerungen READ lockerungenModell CONSTANT)
+    Q_PROPERTY(bool lockerungenVorhanden READ lockerungenVorhanden NOTIFY lockerungenGeaendert)
+    // The packed pallet the pallet sheet shows (a `gepacktePalette`), or undefined; undefined closes it.
+    Q_PROPERTY(QVariant gezeigtePalette READ gezeigtePaletteFuerQml WRITE setzeGezeigtePaletteAusQml NOTIFY
+                   gezeigtePaletteGeaendert)
+
+    // --- shipped data ---
+    Q_PROPERTY(bool rechtsprofilVorhanden READ rechtsprofilVorhanden CONSTANT)
+    Q_PROPERTY(QString rechtsprofilHinweis READ rechtsprofilHinweis CONSTANT)
+    Q_PROPERTY(TovaroApp::RechtsprofilModell* rechtsprofilWerte READ rechtsprofilModell CONSTANT)
+    Q_PROPERTY(TovaroApp::VorlagenModell* fahrzeugvorlagen READ vorlagenModell CONSTANT)
+
+    // --- the pending CSV import ---
+    Q_PROPERTY(QStringList csvKopf READ csvKopf NOTIFY csvTabelleGeaendert)
+    Q_PROPERTY(QString csvTrenner READ csvTrenner NOTIFY csvTabelleGeaendert) // one character
+    Q_PROPERTY(TovaroApp::CsvZeilenModell* csvZeilen READ csvZeilenModell CONSTANT)
+    // Field case name → column from 0; a field without entry is unassigned. Change it with csvSpalteSetzen.
+    Q_PROPERTY(QVariantMap csvZuordnung READ csvZuordnungFuerQml NOTIFY csvZuordnungGeaendert)
+    // The nine target fields' case names in their order.
+    Q_PROPERTY(QStringList csvFelder READ csvFelder CONSTANT)
+
+    // --- derived figures for QML, computed once per change (NOTIFY abgeleitetGeaendert) ---
     Q_PROPERTY(QString fenstertitel READ fenstertitel NOTIFY abgeleitetGeaendert)
     Q_PROPERTY(qint64 stueckzahl READ stueckzahl NOTIFY abgeleitetGeaendert)
     Q_PROPERTY(double gesamtgewicht READ gesamtgewicht NOTIFY abgeleitetGeaendert)
     Q_PROPERTY(double gesamtvolumen READ gesamtvolumen NOTIFY abgeleitetGeaendert)
     Q_PROPERTY(bool palettiertWird READ palettiertWird NOTIFY abgeleitetGeaendert)
+    Q_PROPERTY(TovaroApp::SchrankeWert schranke READ schrankeFuerQml NOTIFY abgeleitetGeaendert)
+    // The shown result exists, and its number of loads.
+    Q_PROPERTY(bool ergebnisGezeigt READ ergebnisGezeigt NOTIFY abgeleitetGeaendert)
     Q_PROPERTY(int ladungAnzahl READ ladungAnzahl NOTIFY abgeleitetGeaendert)
+    // The type list the shown placements refer to, as a list of `pakettyp`.
+    Q_PROPERTY(QVariantList ladeTypen READ ladeTypenFuerQml NOTIFY abgeleitetGeaendert)
+    // The shown load (a `ladung`), or undefined.
+    Q_PROPERTY(QVariant aktuelleLadung READ aktuelleLadungFuerQml NOTIFY abgeleitetGeaendert)
+    Q_PROPERTY(
+        TovaroApp::FahrzeugWert aktuellesFahrzeug READ aktuellesFahrzeugFuerQml NOTIFY abgeleitetGeaendert)
+    // The key figures of the shown load (a `kennzahlen`), or undefined.
+    Q_PROPERTY(QVariant aktuelleKennzahlen READ aktuelleKennzahlenFuerQml NOTIFY abgeleitetGeaendert)
+    // The axle loads of aktuellesFahrzeug: rows in `achslasten`; absent without axle data.
+    Q_PROPERTY(bool achslastenVorhanden READ achslastenVorhanden NOTIFY abgeleitetGeaendert)
+    Q_PROPERTY(bool achslastenInOrdnung READ achslastenInOrdnung NOTIFY abgeleitetGeaendert)
+    // The payload curve: a list of points, x the centre of gravity in mm, y the largest payload in kg;
+    // empty without axle data.
+    Q_PROPERTY(QVariantList kurve READ kurveFuerQml NOTIFY abgeleitetGeaendert)
     // -1: no proposal.
     Q_PROPERTY(qint64 verschiebung READ verschiebungFuerQml NOTIFY abgeleitetGeaendert)
+    // Placement indices named by rule violations, ascending.
+    Q_PROPERTY(QVariantList kistenMitVerstoss READ kistenMitVerstossFuerQml NOTIFY abgeleitetGeaendert)
+    // An `lsvaVergleich`, or undefined.
+    Q_PROPERTY(QVariant lsvaVergleich READ lsvaVergleichFuerQml NOTIFY abgeleitetGeaendert)
+
+    // --- the shown result as lists (rows change one by one; see Modelle/) ---
+    Q_PROPERTY(TovaroApp::LadungenModell* ladungen READ ladungenModell CONSTANT)
+    Q_PROPERTY(TovaroApp::PlatzierungenModell* platzierungen READ platzierungenModell CONSTANT)
+    Q_PROPERTY(TovaroApp::VerstoesseModell* verstoesse READ verstoesseModell CONSTANT)
+    Q_PROPERTY(TovaroApp::NichtLadbarModell* nichtLadbar READ nichtLadbarModell CONSTANT)
+    Q_PROPERTY(TovaroApp::AchslastenModell* achslasten READ achslastenModell CONSTANT)
+    Q_PROPERTY(TovaroApp::PalettenModell* paletten READ palettenModell CONSTANT)
 
   public:
     // `sichtbar` showing every placement.
@@ -223,16 +289,43 @@ class Arbeitsstand : public QObject {
     // ---- edit operations (each through the edit entry; value edits drop an equal value) ----
     void typHinzufuegen(const TovaroKern::Pakettyp& typ);
     void typAendern(const TovaroKern::Pakettyp& typ);
-    void typLoeschen(const TovaroKern::UUID& id);
+    // The ids are taken by value: a caller may pass the id of a record in the project, which the edit
+    // replaces.
+    void typLoeschen(TovaroKern::UUID id);
     Q_INVOKABLE void fahrzeugHinzufuegen();
     void fahrzeugAendern(const TovaroKern::Fahrzeug& fahrzeug);
-    void fahrzeugLoeschen(const TovaroKern::UUID& id);
+    void fahrzeugLoeschen(TovaroKern::UUID id);
     void regelnAendern(const TovaroKern::Regeln& regeln);
     Q_INVOKABLE void palettenStapelbarAendern(bool stapelbar);
     void paletteAendern(const TovaroKern::Palette& palette);
     void vorlageAnwenden(const TovaroKern::Fahrzeugvorlage& vorlage);
     // Bypasses the edit entry: the stored result, the summary and a running search stay.
     void lsvaAendern(const TovaroKern::LSVA& lsva);
+
+    // ---- the same for QML: each takes the whole changed record (see Werte/ProjektWerte.hpp) ----
+    // They answer false, and change nothing, when the record does not read (a field holds no valid value)
+    // or lies beyond what a document holds (a length past 100 m, a negative weight, ...); a number field's
+    // commit function can return their answer. An accepted record equal to the stored one changes nothing
+    // and answers true.
+    Q_INVOKABLE bool typHinzufuegen(const TovaroApp::PakettypWert& typ);
+    Q_INVOKABLE bool typAendern(const TovaroApp::PakettypWert& typ);
+    Q_INVOKABLE bool fahrzeugAendern(const TovaroApp::FahrzeugWert& fahrzeug);
+    Q_INVOKABLE bool regelnAendern(const TovaroApp::RegelnWert& regeln);
+    Q_INVOKABLE bool paletteAendern(const TovaroApp::PaletteWert& palette);
+    Q_INVOKABLE bool lsvaAendern(const TovaroApp::LsvaWert& lsva);
+    Q_INVOKABLE void vorlageAnwenden(const TovaroApp::FahrzeugvorlageWert& vorlage);
+    // Copies of the stored records for an editor to change and hand back.
+    Q_INVOKABLE TovaroApp::RegelnWert regelnKopie() const { return RegelnWert::aus(projekt_.regeln); }
+    Q_INVOKABLE TovaroApp::PaletteWert paletteKopie() const; // the pallet in effect
+    Q_INVOKABLE TovaroApp::LsvaWert lsvaKopie() const;       // the fee settings in effect
+    // The axle data with the legal limits of the legal profile (Rechtsprofil.uebernehmen); unchanged without
+    // a profile or when the value does not read.
+    Q_INVOKABLE TovaroApp::AchsenWert rechtsprofilUebernehmen(const TovaroApp::AchsenWert& achsen,
+                                                              bool kombinierterVerkehr) const;
+    // The packed pallet a piece of the shown result stands for (Ergebnis.palette(fuer:)), or undefined.
+    Q_INVOKABLE QVariant paletteFuer(qint64 typ, qint64 nr) const;
+    // Assigns the column (from 0) to a CSV field by its case name; -1 unassigns it.
+    Q_INVOKABLE void csvSpalteSetzen(const QString& feld, int spalte);
 
     // A new, untitled document: ends a running search, installs the default project and drops the summary,
     // the progress snapshot and the naive plan with the what-is-missing list.
@@ -249,6 +342,12 @@ class Arbeitsstand : public QObject {
     Q_INVOKABLE void neuAbHier();
     // Starts the what-is-missing analysis in the background.
     Q_INVOKABLE void wasFehltStarten();
+    // Puts `ladung` in place of the shown load of the stored result (index gewaehlteLadung), rebuilds the
+    // summary from the stored result and marks the document changed; the selection stays. Does nothing, and
+    // answers false, without a stored result, with gewaehlteLadung outside its loads, or for a load whose
+    // vehicle or types lie outside the lists or whose boxes lie beyond the model's bounds.
+    bool ladungErsetzen(const TovaroKern::Ladung& ladung);
+    Q_INVOKABLE bool ladungErsetzen(const TovaroApp::LadungWert& ladung);
     // Quitting: triggers the cancel tokens of the planning runs and of the what-is-missing analysis and waits
     // for their threads, so no worker outlives the workspace; their later reports are dropped. Called by the
     // destructor; the shell may call it earlier, when the application is about to quit.
@@ -281,7 +380,7 @@ class Arbeitsstand : public QObject {
     Q_INVOKABLE void csvVerwerfen() { setzeCsvTabelle(std::nullopt); }
     Q_INVOKABLE void paletteSchliessen() { setzeGezeigtePalette(std::nullopt); }
 
-    // ---- derived figures, computed on each read (Kennwerte.cpp) ----
+    // ---- derived figures (Kennwerte.cpp): computed once per change, stored, read for free ----
     // The shown result: during a run the latest snapshot (else the stored result), else the naive plan when
     // the comparison is on and there is one, else the stored result. Null when there is none.
     const TovaroKern::Ergebnis* ergebnis() const;
@@ -290,21 +389,44 @@ class Arbeitsstand : public QObject {
     // absent).
     const TovaroKern::Ladung* aktuelleLadung() const;
     const std::vector<TovaroKern::Pakettyp>& ladeTypen() const;
-    bool palettiertWird() const;
-    TovaroKern::Fahrzeug aktuellesFahrzeug() const;
+    bool palettiertWird() const { return kennwerte().palettiertWird; }
+    const TovaroKern::Fahrzeug& aktuellesFahrzeug() const { return kennwerte().aktuellesFahrzeug; }
     // Sums over the package list, a negative count counting as 0; they never overflow (the count saturates,
     // volumes are summed in 128 bits).
-    std::int64_t stueckzahl() const;
-    double gesamtgewicht() const;
-    double gesamtvolumen() const; // m³
-    TovaroKern::Schranke schranke() const;
-    QString fenstertitel() const;
-    std::optional<TovaroKern::Achslasten> aktuelleAchslasten() const;
-    std::optional<std::int64_t> verschiebung() const;
-    std::optional<LsvaVergleich> lsvaVergleich() const;
-    std::vector<TovaroKern::Verstoss> verstoesse() const;
-    std::set<std::int64_t> kistenMitVerstoss() const;
-    int ladungAnzahl() const;
+    std::int64_t stueckzahl() const { return kennwerte().stueckzahl; }
+    double gesamtgewicht() const { return kennwerte().gesamtgewicht; }
+    double gesamtvolumen() const { return kennwerte().gesamtvolumen; } // m³
+    const TovaroKern::Schranke& schranke() const { return kennwerte().schranke; }
+    const QString& fenstertitel() const { return kennwerte().fenstertitel; }
+    const std::optional<TovaroKern::Kennzahlen>& aktuelleKennzahlen() const { return kennwerte().kennzahlen; }
+    const std::optional<TovaroKern::Achslasten>& aktuelleAchslasten() const { return kennwerte().achslasten; }
+    const std::vector<TovaroKern::Achslast::Kurvenpunkt>& kurve() const { return kennwerte().kurve; }
+    const std::optional<std::int64_t>& verschiebung() const { return kennwerte().verschiebung; }
+    const std::optional<LsvaVergleich>& lsvaVergleich() const { return kennwerte().lsvaVergleich; }
+    const std::vector<TovaroKern::Verstoss>& verstoesse() const { return kennwerte().verstoesse; }
+    const std::set<std::int64_t>& kistenMitVerstoss() const { return kennwerte().kistenMitVerstoss; }
+    int ladungAnzahl() const { return kennwerte().ladungAnzahl; }
+
+    // All stored figures, and the same computed afresh from the fields (for tests: the two are equal).
+    const Kennwerte& kennwerte() const;
+    Kennwerte kennwerteFrisch() const;
+    // How often the shown load was judged (its rule check and shift search computed); not observed, for
+    // tests and benches.
+    std::int64_t pruefungen() const { return pruefungen_; }
+
+    // ---- the lists (Modelle/): owned by the workspace, kept in step with it ----
+    TypenModell* typenModell() const { return typenModell_; }
+    FahrzeugeModell* fahrzeugeModell() const { return fahrzeugeModell_; }
+    LadungenModell* ladungenModell() const { return ladungenModell_; }
+    PlatzierungenModell* platzierungenModell() const { return platzierungenModell_; }
+    VerstoesseModell* verstoesseModell() const { return verstoesseModell_; }
+    NichtLadbarModell* nichtLadbarModell() const { return nichtLadbarModell_; }
+    AchslastenModell* achslastenModell() const { return achslastenModell_; }
+    PalettenModell* palettenModell() const { return palettenModell_; }
+    LockerungenModell* lockerungenModell() const { return lockerungenModell_; }
+    CsvZeilenModell* csvZeilenModell() const { return csvZeilenModell_; }
+    RechtsprofilModell* rechtsprofilModell() const { return rechtsprofilModell_; }
+    VorlagenModell* vorlagenModell() const { return vorlagenModell_; }
 
   signals:
     void projektGeaendert();
@@ -337,7 +459,7 @@ class Arbeitsstand : public QObject {
     void csvTabelleGeaendert();
     void csvZuordnungGeaendert();
     void csvFaktorGeaendert();
-    // Any observed field changed, so any derived figure may read differently.
+    // The derived figures came out different after a change (once per change).
     void abgeleitetGeaendert();
 
   private:
@@ -350,7 +472,32 @@ class Arbeitsstand : public QObject {
         feld = std::move(wert);
         melde(signal);
     }
+    // Marks what the field behind `signal` feeds as out of date, then emits `signal`.
     void melde(Signal signal);
+
+    // One change: while a `Buendel` lives, field signals go out at once but the derived figures, the lists
+    // and `abgeleitetGeaendert` wait for the end of the outermost one. Every operation that changes more
+    // than one field opens one; a single field assignment is a change of its own.
+    class Buendel {
+      public:
+        explicit Buendel(Arbeitsstand& stand) : stand_(stand) { ++stand_.buendel_; }
+        ~Buendel() {
+            if (--stand_.buendel_ == 0)
+                stand_.abschliessen();
+        }
+        Buendel(const Buendel&) = delete;
+        Buendel& operator=(const Buendel&) = delete;
+
+      private:
+        Arbeitsstand& stand_;
+    };
+    // The end of a change: brings the figures up to date, updates the lists that are out of date and
+    // announces the figures when they came out different.
+    void abschliessen();
+    // Computes the given parts (Kennwerte::Teil) of the figures from the fields.
+    void rechne(Kennwerte& k, unsigned teile) const;
+    void rechneGezeigt(Kennwerte& k) const;
+    void rechneLsva(Kennwerte& k) const;
     // The pieces of a type list, a negative count counting as 0; saturates instead of overflowing.
     static std::int64_t stueckeIn(const std::vector<TovaroKern::Pakettyp>& typen);
 
@@ -369,10 +516,14 @@ class Arbeitsstand : public QObject {
     // The request of a run or of the what-is-missing analysis, with the given time budget.
     TovaroKern::Planungsauftrag auftrag(double zeitbudget) const;
     void zwischenstand(const TovaroKern::Zwischenstand& stand, std::int64_t n);
-    void fertig(TovaroKern::Planungsbericht bericht, std::int64_t n);
+    // The final report of run `n` with the naive comparison plan its worker made of it.
+    void fertig(TovaroKern::Planungsbericht bericht, std::optional<TovaroKern::Ergebnis> einfach,
+                std::int64_t n);
+    // The naive comparison plan of the stored result, computed here; and storing one (which also drops the
+    // what-is-missing list of the previous result).
     void einfachRechnen();
+    void einfachSetzen(std::optional<TovaroKern::Ergebnis> plan);
     void anzeigeAusErgebnis();
-    void ladungErsetzen(const TovaroKern::Ladung& ladung);
     // Runs `arbeit` on a thread of its own, kept so that quitting can wait for it.
     void imHintergrund(std::function<void()> arbeit);
 
@@ -406,9 +557,32 @@ class Arbeitsstand : public QObject {
     bool palettenBlattOffen() const { return gezeigtePalette_.has_value(); }
     bool testAktiv() const { return test_.aktiv; }
     QString testVorfuehrung() const { return test_.vorfuehrung.value_or(QString()); }
-    QVariantList typenFuerQml() const;
-    QVariantList fahrzeugeFuerQml() const;
     qint64 verschiebungFuerQml() const { return verschiebung().value_or(-1); }
+    TestumgebungWert testFuerQml() const { return TestumgebungWert::aus(test_); }
+    bool palettenStapelbar() const { return projekt_.palettenStapelbar.value_or(false); }
+    bool ergebnisGespeichert() const { return projekt_.ergebnis.has_value(); }
+    QVariant anzeigeFuerQml() const;
+    int einfachLadungAnzahl() const;
+    bool lockerungenVorhanden() const { return lockerungen_.has_value(); }
+    QVariant gezeigtePaletteFuerQml() const;
+    void setzeGezeigtePaletteAusQml(const QVariant& palette);
+    bool rechtsprofilVorhanden() const { return rechtsprofil_.has_value(); }
+    QString rechtsprofilHinweis() const;
+    QStringList csvKopf() const;
+    QString csvTrenner() const;
+    QVariantMap csvZuordnungFuerQml() const;
+    static QStringList csvFelder();
+    SchrankeWert schrankeFuerQml() const { return {schranke()}; }
+    bool ergebnisGezeigt() const { return kennwerte().ergebnisGezeigt; }
+    QVariantList ladeTypenFuerQml() const;
+    QVariant aktuelleLadungFuerQml() const;
+    FahrzeugWert aktuellesFahrzeugFuerQml() const { return FahrzeugWert::aus(aktuellesFahrzeug()); }
+    QVariant aktuelleKennzahlenFuerQml() const;
+    bool achslastenVorhanden() const { return aktuelleAchslasten().has_value(); }
+    bool achslastenInOrdnung() const;
+    QVariantList kurveFuerQml() const;
+    QVariantList kistenMitVerstossFuerQml() const;
+    QVariant lsvaVergleichFuerQml() const;
 
     Oberflaeche* oberflaeche_ = nullptr;
 
@@ -457,6 +631,31 @@ class Arbeitsstand : public QObject {
     // Moves on whenever the project or its stored result is replaced, so a late what-is-missing result of
     // another document is dropped.
     std::uint64_t dokument_ = 0;
+
+    // The derived figures: stored, the parts out of date (computed when next read or at the end of a
+    // change), and the figures last announced.
+    mutable Kennwerte kennwerte_;
+    mutable unsigned veraltet_ = Kennwerte::alleTeile;
+    Kennwerte angekuendigt_;
+    mutable std::int64_t pruefungen_ = 0;
+    int buendel_ = 0;
+    bool schliesst_ = false;
+    // The lists out of date (bits of `Liste`, ArbeitsstandMeldung.cpp).
+    unsigned listenVeraltet_ = ~0u;
+
+    // The lists; children of the workspace.
+    TypenModell* typenModell_ = nullptr;
+    FahrzeugeModell* fahrzeugeModell_ = nullptr;
+    LadungenModell* ladungenModell_ = nullptr;
+    PlatzierungenModell* platzierungenModell_ = nullptr;
+    VerstoesseModell* verstoesseModell_ = nullptr;
+    NichtLadbarModell* nichtLadbarModell_ = nullptr;
+    AchslastenModell* achslastenModell_ = nullptr;
+    PalettenModell* palettenModell_ = nullptr;
+    LockerungenModell* lockerungenModell_ = nullptr;
+    CsvZeilenModell* csvZeilenModell_ = nullptr;
+    RechtsprofilModell* rechtsprofilModell_ = nullptr;
+    VorlagenModell* vorlagenModell_ = nullptr;
 };
 
 } // namespace TovaroApp

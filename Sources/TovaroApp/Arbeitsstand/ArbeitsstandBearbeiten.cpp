@@ -47,6 +47,7 @@ void Arbeitsstand::ergebnisBeilagenVerwerfen() {
 }
 
 bool Arbeitsstand::geaendert(const Aenderung& aenderung) {
+    Buendel buendel(*this);
     // The change is tried on a copy without the stored result (which it discards anyway), so that a refused
     // change leaves everything, a running search included, as it was.
     std::optional<TovaroKern::Ergebnis> alt = std::move(projekt_.ergebnis);
@@ -83,7 +84,8 @@ void Arbeitsstand::typAendern(const TovaroKern::Pakettyp& typ) {
         geaendert([&](TovaroKern::Projekt& p) { p.typen[*i] = typ; });
 }
 
-void Arbeitsstand::typLoeschen(const TovaroKern::UUID& id) {
+void Arbeitsstand::typLoeschen(TovaroKern::UUID id) {
+    Buendel buendel(*this);
     if (!geaendert([&](TovaroKern::Projekt& p) { entferneId(p.typen, id); }))
         return;
     if (gewaehlterTyp_ == id)
@@ -91,6 +93,7 @@ void Arbeitsstand::typLoeschen(const TovaroKern::UUID& id) {
 }
 
 void Arbeitsstand::fahrzeugHinzufuegen() {
+    Buendel buendel(*this);
     TovaroKern::Fahrzeug kopie = aktuellesFahrzeug();
     kopie.id = TovaroKern::UUID::zufaellig();
     kopie.name =
@@ -105,7 +108,8 @@ void Arbeitsstand::fahrzeugAendern(const TovaroKern::Fahrzeug& fahrzeug) {
         geaendert([&](TovaroKern::Projekt& p) { p.fahrzeuge[*i] = fahrzeug; });
 }
 
-void Arbeitsstand::fahrzeugLoeschen(const TovaroKern::UUID& id) {
+void Arbeitsstand::fahrzeugLoeschen(TovaroKern::UUID id) {
+    Buendel buendel(*this);
     if (projekt_.fahrzeuge.size() < 2) {
         setzeMeldung(tr("Mindestens ein Fahrzeug bleibt."));
         return;
@@ -141,6 +145,7 @@ void Arbeitsstand::paletteAendern(const TovaroKern::Palette& palette) {
 }
 
 void Arbeitsstand::vorlageAnwenden(const TovaroKern::Fahrzeugvorlage& vorlage) {
+    Buendel buendel(*this);
     if (projekt_.fahrzeuge.empty())
         return;
     auto ziel = std::find_if(projekt_.fahrzeuge.begin(), projekt_.fahrzeuge.end(),
@@ -155,12 +160,14 @@ void Arbeitsstand::vorlageAnwenden(const TovaroKern::Fahrzeugvorlage& vorlage) {
 void Arbeitsstand::lsvaAendern(const TovaroKern::LSVA& lsva) {
     if (lsva == projekt_.lsva.value_or(TovaroKern::LSVA{}))
         return;
+    Buendel buendel(*this);
     projekt_.lsva = lsva;
     melde(&Arbeitsstand::projektGeaendert);
     setzeGeaendert(true);
 }
 
 void Arbeitsstand::neu() {
+    Buendel buendel(*this);
     // A new document moves the run counter on even without a run, so no late report can land in it.
     if (laeuft_ && abbruch_)
         abbruch_->ausloesen();

@@ -36,6 +36,7 @@ void Arbeitsstand::csvLesen(const QString& pfad) {
         setzeMeldung(tr("Die CSV-Datei ist leer."));
         return;
     }
+    Buendel buendel(*this);
     setzeCsvZuordnung(TovaroKern::CSVImport::zuordnung(tabelle.kopf));
     setzeCsvFaktor(TovaroKern::CSVImport::faktor(tabelle.kopf, csvZuordnung_));
     setzeCsvTabelle(std::move(tabelle));
@@ -44,6 +45,7 @@ void Arbeitsstand::csvLesen(const QString& pfad) {
 void Arbeitsstand::csvUebernehmen() {
     if (!csvTabelle_)
         return;
+    Buendel buendel(*this);
     const auto ergebnis = TovaroKern::CSVImport::typen(*csvTabelle_, csvZuordnung_, csvFaktor_);
     setzeCsvTabelle(std::nullopt);
     if (ergebnis.typen.empty()) {

@@ -3,6 +3,7 @@
 
 #include "TovaroApp/Arbeitsstand/Arbeitsstand.hpp"
 #include "TovaroApp/Arbeitsstand/Beispiele.hpp"
+#include "TovaroApp/Arbeitsstand/Indizes.hpp"
 #include "TovaroApp/Arbeitsstand/Oberflaeche.hpp"
 #include "TovaroKern/TovaroKern.hpp"
 
@@ -22,12 +23,6 @@ constexpr auto testdatei = "klicktest.tovaro";
 
 const QStringList projektMuster{QStringLiteral("*.tovaro"), QStringLiteral("*.json")};
 
-bool typenInnerhalb(const std::vector<TovaroKern::Platzierung>& platzierungen, std::size_t typen) {
-    return std::all_of(platzierungen.begin(), platzierungen.end(), [typen](const auto& p) {
-        return p.stueck.typ >= 0 && static_cast<std::uint64_t>(p.stueck.typ) < typen;
-    });
-}
-
 // The checks of a read document: sizes the engine can place, a vehicle, and every index of the stored result
 // inside the list it refers to (the views and the engine index with them unchecked).
 bool unbeschaedigt(const TovaroKern::Projekt& p) {
@@ -42,11 +37,11 @@ bool unbeschaedigt(const TovaroKern::Projekt& p) {
     const auto typen = e.typen(p.typen).size();
     for (const auto& l : e.ladungen)
         if (l.fahrzeug < 0 || static_cast<std::uint64_t>(l.fahrzeug) >= p.fahrzeuge.size() ||
-            !typenInnerhalb(l.platzierungen, typen))
+            !Indizes::typenPassen(l.platzierungen, typen))
             return false;
     if (e.paletten)
         for (const auto& palette : *e.paletten)
-            if (!typenInnerhalb(palette.platzierungen, p.typen.size()))
+            if (!Indizes::typenPassen(palette.platzierungen, p.typen.size()))
                 return false;
     return true;
 }
@@ -79,6 +74,7 @@ void Arbeitsstand::oeffnen(const QString& pfad) {
         setzeMeldung(tr("Die Datei ist beschädigt."));
         return;
     }
+    Buendel buendel(*this);
     neu();
     const auto fahrzeug = p.fahrzeuge.front().id;
     const auto typ = p.typen.empty() ? std::nullopt : std::optional(p.typen.front().id);
@@ -153,6 +149,7 @@ bool Arbeitsstand::fragenUndSichern() {
 }
 
 void Arbeitsstand::beispielLaden() {
+    Buendel buendel(*this);
     neu();
     TovaroKern::Projekt p = Beispiele::projekt();
     if (rechtsprofil_)

@@ -3,6 +3,7 @@
 // load). Every report reaches the main thread as a queued call and is taken only while its run is current.
 
 #include "TovaroApp/Arbeitsstand/Arbeitsstand.hpp"
+#include "TovaroApp/Arbeitsstand/Indizes.hpp"
 #include "TovaroApp/Arbeitsstand/Oberflaeche.hpp"
 
 #include "TovaroKern/TovaroKern.hpp"
@@ -29,6 +30,20 @@ template <class F> void aufHauptfaden(const QPointer<Arbeitsstand>& ziel, F aufr
 
 template <class T> std::int64_t anzahl(const std::vector<T>& ladungen) {
     return static_cast<std::int64_t>(ladungen.size());
+}
+
+// The naive comparison plan of a stored result on the project's lists: every load on the first vehicle, the
+// stored result's type list and packed pallets; none without a vehicle or a type.
+std::optional<TovaroKern::Ergebnis> einfachPlan(const TovaroKern::Ergebnis& gespeichert,
+                                                const std::vector<TovaroKern::Pakettyp>& typen,
+                                                const std::vector<TovaroKern::Fahrzeug>& fahrzeuge,
+                                                const TovaroKern::Regeln& regeln) {
+    if (fahrzeuge.empty() || typen.empty())
+        return std::nullopt;
+    auto plan = TovaroKern::Planer::einfach(gespeichert.typen(typen), fahrzeuge.front(), regeln);
+    plan.ladeTypen = gespeichert.ladeTypen;
+    plan.paletten = gespeichert.paletten;
+    return plan;
 }
 
 } // namespace
@@ -87,6 +102,7 @@ void Arbeitsstand::optimieren() {
         setzeMeldung(tr("Zuerst Pakete hinzufügen."));
         return;
     }
+    Buendel buendel(*this);
     auto a = auftrag(zeitbudget_);
     abbruch_ = std::make_shared<TovaroKern::Abbruch>();
     const std::int64_t n = ++lauf_;
@@ -103,9 +119,12 @@ void Arbeitsstand::optimieren() {
             aufHauptfaden(ziel, [stand, n](Arbeitsstand& w) { w.zwischenstand(stand, n); });
         };
         auto bericht = TovaroKern::Planer::plane(a, token.get(), {}, melden);
-        aufHauptfaden(ziel, [bericht = std::move(bericht), n](Arbeitsstand& w) mutable {
-            w.fertig(std::move(bericht), n);
-        });
+        // The naive plan grows with the plan and would hold up the main thread; it is made here, from the
+        // lists the run planned (while the run is current they are the project's).
+        auto einfach = einfachPlan(bericht.ergebnis, a.typen, a.fahrzeuge, a.regeln);
+        aufHauptfaden(ziel,
+                      [bericht = std::move(bericht), einfach = std::move(einfach),
+                       n](Arbeitsstand& w) mutable { w.fertig(std::move(bericht), std::move(einfach), n); });
     });
 }
 
@@ -118,16 +137,19 @@ void Arbeitsstand::zwischenstand(const TovaroKern::Zwischenstand& stand, std::in
     // A snapshot that runs after its run's final report finds `laeuft` false and is dropped.
     if (n != lauf_ || !laeuft_)
         return;
+    Buendel buendel(*this);
     setzeZwischen(stand);
     setzeFortschritt(stand.anteil);
     if (gewaehlteLadung_ >= anzahl(stand.ergebnis.ladungen))
         setzeGewaehlteLadung(0);
 }
 
-void Arbeitsstand::fertig(TovaroKern::Planungsbericht bericht, std::int64_t n) {
+void Arbeitsstand::fertig(TovaroKern::Planungsbericht bericht, std::optional<TovaroKern::Ergebnis> einfach,
+                          std::int64_t n) {
     // A stopped run is still current; an ended one is not.
     if (n != lauf_)
         return;
+    Buendel buendel(*this);
     setzeLaeuft(false);
     abbruch_.reset();
     setzeZwischen(std::nullopt);
@@ -139,29 +161,28 @@ void Arbeitsstand::fertig(TovaroKern::Planungsbericht bericht, std::int64_t n) {
                          bericht.fahrzeugkosten, bericht.iterationen, bericht.dauer, bericht.abgebrochen});
     if (gewaehlteLadung_ >= ladungen)
         setzeGewaehlteLadung(0);
-    einfachRechnen();
+    einfachSetzen(std::move(einfach));
     setzeGeaendert(true);
     if (test_.pdf && oberflaeche_)
         oberflaeche_->ladeplanExportieren(*this, test_.pdf);
 }
 
 void Arbeitsstand::einfachRechnen() {
+    einfachSetzen(projekt_.ergebnis
+                      ? einfachPlan(*projekt_.ergebnis, projekt_.typen, projekt_.fahrzeuge, projekt_.regeln)
+                      : std::nullopt);
+}
+
+void Arbeitsstand::einfachSetzen(std::optional<TovaroKern::Ergebnis> plan) {
+    Buendel buendel(*this);
     // The what-is-missing list belongs to the previous stored result.
     ++dokument_;
     setzeLockerungen(std::nullopt);
-    if (projekt_.fahrzeuge.empty() || projekt_.typen.empty() || !projekt_.ergebnis) {
-        setzeEinfachErgebnis(std::nullopt);
-        return;
-    }
-    const auto& gespeichert = *projekt_.ergebnis;
-    auto plan = TovaroKern::Planer::einfach(gespeichert.typen(projekt_.typen), projekt_.fahrzeuge.front(),
-                                            projekt_.regeln);
-    plan.ladeTypen = gespeichert.ladeTypen;
-    plan.paletten = gespeichert.paletten;
     setzeEinfachErgebnis(std::move(plan));
 }
 
 void Arbeitsstand::anzeigeAusErgebnis() {
+    Buendel buendel(*this);
     if (!projekt_.ergebnis) {
         setzeAnzeige(std::nullopt);
         return;
@@ -173,9 +194,15 @@ void Arbeitsstand::anzeigeAusErgebnis() {
     anz.schranke = TovaroKern::Schranke::berechne(typen, projekt_.fahrzeuge, projekt_.regeln);
     anz.fahrzeugkosten = 0;
     for (const auto& ladung : e.ladungen) {
-        const auto& fahrzeug = projekt_.fahrzeuge[static_cast<std::size_t>(ladung.fahrzeug)];
-        anz.kennzahlen.push_back(TovaroKern::Kennzahlen::berechne(ladung, typen, fahrzeug));
-        anz.fahrzeugkosten += fahrzeug.kosten();
+        // A load whose vehicle or types lie outside the lists (a hand-edited document) counts with zero
+        // figures and no cost instead of being read out of bounds.
+        const auto* fahrzeug = Indizes::an(projekt_.fahrzeuge, ladung.fahrzeug);
+        if (!fahrzeug || !Indizes::typenPassen(ladung.platzierungen, typen.size())) {
+            anz.kennzahlen.emplace_back();
+            continue;
+        }
+        anz.kennzahlen.push_back(TovaroKern::Kennzahlen::berechne(ladung, typen, *fahrzeug));
+        anz.fahrzeugkosten += fahrzeug->kosten();
     }
     // Pieces that fit no vehicle at all do not count against the proof.
     const bool alleErklaert = std::none_of(e.nichtLadbar.begin(), e.nichtLadbar.end(), [](const auto& u) {
@@ -185,13 +212,24 @@ void Arbeitsstand::anzeigeAusErgebnis() {
     setzeAnzeige(std::move(anz));
 }
 
-void Arbeitsstand::ladungErsetzen(const TovaroKern::Ladung& ladung) {
+bool Arbeitsstand::ladungErsetzen(const TovaroKern::Ladung& ladung) {
     if (!projekt_.ergebnis || gewaehlteLadung_ < 0 || gewaehlteLadung_ >= anzahl(projekt_.ergebnis->ladungen))
-        return;
+        return false;
+    // The stored result keeps every index inside its lists (the views and the engine use them unchecked, and
+    // a document with one outside would no longer open), and its boxes within the model's bounds.
+    if (!Indizes::an(projekt_.fahrzeuge, ladung.fahrzeug) ||
+        !Indizes::typenPassen(ladung.platzierungen, projekt_.ergebnis->typen(projekt_.typen).size()))
+        return false;
+    TovaroKern::Projekt probe;
+    probe.ergebnis.emplace().ladungen = {ladung};
+    if (!Werte::speicherbar(probe))
+        return false;
+    Buendel buendel(*this);
     projekt_.ergebnis->ladungen[static_cast<std::size_t>(gewaehlteLadung_)] = ladung;
     melde(&Arbeitsstand::projektGeaendert);
     anzeigeAusErgebnis();
     setzeGeaendert(true);
+    return true;
 }
 
 void Arbeitsstand::verschieben() {
@@ -203,6 +241,7 @@ void Arbeitsstand::verschieben() {
         return;
     if (!projekt_.ergebnis || gewaehlteLadung_ < 0 || gewaehlteLadung_ >= anzahl(projekt_.ergebnis->ladungen))
         return;
+    Buendel buendel(*this);
     const auto& ladung = projekt_.ergebnis->ladungen[static_cast<std::size_t>(gewaehlteLadung_)];
     ladungErsetzen(TovaroKern::Achslast::verschoben(ladung, *d));
     setzeMeldung(tr("Ladung um %1 mm zur Tür verschoben: Lücke an der Stirnwand füllen oder sichern.")
@@ -228,6 +267,7 @@ void Arbeitsstand::neuAbHier() {
             tr("Mit den ersten %1 Stücken an ihrem Platz passt der Rest nicht regelkonform hinein.").arg(n));
         return;
     }
+    Buendel buendel(*this);
     ladungErsetzen(*neu);
     setzeMeldung(tr("Stücke ab Schritt %1 neu geplant, die ersten %2 bleiben stehen.").arg(n + 1).arg(n));
 }
@@ -238,6 +278,7 @@ void Arbeitsstand::wasFehltStarten() {
     auto a = auftrag(2.0);
     const auto basis = anzahl(projekt_.ergebnis->ladungen);
     const auto nichtLadbar = static_cast<std::int64_t>(projekt_.ergebnis->nichtLadbar.size());
+    Buendel buendel(*this);
     setzeLockerungLaeuft(true);
     setzeLockerungen(std::nullopt);
     // The analysis cannot be stopped by the user; only quitting triggers this token.
@@ -248,6 +289,7 @@ void Arbeitsstand::wasFehltStarten() {
         [ziel, a = std::move(a), basis, nichtLadbar, token = lockerungAbbruch_, dokument = dokument_] {
             auto liste = TovaroKern::Nachbessern::wasFehlt(a, basis, nichtLadbar, 300, token.get());
             aufHauptfaden(ziel, [liste = std::move(liste), dokument](Arbeitsstand& w) mutable {
+                Buendel buendel(w);
                 // Advice for a project or stored result that has been replaced since would name the wrong
                 // types.
                 if (dokument == w.dokument_)

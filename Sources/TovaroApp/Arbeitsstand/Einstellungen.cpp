@@ -1,6 +1,7 @@
 #include "TovaroApp/Arbeitsstand/Einstellungen.hpp"
 
 #include "TovaroApp/Arbeitsstand/Testumgebung.hpp"
+#include "TovaroApp/Arbeitsstand/Werte/Umwandlung.hpp"
 
 #include <QIODevice>
 #include <QJsonDocument>
@@ -32,20 +33,6 @@ QSettings::Format jsonFormat() {
     static const QSettings::Format format =
         QSettings::registerFormat(QStringLiteral("json"), liesJson, schreibeJson);
     return format;
-}
-
-bool istZahl(const QVariant& wert) {
-    switch (wert.typeId()) {
-    case QMetaType::Double:
-    case QMetaType::Float:
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-        return true;
-    default:
-        return false;
-    }
 }
 
 } // namespace
@@ -82,7 +69,7 @@ std::optional<QString> Einstellungen::string(const QString& schluessel) const {
     const QVariant wert = test_ ? speicher_.value(schluessel) : dauerhaft_->value(schluessel);
     if (wert.typeId() == QMetaType::QString)
         return wert.toString();
-    if (!test_ && istZahl(wert)) {
+    if (!test_ && Werte::istZahl(wert)) {
         if (wert.typeId() == QMetaType::Double || wert.typeId() == QMetaType::Float)
             return QString::number(wert.toDouble(), 'g', QLocale::FloatingPointShortest);
         return wert.toString();
@@ -92,7 +79,7 @@ std::optional<QString> Einstellungen::string(const QString& schluessel) const {
 
 std::optional<double> Einstellungen::zahl(const QString& schluessel) const {
     const QVariant wert = test_ ? speicher_.value(schluessel) : dauerhaft_->value(schluessel);
-    if (!istZahl(wert))
+    if (!Werte::istZahl(wert))
         return std::nullopt;
     return wert.toDouble();
 }

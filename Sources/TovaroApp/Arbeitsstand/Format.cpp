@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QLocale>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -14,12 +15,6 @@ namespace {
 // Room for any double in fixed notation (up to 309 integer digits, sign, point,
 // two decimals).
 constexpr std::size_t fixPlatz = 330;
-
-QString fest(double wert, int nachkommastellen) {
-    char puffer[fixPlatz];
-    const auto r = std::to_chars(puffer, puffer + fixPlatz, wert, std::chars_format::fixed, nachkommastellen);
-    return QString::fromLatin1(puffer, r.ptr - puffer);
-}
 
 } // namespace
 
@@ -113,6 +108,31 @@ QColor stueck(Farbmodus modus, std::int64_t typ, const std::vector<TovaroKern::P
 } // namespace Farbpalette
 
 namespace Format {
+
+QString zahlText(double wert) {
+    // 2^63 is the first double outside the signed 64-bit range.
+    if (std::isfinite(wert) && wert == std::round(wert) && std::fabs(wert) < 9223372036854775808.0)
+        return QString::number(static_cast<qint64>(wert));
+    char puffer[64];
+    const auto r = std::to_chars(puffer, puffer + sizeof puffer, wert);
+    return QString::fromLatin1(puffer, r.ptr - puffer);
+}
+
+QString fest(double wert, int nachkommastellen, bool vorzeichen) {
+    if (!std::isfinite(wert)) {
+        const QString text = std::isnan(wert) ? QStringLiteral("nan")
+                             : wert > 0       ? QStringLiteral("inf")
+                                              : QStringLiteral("-inf");
+        return vorzeichen && wert > 0 ? u'+' + text : text;
+    }
+    char puffer[fixPlatz + 100];
+    const int stellen = std::clamp(nachkommastellen, 0, 100);
+    const auto r = std::to_chars(puffer, puffer + sizeof puffer, wert, std::chars_format::fixed, stellen);
+    QString text = QString::fromLatin1(puffer, r.ptr - puffer);
+    if (vorzeichen && !text.startsWith(u'-'))
+        text.prepend(u'+');
+    return text;
+}
 
 QString laenge(std::int64_t mm, Masseinheit einheit) {
     if (einheit == Masseinheit::mm)

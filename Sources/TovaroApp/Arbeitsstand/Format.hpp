@@ -66,6 +66,18 @@ QColor stueck(Farbmodus modus, std::int64_t typ, const std::vector<TovaroKern::P
 
 namespace Format {
 
+// A number for display and editing: a whole value (one equal to itself rounded, halves away from zero) as a
+// whole number without a decimal point ("12", and −0 as "0"), any other value in its shortest form that
+// reads back to the same value, with a point ("2.5", "0.1"). A whole value of magnitude 2^63 or more, which a
+// signed 64-bit whole number cannot hold, is written in that shortest form too: all its digits while they are
+// the shorter form ("9223372036854775808"), else with an exponent ("1e+21"); either reads back equal through
+// zahl. NaN gives "nan" and the infinities "inf" and "-inf" (the C syntax; zahl refuses them as not finite).
+QString zahlText(double wert);
+
+// A number with a fixed count of decimals and a point, as printf's "%.nf" writes it (ties to even on the
+// exact binary value); with `vorzeichen` always with a sign, as "%+.nf" ("+0", "-40").
+QString fest(double wert, int nachkommastellen, bool vorzeichen = false);
+
 // A length in whole mm as text in `einheit`, without the unit: a whole quotient
 // in plain digits, else with two decimals for inches and one otherwise, always
 // with a point (1205 mm in cm: "120.5").

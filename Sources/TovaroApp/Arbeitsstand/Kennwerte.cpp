@@ -1,11 +1,13 @@
-// The figures the views read from the workspace, computed afresh on every read. Each reads through the
-// observed fields, so a view is redrawn whenever one of them changes.
+// The figures the views read from the workspace. `rechne` computes them from the observed fields; the
+// workspace keeps the result and computes a part again only after a field it reads has changed (see
+// `melde` and `abschliessen`), so every read between two changes returns the stored value for free.
 //
 // Every index into a list is checked before use: the stored result keeps its indices inside the project's
-// lists, but the shown result can be a progress snapshot or a naive plan, and the engine's functions trust
-// the indices they are given.
+// lists, but the shown result can be a progress snapshot or a naive plan, a document may have been edited by
+// hand, and the engine's functions trust the indices they are given.
 
 #include "TovaroApp/Arbeitsstand/Arbeitsstand.hpp"
+#include "TovaroApp/Arbeitsstand/Indizes.hpp"
 
 #include <QFileInfo>
 
@@ -15,20 +17,51 @@ namespace TovaroApp {
 
 namespace {
 
-// Whether every placement of `ladung` names a type inside `typen`.
-bool typenPassen(const TovaroKern::Ladung& ladung, const std::vector<TovaroKern::Pakettyp>& typen) {
-    const auto n = static_cast<std::int64_t>(typen.size());
-    return std::all_of(ladung.platzierungen.begin(), ladung.platzierungen.end(),
-                       [n](const auto& p) { return p.stueck.typ >= 0 && p.stueck.typ < n; });
-}
-
-const TovaroKern::Fahrzeug* fahrzeugAn(const std::vector<TovaroKern::Fahrzeug>& fahrzeuge, std::int64_t i) {
-    return i >= 0 && i < static_cast<std::int64_t>(fahrzeuge.size()) ? &fahrzeuge[static_cast<std::size_t>(i)]
-                                                                     : nullptr;
-}
-
 // The ceiling weight of the fee when the legal profile gives none that may be used.
 constexpr double standardHoechstgewicht = 40000;
+
+// Exact in whole mm³ while the products and their sum fit (always within the model's bounds); a type whose
+// lengths go beyond them is added in floating point instead of overflowing.
+double volumenIn(const std::vector<TovaroKern::Pakettyp>& typen) {
+    TovaroKern::Volumensumme genau = 0;
+    double ungenau = 0;
+    for (const auto& t : typen) {
+        const std::int64_t n = std::max<std::int64_t>(t.anzahl, 0);
+        std::int64_t flaeche = 0, volumen = 0;
+        TovaroKern::Volumensumme neu = 0;
+        if (!__builtin_mul_overflow(t.laenge, t.breite, &flaeche) &&
+            !__builtin_mul_overflow(flaeche, t.hoehe, &volumen) &&
+            !__builtin_add_overflow(genau, static_cast<TovaroKern::Volumensumme>(volumen) * n, &neu)) {
+            genau = neu;
+            continue;
+        }
+        ungenau += static_cast<double>(t.laenge) * static_cast<double>(t.breite) *
+                   static_cast<double>(t.hoehe) * static_cast<double>(n);
+    }
+    return (static_cast<double>(genau) + ungenau) / 1e9;
+}
+
+// The placements named by the violations: both of an overlap and of a load on a non-stackable piece, none for
+// payload and axle loads, else the one named piece.
+std::set<std::int64_t> kistenVon(const std::vector<TovaroKern::Verstoss>& verstoesse) {
+    using Art = TovaroKern::Verstoss::Art;
+    std::set<std::int64_t> kisten;
+    for (const auto& v : verstoesse) {
+        switch (v.art) {
+        case Art::ueberschneidung:
+        case Art::aufNichtStapelbar:
+            kisten.insert(v.i);
+            kisten.insert(v.j);
+            break;
+        case Art::nutzlast:
+        case Art::achslast:
+            break;
+        default:
+            kisten.insert(v.i);
+        }
+    }
+    return kisten;
+}
 
 } // namespace
 
@@ -55,102 +88,115 @@ const std::vector<TovaroKern::Pakettyp>& Arbeitsstand::ladeTypen() const {
 }
 
 const TovaroKern::Ladung* Arbeitsstand::aktuelleLadung() const {
-    const auto* e = ergebnis();
-    if (!e || gewaehlteLadung_ < 0 || gewaehlteLadung_ >= static_cast<std::int64_t>(e->ladungen.size()))
-        return nullptr;
-    const auto& ladung = e->ladungen[static_cast<std::size_t>(gewaehlteLadung_)];
-    return typenPassen(ladung, ladeTypen()) ? &ladung : nullptr;
+    const auto& k = kennwerte();
+    return k.ladungIndex ? &ergebnis()->ladungen[*k.ladungIndex] : nullptr;
 }
 
-int Arbeitsstand::ladungAnzahl() const {
-    const auto* e = ergebnis();
-    return e ? static_cast<int>(e->ladungen.size()) : 0;
-}
-
-bool Arbeitsstand::palettiertWird() const {
-    return std::any_of(projekt_.typen.begin(), projekt_.typen.end(),
-                       [](const auto& t) { return t.palettieren && t.anzahl >= 1; });
-}
-
-TovaroKern::Fahrzeug Arbeitsstand::aktuellesFahrzeug() const {
-    if (const auto* ladung = aktuelleLadung())
-        if (const auto* f = fahrzeugAn(projekt_.fahrzeuge, ladung->fahrzeug))
-            return *f;
-    for (const auto& f : projekt_.fahrzeuge)
-        if (gewaehltesFahrzeug_ == f.id)
-            return f;
-    if (!projekt_.fahrzeuge.empty())
-        return projekt_.fahrzeuge.front();
-    return standardFahrzeug();
-}
-
-std::int64_t Arbeitsstand::stueckzahl() const {
-    return stueckeIn(projekt_.typen);
-}
-
-double Arbeitsstand::gesamtgewicht() const {
-    double summe = 0;
-    for (const auto& t : projekt_.typen)
-        summe += static_cast<double>(std::max<std::int64_t>(t.anzahl, 0)) * t.gewicht;
-    return summe;
-}
-
-// Exact in whole mm³ while the products and their sum fit (always within the model's bounds); a type whose
-// lengths go beyond them is added in floating point instead of overflowing.
-double Arbeitsstand::gesamtvolumen() const {
-    TovaroKern::Volumensumme genau = 0;
-    double ungenau = 0;
-    for (const auto& t : projekt_.typen) {
-        const std::int64_t n = std::max<std::int64_t>(t.anzahl, 0);
-        std::int64_t flaeche = 0, volumen = 0;
-        TovaroKern::Volumensumme neu = 0;
-        if (!__builtin_mul_overflow(t.laenge, t.breite, &flaeche) &&
-            !__builtin_mul_overflow(flaeche, t.hoehe, &volumen) &&
-            !__builtin_add_overflow(genau, static_cast<TovaroKern::Volumensumme>(volumen) * n, &neu)) {
-            genau = neu;
-            continue;
-        }
-        ungenau += static_cast<double>(t.laenge) * static_cast<double>(t.breite) *
-                   static_cast<double>(t.hoehe) * static_cast<double>(n);
+const Kennwerte& Arbeitsstand::kennwerte() const {
+    if (veraltet_ != 0) {
+        rechne(kennwerte_, veraltet_);
+        veraltet_ = 0;
     }
-    return (static_cast<double>(genau) + ungenau) / 1e9;
+    return kennwerte_;
 }
 
-TovaroKern::Schranke Arbeitsstand::schranke() const {
-    if (anzeige_)
-        return anzeige_->schranke;
-    return TovaroKern::Schranke::berechne(projekt_.typen, projekt_.fahrzeuge, projekt_.regeln);
+Kennwerte Arbeitsstand::kennwerteFrisch() const {
+    Kennwerte k;
+    rechne(k, Kennwerte::alleTeile);
+    return k;
 }
 
-QString Arbeitsstand::fenstertitel() const {
-    const QString name = datei_ ? QFileInfo(*datei_).completeBaseName() : tr("Ohne Titel");
-    return geaendert_ ? name + QStringLiteral(" – ") + tr("geändert") : name;
+void Arbeitsstand::rechne(Kennwerte& k, unsigned teile) const {
+    if (teile & Kennwerte::summen) {
+        k.stueckzahl = stueckeIn(projekt_.typen);
+        k.gesamtgewicht = 0;
+        for (const auto& t : projekt_.typen)
+            k.gesamtgewicht += static_cast<double>(std::max<std::int64_t>(t.anzahl, 0)) * t.gewicht;
+        k.gesamtvolumen = volumenIn(projekt_.typen);
+        k.palettiertWird = std::any_of(projekt_.typen.begin(), projekt_.typen.end(),
+                                       [](const auto& t) { return t.palettieren && t.anzahl >= 1; });
+    }
+    if (teile & Kennwerte::schranken)
+        k.schranke =
+            anzeige_ ? anzeige_->schranke
+                     : TovaroKern::Schranke::berechne(projekt_.typen, projekt_.fahrzeuge, projekt_.regeln);
+    if (teile & Kennwerte::titel) {
+        const QString name = datei_ ? QFileInfo(*datei_).completeBaseName() : tr("Ohne Titel");
+        k.fenstertitel = geaendert_ ? name + QStringLiteral(" – ") + tr("geändert") : name;
+    }
+    if (teile & Kennwerte::gezeigt)
+        rechneGezeigt(k);
+    if (teile & Kennwerte::lsva)
+        rechneLsva(k);
 }
 
-std::optional<TovaroKern::Achslasten> Arbeitsstand::aktuelleAchslasten() const {
-    const TovaroKern::Fahrzeug f = aktuellesFahrzeug();
-    if (!f.achsen)
-        return std::nullopt;
-    const double mitte = static_cast<double>(f.laenge) / 2;
-    const auto* ladung = aktuelleLadung();
-    if (!ladung)
-        return TovaroKern::Achslast::berechne(*f.achsen, 0, mitte);
-    const auto k = TovaroKern::Kennzahlen::berechne(*ladung, ladeTypen(), f);
-    return TovaroKern::Achslast::berechne(*f.achsen, k.gewicht, k.schwerpunkt ? k.schwerpunkt->x : mitte);
+void Arbeitsstand::rechneGezeigt(Kennwerte& k) const {
+    const auto* e = ergebnis();
+    const auto& typen = ladeTypen();
+    k.ergebnisGezeigt = e != nullptr;
+    k.ladungAnzahl = e ? static_cast<int>(e->ladungen.size()) : 0;
+    k.ladeTypen = typen;
+
+    // The shown load, when it can be read.
+    k.ladungIndex.reset();
+    k.ladung.reset();
+    if (e && gewaehlteLadung_ >= 0 && gewaehlteLadung_ < static_cast<std::int64_t>(e->ladungen.size())) {
+        const auto i = static_cast<std::size_t>(gewaehlteLadung_);
+        if (Indizes::typenPassen(e->ladungen[i].platzierungen, typen.size())) {
+            k.ladungIndex = i;
+            k.ladung = e->ladungen[i];
+        }
+    }
+    const TovaroKern::Ladung* ladung = k.ladung ? &*k.ladung : nullptr;
+
+    // The vehicle of the shown load, else the selected one, else the first, else the default vehicle.
+    const TovaroKern::Fahrzeug* f = ladung ? Indizes::an(projekt_.fahrzeuge, ladung->fahrzeug) : nullptr;
+    if (!f)
+        for (const auto& kandidat : projekt_.fahrzeuge)
+            if (gewaehltesFahrzeug_ == kandidat.id) {
+                f = &kandidat;
+                break;
+            }
+    if (!f && !projekt_.fahrzeuge.empty())
+        f = &projekt_.fahrzeuge.front();
+    k.aktuellesFahrzeug = f ? *f : standardFahrzeug();
+    const TovaroKern::Fahrzeug& fahrzeug = k.aktuellesFahrzeug;
+
+    // Key figures, axle loads at the load's centre of gravity (half the length without one, or without a
+    // load for payload 0) and the payload curve.
+    k.kennzahlen.reset();
+    if (ladung)
+        k.kennzahlen = TovaroKern::Kennzahlen::berechne(*ladung, typen, fahrzeug);
+    k.achslasten.reset();
+    k.kurve.clear();
+    if (fahrzeug.achsen) {
+        const double mitte = static_cast<double>(fahrzeug.laenge) / 2;
+        k.achslasten = k.kennzahlen ? TovaroKern::Achslast::berechne(
+                                          *fahrzeug.achsen, k.kennzahlen->gewicht,
+                                          k.kennzahlen->schwerpunkt ? k.kennzahlen->schwerpunkt->x : mitte)
+                                    : TovaroKern::Achslast::berechne(*fahrzeug.achsen, 0, mitte);
+        k.kurve = TovaroKern::Achslast::kurve(*fahrzeug.achsen, fahrzeug.laenge, fahrzeug.nutzlast,
+                                              Kennwerte::kurvenSchritte);
+    }
+
+    // The judgement of the shown load, none while a run is going or without a shown load: the shift towards
+    // the door (whose search runs the rule checker) and the rule violations (not in comparison mode).
+    k.verschiebung.reset();
+    k.verstoesse.clear();
+    if (!laeuft_ && ladung) {
+        ++pruefungen_;
+        k.verschiebung = TovaroKern::Achslast::verschiebung(*ladung, typen, fahrzeug, projekt_.regeln);
+        if (!vergleichEinfach_)
+            k.verstoesse =
+                TovaroKern::Pruefer::pruefe(ladung->platzierungen, typen, fahrzeug, projekt_.regeln);
+    }
+    k.kistenMitVerstoss = kistenVon(k.verstoesse);
 }
 
-std::optional<std::int64_t> Arbeitsstand::verschiebung() const {
-    if (laeuft_)
-        return std::nullopt;
-    const auto* ladung = aktuelleLadung();
-    if (!ladung)
-        return std::nullopt;
-    return TovaroKern::Achslast::verschiebung(*ladung, ladeTypen(), aktuellesFahrzeug(), projekt_.regeln);
-}
-
-std::optional<LsvaVergleich> Arbeitsstand::lsvaVergleich() const {
+void Arbeitsstand::rechneLsva(Kennwerte& k) const {
+    k.lsvaVergleich.reset();
     if (!projekt_.lsva || !(projekt_.lsva->kilometer > 0) || !projekt_.ergebnis || laeuft_)
-        return std::nullopt;
+        return;
     const TovaroKern::LSVA& lsva = *projekt_.lsva;
     const TovaroKern::Ergebnis& gespeichert = *projekt_.ergebnis;
     const double hoechstens =
@@ -159,48 +205,18 @@ std::optional<LsvaVergleich> Arbeitsstand::lsvaVergleich() const {
 
     LsvaVergleich v;
     for (const auto& ladung : gespeichert.ladungen) {
-        const auto* f = fahrzeugAn(projekt_.fahrzeuge, ladung.fahrzeug);
+        const auto* f = Indizes::an(projekt_.fahrzeuge, ladung.fahrzeug);
         if (!f || !f->massgebendesGewicht)
-            return std::nullopt;
+            return;
         v.gefunden += lsva.abgabe(*f->massgebendesGewicht, hoechstens);
     }
     if (projekt_.fahrzeuge.empty() || !projekt_.fahrzeuge.front().massgebendesGewicht)
-        return std::nullopt;
+        return;
     const double jeFahrt = lsva.abgabe(*projekt_.fahrzeuge.front().massgebendesGewicht, hoechstens);
     const auto n = einfachErgebnis_ ? static_cast<std::int64_t>(einfachErgebnis_->ladungen.size()) : 0;
     v.einfach = jeFahrt * static_cast<double>(n);
     v.gespart = n - static_cast<std::int64_t>(gespeichert.ladungen.size());
-    return v;
-}
-
-std::vector<TovaroKern::Verstoss> Arbeitsstand::verstoesse() const {
-    if (laeuft_ || vergleichEinfach_)
-        return {};
-    const auto* ladung = aktuelleLadung();
-    if (!ladung)
-        return {};
-    return TovaroKern::Pruefer::pruefe(ladung->platzierungen, ladeTypen(), aktuellesFahrzeug(),
-                                       projekt_.regeln);
-}
-
-std::set<std::int64_t> Arbeitsstand::kistenMitVerstoss() const {
-    using Art = TovaroKern::Verstoss::Art;
-    std::set<std::int64_t> kisten;
-    for (const auto& v : verstoesse()) {
-        switch (v.art) {
-        case Art::ueberschneidung:
-        case Art::aufNichtStapelbar:
-            kisten.insert(v.i);
-            kisten.insert(v.j);
-            break;
-        case Art::nutzlast:
-        case Art::achslast:
-            break;
-        default:
-            kisten.insert(v.i);
-        }
-    }
-    return kisten;
+    k.lsvaVergleich = v;
 }
 
 } // namespace TovaroApp

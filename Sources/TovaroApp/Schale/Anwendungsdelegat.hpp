@@ -15,6 +15,7 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QtQml/qqmlregistration.h>
 
 namespace TovaroApp {
 
@@ -22,6 +23,8 @@ class Arbeitsstand;
 
 class Anwendungsdelegat : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Die Anwendung legt die Schale an; das Hauptfenster erhält sie als schale.")
     Q_PROPERTY(QString aktualisierungsTitel READ aktualisierungsTitel CONSTANT)
 
   public:

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Tovaro
 
 // The menu commands. Each is one call of a workspace operation (or of the shell for quit, stop and the update
 // command). "Neue Ladung", "Öffnen …" and "Beispielladung" ask the save question first and go on only when it
@@ -8,10 +9,25 @@ MenuBar {
     id: befehle
 
     // The workspace and the shell (Anwendungsdelegat); either may be null.
-    property QtObject stand
-    property QtObject schale
+    property Arbeitsstand stand
+    property Anwendungsdelegat schale
 
     readonly property bool laeuft: stand !== null && stand.laeuft
+
+    // The commands as actions, for the buttons that do the same thing (`action: befehle.optimieren`): the
+    // keyboard shortcut belongs to the menu command, and a button that triggers its action shares it instead
+    // of claiming the key a second time.
+    readonly property Action neueLadung: neueLadungAktion
+    readonly property Action oeffnen: oeffnenAktion
+    readonly property Action beispielladung: beispielladungAktion
+    readonly property Action csvImportieren: csvImportierenAktion
+    readonly property Action sichern: sichernAktion
+    readonly property Action sichernUnter: sichernUnterAktion
+    readonly property Action ladeplanPdf: ladeplanPdfAktion
+    readonly property Action aktualisierung: aktualisierungAktion
+    readonly property Action beenden: beendenAktion
+    readonly property Action optimieren: optimierenAktion
+    readonly property Action stopp: stoppAktion
 
     function kann(name) {
         return stand !== null && typeof stand[name] === "function"
@@ -26,6 +42,7 @@ MenuBar {
         title: qsTr("Datei")
 
         Action {
+            id: neueLadungAktion
             objectName: "neue-ladung"
             text: qsTr("Neue Ladung")
             shortcut: "Ctrl+N"
@@ -33,6 +50,7 @@ MenuBar {
             onTriggered: befehle.nachFrage(() => befehle.stand.neu())
         }
         Action {
+            id: oeffnenAktion
             objectName: "oeffnen"
             text: qsTr("Öffnen …")
             shortcut: "Ctrl+O"
@@ -40,6 +58,7 @@ MenuBar {
             onTriggered: befehle.nachFrage(() => befehle.stand.oeffnenDialog())
         }
         Action {
+            id: beispielladungAktion
             objectName: "beispielladung"
             text: qsTr("Beispielladung")
             enabled: befehle.kann("beispielLaden")
@@ -47,6 +66,7 @@ MenuBar {
         }
         MenuSeparator {}
         Action {
+            id: csvImportierenAktion
             objectName: "csv-importieren"
             text: qsTr("CSV importieren …")
             shortcut: "Ctrl+Shift+I"
@@ -55,6 +75,7 @@ MenuBar {
         }
         MenuSeparator {}
         Action {
+            id: sichernAktion
             objectName: "sichern"
             text: qsTr("Sichern")
             shortcut: "Ctrl+S"
@@ -62,6 +83,7 @@ MenuBar {
             onTriggered: befehle.stand.sichernDialog(false)
         }
         Action {
+            id: sichernUnterAktion
             objectName: "sichern-unter"
             text: qsTr("Sichern unter …")
             shortcut: "Ctrl+Shift+S"
@@ -71,6 +93,7 @@ MenuBar {
         MenuSeparator {}
         // The PDF load plan of the stored result; not while a run is going.
         Action {
+            id: ladeplanPdfAktion
             objectName: "ladeplan-pdf"
             text: qsTr("Ladeplan als PDF …")
             shortcut: "Ctrl+Shift+E"
@@ -80,6 +103,7 @@ MenuBar {
         }
         MenuSeparator {}
         Action {
+            id: aktualisierungAktion
             objectName: "aktualisierung"
             text: befehle.schale !== null ? befehle.schale.aktualisierungsTitel : ""
             enabled: befehle.schale !== null
@@ -87,6 +111,7 @@ MenuBar {
         }
         MenuSeparator {}
         Action {
+            id: beendenAktion
             objectName: "beenden"
             text: qsTr("Beenden")
             shortcut: "Ctrl+Q"
@@ -100,6 +125,7 @@ MenuBar {
         title: qsTr("Ladung")
 
         Action {
+            id: optimierenAktion
             objectName: "optimieren"
             text: qsTr("Optimieren")
             shortcut: "Ctrl+R"
@@ -107,6 +133,7 @@ MenuBar {
             onTriggered: befehle.stand.optimieren()
         }
         Action {
+            id: stoppAktion
             objectName: "stopp"
             text: qsTr("Stopp")
             shortcut: "Ctrl+."

@@ -7,9 +7,10 @@ import Tovaro
 ApplicationWindow {
     id: haupt
 
-    // The workspace and the shell (Anwendungsdelegat), set by the application; null in a bare window.
-    property QtObject stand: null
-    property QtObject schale: null
+    // The workspace and the shell (Anwendungsdelegat), set by the application; null in a bare window. Every
+    // view takes the workspace from here as its own `stand` (a property of type Arbeitsstand).
+    property Arbeitsstand stand: null
+    property Anwendungsdelegat schale: null
     // The test option of the colour scheme: "dunkel" and "hell" force one, anything else follows the system.
     property string erscheinung: ""
 
@@ -31,7 +32,9 @@ ApplicationWindow {
                 palette[rolle] = farben[rolle]
     }
 
+    // Views whose buttons do what a menu command does get these as their `befehle` and use its actions.
     menuBar: Befehle {
+        id: befehle
         stand: haupt.stand
         schale: haupt.schale
     }

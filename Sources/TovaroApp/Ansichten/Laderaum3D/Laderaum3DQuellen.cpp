@@ -43,8 +43,14 @@ Laderaum3D LadeBild::baue(const Arbeitsstand& stand) const {
 }
 
 void LadeBild::verbinde(Arbeitsstand& stand) {
-    // Every observed field of the workspace notifies this signal too; the description reads many of them.
-    connect(&stand, &Arbeitsstand::abgeleitetGeaendert, this, &LadeBild::veraltet);
+    // The derived figures it reads (vehicle, shown load, its types, the pieces with violations) announce
+    // themselves together; the view fields it reads each have their own signal, and the allowance is part of
+    // the project.
+    for (const auto signal : {&Arbeitsstand::abgeleitetGeaendert, &Arbeitsstand::blickGeaendert,
+                              &Arbeitsstand::blickZaehlerGeaendert, &Arbeitsstand::sichtbarGeaendert,
+                              &Arbeitsstand::farbmodusGeaendert, &Arbeitsstand::gewaehlteKisteGeaendert,
+                              &Arbeitsstand::schwenkenGeaendert, &Arbeitsstand::projektGeaendert})
+        connect(&stand, signal, this, &LadeBild::veraltet);
 }
 
 void PalettenBild::setzeAuswahl(int auswahl) {

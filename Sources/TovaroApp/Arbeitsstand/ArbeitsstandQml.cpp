@@ -1,0 +1,205 @@
+// The workspace's QML forms: records as QML value types in both directions. A record from QML is read back
+// field by field and taken only when every field reads and a document holding it could be saved; otherwise
+// the operation answers false and changes nothing.
+
+#include "TovaroApp/Arbeitsstand/Arbeitsstand.hpp"
+
+#include <QPointF>
+
+namespace TovaroApp {
+
+namespace {
+
+// Whether a project holding only what `setze` puts into it could be saved (see Werte::speicherbar).
+template <class F> bool speicherbarMit(F setze) {
+    TovaroKern::Projekt probe;
+    setze(probe);
+    return Werte::speicherbar(probe);
+}
+
+} // namespace
+
+bool Arbeitsstand::typHinzufuegen(const PakettypWert& wert) {
+    const auto t = wert.kern();
+    if (!t || !speicherbarMit([&](TovaroKern::Projekt& p) { p.typen = {*t}; }))
+        return false;
+    typHinzufuegen(*t);
+    return true;
+}
+
+bool Arbeitsstand::typAendern(const PakettypWert& wert) {
+    const auto t = wert.kern();
+    if (!t || !speicherbarMit([&](TovaroKern::Projekt& p) { p.typen = {*t}; }))
+        return false;
+    typAendern(*t);
+    return true;
+}
+
+bool Arbeitsstand::fahrzeugAendern(const FahrzeugWert& wert) {
+    const auto f = wert.kern();
+    if (!f || !speicherbarMit([&](TovaroKern::Projekt& p) { p.fahrzeuge = {*f}; }))
+        return false;
+    fahrzeugAendern(*f);
+    return true;
+}
+
+bool Arbeitsstand::regelnAendern(const RegelnWert& wert) {
+    const auto r = wert.kern();
+    if (!r || !speicherbarMit([&](TovaroKern::Projekt& p) { p.regeln = *r; }))
+        return false;
+    regelnAendern(*r);
+    return true;
+}
+
+bool Arbeitsstand::paletteAendern(const PaletteWert& wert) {
+    const auto palette = wert.kern();
+    if (!palette || !speicherbarMit([&](TovaroKern::Projekt& p) { p.palette = *palette; }))
+        return false;
+    paletteAendern(*palette);
+    return true;
+}
+
+bool Arbeitsstand::lsvaAendern(const LsvaWert& wert) {
+    const auto l = wert.kern();
+    if (!l || !speicherbarMit([&](TovaroKern::Projekt& p) { p.lsva = *l; }))
+        return false;
+    lsvaAendern(*l);
+    return true;
+}
+
+void Arbeitsstand::vorlageAnwenden(const FahrzeugvorlageWert& vorlage) {
+    vorlageAnwenden(vorlage.wert);
+}
+
+bool Arbeitsstand::ladungErsetzen(const LadungWert& ladung) {
+    return ladungErsetzen(ladung.wert);
+}
+
+AchsenWert Arbeitsstand::rechtsprofilUebernehmen(const AchsenWert& achsen, bool kombinierterVerkehr) const {
+    const auto a = achsen.kern();
+    if (!rechtsprofil_ || !a)
+        return achsen;
+    return AchsenWert::aus(rechtsprofil_->uebernehmen(*a, kombinierterVerkehr));
+}
+
+QVariant Arbeitsstand::paletteFuer(qint64 typ, qint64 nr) const {
+    const auto* e = ergebnis();
+    const auto* g = e ? e->palette(TovaroKern::Stueck{typ, nr}) : nullptr;
+    return g ? QVariant::fromValue(GepacktePaletteWert{*g}) : QVariant();
+}
+
+void Arbeitsstand::csvSpalteSetzen(const QString& feld, int spalte) {
+    const auto f = TovaroKern::ausName<TovaroKern::CSVImport::Feld>(feld.toStdString());
+    if (!f)
+        return;
+    auto zuordnung = csvZuordnung_;
+    if (spalte < 0)
+        zuordnung.erase(*f);
+    else
+        zuordnung[*f] = spalte;
+    setzeCsvZuordnung(std::move(zuordnung));
+}
+
+PaletteWert Arbeitsstand::paletteKopie() const {
+    return PaletteWert::aus(projekt_.palette.value_or(TovaroKern::Palettenvorlagen::alle().front()));
+}
+
+LsvaWert Arbeitsstand::lsvaKopie() const {
+    return LsvaWert::aus(projekt_.lsva.value_or(TovaroKern::LSVA{}));
+}
+
+QVariant Arbeitsstand::anzeigeFuerQml() const {
+    if (!anzeige_)
+        return {};
+    return QVariant::fromValue(AnzeigeWert{anzeige_->schranke, anzeige_->kennzahlen, anzeige_->bewiesen,
+                                           anzeige_->fahrzeugkosten, anzeige_->iterationen, anzeige_->dauer,
+                                           anzeige_->abgebrochen});
+}
+
+int Arbeitsstand::einfachLadungAnzahl() const {
+    return einfachErgebnis_ ? static_cast<int>(einfachErgebnis_->ladungen.size()) : 0;
+}
+
+QVariant Arbeitsstand::gezeigtePaletteFuerQml() const {
+    return gezeigtePalette_ ? QVariant::fromValue(GepacktePaletteWert{*gezeigtePalette_}) : QVariant();
+}
+
+void Arbeitsstand::setzeGezeigtePaletteAusQml(const QVariant& palette) {
+    if (palette.metaType() == QMetaType::fromType<GepacktePaletteWert>())
+        setzeGezeigtePalette(palette.value<GepacktePaletteWert>().wert);
+    else if (Werte::abwesend(palette))
+        setzeGezeigtePalette(std::nullopt);
+}
+
+QString Arbeitsstand::rechtsprofilHinweis() const {
+    return rechtsprofil_ ? QString::fromStdString(rechtsprofil_->hinweis) : QString();
+}
+
+QStringList Arbeitsstand::csvKopf() const {
+    QStringList kopf;
+    if (csvTabelle_)
+        for (const auto& k : csvTabelle_->kopf)
+            kopf.append(QString::fromStdString(k));
+    return kopf;
+}
+
+QString Arbeitsstand::csvTrenner() const {
+    return csvTabelle_ ? QString(QLatin1Char(csvTabelle_->trenner)) : QString();
+}
+
+QVariantMap Arbeitsstand::csvZuordnungFuerQml() const {
+    QVariantMap m;
+    for (const auto& [feld, spalte] : csvZuordnung_)
+        m.insert(QString::fromLatin1(TovaroKern::name(feld)), qint64(spalte));
+    return m;
+}
+
+QStringList Arbeitsstand::csvFelder() {
+    QStringList felder;
+    for (const auto f : TovaroKern::alleFaelle<TovaroKern::CSVImport::Feld>())
+        felder.append(QString::fromLatin1(TovaroKern::name(f)));
+    return felder;
+}
+
+QVariantList Arbeitsstand::ladeTypenFuerQml() const {
+    QVariantList liste;
+    for (const auto& t : kennwerte().ladeTypen)
+        liste.append(QVariant::fromValue(PakettypWert::aus(t)));
+    return liste;
+}
+
+QVariant Arbeitsstand::aktuelleLadungFuerQml() const {
+    const auto& l = kennwerte().ladung;
+    return l ? QVariant::fromValue(LadungWert{*l}) : QVariant();
+}
+
+QVariant Arbeitsstand::aktuelleKennzahlenFuerQml() const {
+    const auto& k = kennwerte().kennzahlen;
+    return k ? QVariant::fromValue(KennzahlenWert{*k}) : QVariant();
+}
+
+bool Arbeitsstand::achslastenInOrdnung() const {
+    const auto& a = aktuelleAchslasten();
+    return a && a->inOrdnung();
+}
+
+QVariantList Arbeitsstand::kurveFuerQml() const {
+    QVariantList punkte;
+    for (const auto& p : kurve())
+        punkte.append(QPointF(p.x, p.gmax));
+    return punkte;
+}
+
+QVariantList Arbeitsstand::kistenMitVerstossFuerQml() const {
+    QVariantList kisten;
+    for (const auto i : kistenMitVerstoss())
+        kisten.append(qint64(i));
+    return kisten;
+}
+
+QVariant Arbeitsstand::lsvaVergleichFuerQml() const {
+    const auto& v = lsvaVergleich();
+    return v ? QVariant::fromValue(LsvaVergleichWert{v->gefunden, v->einfach, v->gespart}) : QVariant();
+}
+
+} // namespace TovaroApp

@@ -1,0 +1,51 @@
+#pragma once
+
+// Lists of data the workspace reads: the rows of a pending CSV import (`stand.csvZeilen`), the values of the
+// legal profile (`stand.rechtsprofilWerte`) and the vehicle templates (`stand.fahrzeugvorlagen`, file order).
+
+#include "TovaroApp/Arbeitsstand/Modelle/Listenmodell.hpp"
+
+#include "TovaroKern/TovaroKern.hpp"
+
+#include <QtQml/qqmlregistration.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace TovaroApp {
+
+// The data rows of the pending import, the header not among them. Role: zellen (a list of texts, as read;
+// rows of any length). A delegate's row `index` is line index + 2 of the file (the header is line 1).
+class CsvZeilenModell : public Zeilenmodell<std::vector<std::string>> {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Der Arbeitsstand führt die Zeilen des CSV-Imports.")
+
+  public:
+    explicit CsvZeilenModell(QObject* eltern = nullptr);
+    void aktualisieren(const std::optional<TovaroKern::CSVImport::Tabelle>& tabelle);
+};
+
+// Roles: schluessel, titel, wert (a number or undefined), einheit, quelle, url, gelesen (texts or undefined),
+// status (case name).
+class RechtsprofilModell : public Zeilenmodell<TovaroKern::Rechtsprofil::Wert> {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Der Arbeitsstand führt das Rechtsprofil.")
+
+  public:
+    explicit RechtsprofilModell(QObject* eltern = nullptr);
+};
+
+// Roles: id, region, name, art, status, quelle, vorlage (a `fahrzeugvorlage` for `stand.vorlageAnwenden`).
+class VorlagenModell : public Zeilenmodell<TovaroKern::Fahrzeugvorlage> {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Der Arbeitsstand führt die Fahrzeugvorlagen.")
+
+  public:
+    explicit VorlagenModell(QObject* eltern = nullptr);
+};
+
+} // namespace TovaroApp
