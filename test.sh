@@ -18,12 +18,14 @@ trap 'rm -rf "$umgebung"' EXIT
 mkdir -p "$umgebung"/{laufzeit,konfiguration,cache,daten}
 chmod 0700 "$umgebung/laufzeit"
 
+# -noreset: every test is a process of its own, so the display would otherwise reset whenever the last one
+# disconnects, and a test connecting in that moment would find no display.
 env XDG_RUNTIME_DIR="$umgebung/laufzeit" \
     XDG_CONFIG_HOME="$umgebung/konfiguration" \
     XDG_CACHE_HOME="$umgebung/cache" \
     XDG_DATA_HOME="$umgebung/daten" \
     QT_QPA_PLATFORM=xcb \
-    xvfb-run -a -s "-screen 0 1920x1080x24" \
+    xvfb-run -a -s "-screen 0 1920x1080x24 -noreset" \
     ctest --test-dir build-test --output-on-failure -j "$(nproc)"
 
 # The document and CSV readers under libFuzzer: a short run of each target in a separate clang build.

@@ -54,22 +54,13 @@ ApplicationWindow {
             SplitView.maximumWidth: 480
         }
 
-        Pane {
+        Mitte {
             objectName: "mitte"
             Accessible.name: objectName
             SplitView.minimumWidth: 520
             SplitView.fillWidth: true
-
-            // Test mode shows the badge, except during a demonstration.
-            Label {
-                objectName: "testmodus"
-                anchors.top: parent.top
-                anchors.right: parent.right
-                visible: haupt.stand !== null && haupt.stand.testAktiv && haupt.stand.testVorfuehrung === ""
-                text: qsTr("Testmodus")
-                font.bold: true
-                font.pixelSize: 11
-            }
+            stand: haupt.stand
+            befehle: befehle
         }
 
         Pane {

@@ -1,0 +1,98 @@
+#include "TovaroApp/Ansichten/Mitte/MitteLogik.hpp"
+
+#include <algorithm>
+#include <limits>
+
+namespace TovaroApp {
+
+namespace {
+
+// Counts reach QML as int; a load never holds that many pieces, but a number is never wrapped.
+int alsInt(std::int64_t n) {
+    return static_cast<int>(std::clamp<std::int64_t>(n, 0, std::numeric_limits<int>::max()));
+}
+
+} // namespace
+
+MitteLogik::MitteLogik(QObject* eltern) : QObject(eltern) {}
+
+void MitteLogik::setzeStand(Arbeitsstand* stand) {
+    if (stand_ == stand)
+        return;
+    if (stand_)
+        disconnect(stand_, nullptr, this, nullptr);
+    stand_ = stand;
+    if (stand) {
+        connect(stand, &Arbeitsstand::abgeleitetGeaendert, this, &MitteLogik::kennwerteLesen);
+        for (auto signal : {&Arbeitsstand::projektGeaendert, &Arbeitsstand::anzeigeGeaendert,
+                            &Arbeitsstand::zwischenGeaendert, &Arbeitsstand::laeuftGeaendert,
+                            &Arbeitsstand::sichtbarGeaendert, &Arbeitsstand::vergleichEinfachGeaendert,
+                            &Arbeitsstand::einfachErgebnisGeaendert})
+            connect(stand, signal, this, &MitteLogik::neuBerechnen);
+    }
+    emit standGeaendert();
+    kennwerteLesen();
+}
+
+void MitteLogik::kennwerteLesen() {
+    if (stand_) {
+        schranke_ = stand_->schranke();
+        const auto* ladung = stand_->aktuelleLadung();
+        ladungsGroesse_ = ladung ? static_cast<std::int64_t>(ladung->platzierungen.size()) : 0;
+    }
+    neuBerechnen();
+}
+
+void MitteLogik::neuBerechnen() {
+    Werte w;
+    if (const Arbeitsstand* a = stand_) {
+        const auto* ergebnis = a->ergebnis();
+        const auto gefunden =
+            ergebnis ? std::optional(static_cast<std::int64_t>(ergebnis->ladungen.size())) : std::nullopt;
+        w.optimierenAn = !a->projekt().typen.empty();
+        w.status = Mitte::status(schranke_, gefunden, a->anzeige(), a->laeuft());
+        w.tabTitel = Mitte::tabTitel(*a);
+        const auto& einfach = a->einfachErgebnis();
+        w.vergleichBanner =
+            Mitte::vergleichBanner(einfach ? static_cast<std::int64_t>(einfach->ladungen.size()) : 0);
+        w.hinweisZeigen = !ergebnis && !a->laeuft();
+        w.hinweis = Mitte::leerHinweis(a->projekt().typen.empty());
+        w.testAbzeichen = Mitte::testAbzeichen(a->test());
+        w.vergleichZeigen = a->projekt().ergebnis.has_value() && !a->laeuft();
+        w.regler = Mitte::Regler::aus(ladungsGroesse_, a->sichtbar());
+        w.neuAbHierAn = w.regler.neuAbHierAn(a->vergleichEinfach(), a->laeuft());
+    }
+    if (w == werte_)
+        return;
+    werte_ = std::move(w);
+    emit geaendert();
+}
+
+int MitteLogik::anzahl() const {
+    return alsInt(werte_.regler.anzahl);
+}
+
+int MitteLogik::gezeigt() const {
+    return alsInt(werte_.regler.gezeigt);
+}
+
+int MitteLogik::ende() const {
+    return alsInt(werte_.regler.ende());
+}
+
+void MitteLogik::zurueck() {
+    if (stand_)
+        Mitte::zurueck(*stand_);
+}
+
+void MitteLogik::vor() {
+    if (stand_)
+        Mitte::vor(*stand_);
+}
+
+void MitteLogik::schieben(double wert) {
+    if (stand_)
+        Mitte::schieben(*stand_, wert);
+}
+
+} // namespace TovaroApp
