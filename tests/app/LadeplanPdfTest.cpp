@@ -16,8 +16,11 @@
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <algorithm>
 #include <vector>
@@ -444,4 +447,36 @@ TEST_F(LadeplanPdf, dieUebersichtZeigtDieLadungIn3D) {
         EXPECT_GT(weiss, alle / 4) << name;
         EXPECT_GT(bunt, alle / 200) << name;
     }
+}
+
+TEST_F(LadeplanPdf, derBefehlFolgtDemGespeichertenErgebnis) {
+    // "Ladeplan als PDF …" only with a stored result and no run going; it exports through the shell.
+    Anwendungsdelegat schale;
+    QQmlApplicationEngine engine;
+    ASSERT_TRUE(ladeHauptfenster(engine, stand_.get(), &schale));
+    auto* fenster = qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());
+    ASSERT_NE(fenster, nullptr);
+    QObject* befehl = fenster->findChild<QObject*>(QStringLiteral("ladeplan-pdf"));
+    ASSERT_NE(befehl, nullptr);
+    const auto aktiv = [&] { return befehl->property("enabled").toBool(); };
+
+    EXPECT_FALSE(aktiv());
+    stand_->setzeProjekt(projektMit({3}));
+    EXPECT_TRUE(aktiv());
+    stand_->setzeLaeuft(true);
+    EXPECT_FALSE(aktiv());
+    stand_->setzeLaeuft(false);
+    EXPECT_TRUE(aktiv());
+
+    schale.inhaltGezeigt(stand_.get());
+    // The window takes the keyboard first: tests of other processes share the display.
+    fenster->requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(fenster, 10000));
+    QTest::keyClick(fenster, Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(panel_.exporte, 1);
+
+    stand_->neu();
+    EXPECT_FALSE(aktiv());
+    fenster->close();
+    QTest::qWait(0);
 }

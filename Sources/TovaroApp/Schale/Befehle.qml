@@ -97,7 +97,7 @@ MenuBar {
             objectName: "ladeplan-pdf"
             text: qsTr("Ladeplan als PDF …")
             shortcut: "Ctrl+Shift+E"
-            enabled: befehle.schale !== null && befehle.stand !== null && befehle.stand.ergebnisGespeichert === true
+            enabled: befehle.schale !== null && befehle.stand !== null && befehle.stand.ergebnisGespeichert
                      && !befehle.laeuft
             onTriggered: befehle.schale.ladeplanExportieren()
         }
