@@ -46,12 +46,13 @@ ApplicationWindow {
         anchors.fill: parent
         orientation: Qt.Horizontal
 
-        Pane {
+        Paketliste {
             objectName: "paketliste"
             Accessible.name: objectName
             SplitView.minimumWidth: 320
             SplitView.preferredWidth: 350
             SplitView.maximumWidth: 480
+            stand: haupt.stand
         }
 
         Mitte {
@@ -63,12 +64,13 @@ ApplicationWindow {
             befehle: befehle
         }
 
-        Pane {
+        Seitenleiste {
             objectName: "seitenleiste"
             Accessible.name: objectName
             SplitView.minimumWidth: 290
             SplitView.preferredWidth: 320
             SplitView.maximumWidth: 440
+            stand: haupt.stand
         }
     }
 
@@ -96,10 +98,18 @@ ApplicationWindow {
     }
 
     Blatt {
+        id: rechtsprofilBlatt
+
         objectName: "rechtsprofil-blatt"
-        title: qsTr("Rechtsprofil")
         offen: haupt.stand !== null && haupt.stand.rechtsprofilZeigen
         schliessen: () => haupt.stand.rechtsprofilZeigen = false
+        standardButtons: Dialog.NoButton
+        padding: 0
+
+        RechtsprofilAnsicht {
+            stand: haupt.stand
+            onSchliessen: rechtsprofilBlatt.close()
+        }
     }
     // The sheets of the views, each made anew while its workspace field is set, as the sheet of that item.
     Loader {
