@@ -8,10 +8,25 @@
 
 #include "TovaroApp/Schale/Anwendungsdelegat.hpp"
 
+#include <QFocusEvent>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
+
+// The tests share one X display with other tests' windows, any of which may take the X focus at any moment;
+// the sheet would then lose its keyboard focus and the test's keys, delivered to this window directly, would
+// go nowhere. The window keeps its focus.
+class BehaeltFokus : public QObject {
+  public:
+    using QObject::QObject;
+    bool eventFilter(QObject* ziel, QEvent* ereignis) override {
+        if (ereignis->type() == QEvent::FocusOut &&
+            static_cast<QFocusEvent*>(ereignis)->reason() == Qt::ActiveWindowFocusReason)
+            return true;
+        return QObject::eventFilter(ziel, ereignis);
+    }
+};
 
 class BlattFenster : public AppTest {
   protected:
@@ -25,6 +40,7 @@ class BlattFenster : public AppTest {
         ASSERT_TRUE(TovaroApp::ladeHauptfenster(*engine_, stand_.get(), &schale_));
         fenster_ = qobject_cast<QQuickWindow*>(engine_->rootObjects().constFirst());
         ASSERT_NE(fenster_, nullptr);
+        fenster_->installEventFilter(new BehaeltFokus(fenster_));
         fenster_->requestActivate();
         ASSERT_TRUE(QTest::qWaitForWindowActive(fenster_, 10000));
     }
@@ -60,11 +76,11 @@ class BlattFenster : public AppTest {
         QTest::mouseClick(fenster_, Qt::LeftButton, {},
                           item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
     }
-    // A key to the window, which takes the keyboard first: the tests of other processes share the display and
-    // may have taken it meanwhile.
+    // A key to the window, which asks for the keyboard first; the key reaches the window even when another
+    // test's window keeps the X focus.
     void taste(Qt::Key taste) const {
         fenster_->requestActivate();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(fenster_, 5000));
+        QTest::qWaitForWindowActive(fenster_, 2000);
         QTest::keyClick(fenster_, taste);
     }
     // With TOVARO_BILDER set to a folder, the window is saved there as `name` for looking at.
