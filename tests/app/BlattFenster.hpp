@@ -5,28 +5,14 @@
 
 #include "AppTest.hpp"
 #include "ArbeitsstandTestHilfe.hpp"
+#include "BehaeltFokus.hpp"
 
 #include "TovaroApp/Schale/Anwendungsdelegat.hpp"
 
-#include <QFocusEvent>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
-
-// The tests share one X display with other tests' windows, any of which may take the X focus at any moment;
-// the sheet would then lose its keyboard focus and the test's keys, delivered to this window directly, would
-// go nowhere. The window keeps its focus.
-class BehaeltFokus : public QObject {
-  public:
-    using QObject::QObject;
-    bool eventFilter(QObject* ziel, QEvent* ereignis) override {
-        if (ereignis->type() == QEvent::FocusOut &&
-            static_cast<QFocusEvent*>(ereignis)->reason() == Qt::ActiveWindowFocusReason)
-            return true;
-        return QObject::eventFilter(ziel, ereignis);
-    }
-};
 
 class BlattFenster : public AppTest {
   protected:

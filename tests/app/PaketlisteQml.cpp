@@ -2,9 +2,9 @@
 
 #include "AppTest.hpp"
 #include "ArbeitsstandTestHilfe.hpp"
+#include "BehaeltFokus.hpp"
 #include "Elementbaum.hpp"
 
-#include <QFocusEvent>
 #include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
@@ -15,21 +15,6 @@
 #include <memory>
 
 namespace {
-
-// The tests share one X display with other tests' windows, and a window of another test may take the X focus
-// at any moment: the pane's fields would then lose their focus halfway through a typed text (a number field
-// commits on losing it) and the following keys would go nowhere. The window here keeps its focus for the
-// test's keys, which are delivered to it directly anyway.
-class BehaeltFokus : public QObject {
-  public:
-    using QObject::QObject;
-    bool eventFilter(QObject* ziel, QEvent* ereignis) override {
-        if (ereignis->type() == QEvent::FocusOut &&
-            static_cast<QFocusEvent*>(ereignis)->reason() == Qt::ActiveWindowFocusReason)
-            return true;
-        return QObject::eventFilter(ziel, ereignis);
-    }
-};
 
 class PaketlisteQml : public AppTest {
   protected:

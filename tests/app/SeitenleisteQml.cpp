@@ -6,6 +6,7 @@
 #include "../kern/BeispielAchsen.hpp"
 #include "AppTest.hpp"
 #include "ArbeitsstandTestHilfe.hpp"
+#include "BehaeltFokus.hpp"
 #include "QmlErzeugen.hpp"
 
 #include "TovaroApp/Schale/Anwendungsdelegat.hpp"
@@ -48,6 +49,7 @@ class SeitenleisteQml : public AppTest {
         fenster_ = qobject_cast<QQuickWindow*>(engine_->rootObjects().constFirst());
         ASSERT_NE(fenster_, nullptr);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(fenster_, 10000));
+        fenster_->installEventFilter(new BehaeltFokus(fenster_));
         leiste_ = fenster_->findChild<QQuickItem*>("seitenleiste");
         ASSERT_NE(leiste_, nullptr);
     }
