@@ -3,6 +3,7 @@
 #include "TovaroApp/Schale/Aktualisierung.hpp"
 #include "TovaroApp/Schale/Anwendungsdelegat.hpp"
 #include "TovaroApp/Schale/FensterMelder.hpp"
+#include "TovaroApp/Schale/Sprachwahl.hpp"
 #include "TovaroApp/Schale/TovaroApp.hpp"
 
 #include <QApplication>
@@ -35,8 +36,7 @@ int main(int argc, char* argv[]) {
     const QStringList dokumente = uebergebeneDokumente(app.arguments());
 
     const Testumgebung test = Testumgebung::lesen();
-    if (test.sprache)
-        spracheAnwenden(app, *test.sprache);
+    const Sprachwahl sprache(test.sprache.value_or(QString()));
     setzeOberflaechenformat();
 
     // Declared in this order so that they go in reverse: the window and its bindings before the workspace,
