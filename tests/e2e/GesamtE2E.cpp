@@ -1,0 +1,211 @@
+#include "GesamtE2EHilfe.hpp"
+
+#include <QAbstractButton>
+#include <QFile>
+#include <QMessageBox>
+#include <QTimer>
+
+// Tovaro from start to quit, in the window as a user meets it.
+
+namespace {
+
+// The index of a piece under some point of the 3D view and that point in the scene, found by asking the view
+// what a click there would pick; none when no point of a coarse grid hits a piece.
+std::optional<std::pair<int, QPointF>> stueckImBild(QQuickItem& ansicht) {
+    auto* koordinator = ansicht.property("koordinator").value<QObject*>();
+    if (!koordinator)
+        return std::nullopt;
+    for (int i = 2; i < 20; ++i)
+        for (int j = 2; j < 20; ++j) {
+            const double x = ansicht.width() * j / 20, y = ansicht.height() * i / 20;
+            int kiste = -1;
+            QMetaObject::invokeMethod(koordinator, "klick", Q_RETURN_ARG(int, kiste), Q_ARG(double, x),
+                                      Q_ARG(double, y));
+            if (kiste >= 0)
+                return std::pair{kiste, ansicht.mapToScene(QPointF(x, y))};
+        }
+    return std::nullopt;
+}
+
+// Answers the next modal question of the widgets (the save question) with the button of this text, after
+// leaving its picture; `gesehen` receives the question's text.
+void beantworte(const QString& knopf, QString& gesehen, const std::function<void(const QImage&)>& bild) {
+    auto* wache = new QTimer;
+    wache->setInterval(20);
+    QObject::connect(wache, &QTimer::timeout, [wache, knopf, &gesehen, bild] {
+        auto* frage = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!frage || !frage->isVisible())
+            return;
+        wache->stop();
+        wache->deleteLater();
+        gesehen = frage->text();
+        bild(frage->grab().toImage());
+        for (QAbstractButton* b : frage->buttons())
+            if (b->text() == knopf) {
+                b->click();
+                return;
+            }
+        frage->reject();
+    });
+    wache->start();
+}
+
+} // namespace
+
+// The road of a plan: the example from the menu, a run stopped with Ctrl+., a run to its end with Ctrl+R,
+// the loading order stepped back and forth, a piece picked in the 3D view, saved with Ctrl+S, a new
+// document, reopened with Ctrl+O to the same project, and quit (test mode: without a question).
+TEST_F(GesamtE2E, planenStoppenSchrittweiseWaehlenSichernOeffnenBeenden) {
+    TovaroApp::Testumgebung test = testmodus();
+    test.erscheinung = QStringLiteral("hell");
+    test.zeitbudget = 60; // long enough that the first run is still going when it is stopped
+    starten(test);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_NE(element("hinweis-leer"), nullptr);
+    EXPECT_TRUE(element("hinweis-leer")->isVisible());
+    bild("leer");
+
+    ausloesen("beispielladung");
+    ASSERT_EQ(stand().projekt().typen.size(), 5u);
+    EXPECT_FALSE(stand().geaendert());
+    bild("beispiel");
+
+    // Ctrl+R starts a run; the run's button is now "Stopp", and Ctrl+. stops it with the best plan so far.
+    taste(Qt::Key_R);
+    ASSERT_TRUE(stand().laeuft());
+    EXPECT_TRUE(element("stopp")->isVisible());
+    EXPECT_FALSE(befehl("optimieren")->property("enabled").toBool());
+    bild("laeuft");
+    taste(Qt::Key_Period);
+    ASSERT_TRUE(warte([&] { return !stand().laeuft(); }));
+    ASSERT_TRUE(stand().projekt().ergebnis.has_value());
+    ASSERT_TRUE(stand().anzeige().has_value());
+    EXPECT_TRUE(stand().anzeige()->abgebrochen);
+    EXPECT_TRUE(element("status")->property("text").toString().contains(QStringLiteral("gestoppt")));
+    bild("gestoppt");
+
+    // A short budget (the rules' time budget), and Ctrl+R plans to the end.
+    stand().setzeZeitbudget(0.5);
+    taste(Qt::Key_R);
+    ASSERT_TRUE(stand().laeuft());
+    ASSERT_TRUE(warte([&] { return !stand().laeuft(); }));
+    ASSERT_TRUE(stand().anzeige().has_value());
+    EXPECT_FALSE(stand().anzeige()->abgebrochen);
+    ASSERT_GE(stand().ladungAnzahl(), 1);
+    EXPECT_TRUE(stand().geaendert()); // a finished run changes the document
+    const auto stuecke =
+        static_cast<std::int64_t>(stand().projekt().ergebnis->ladungen.front().platzierungen.size());
+    ASSERT_GE(stuecke, 3);
+    bild("optimiert");
+
+    // The loading order: two pieces back, one forward.
+    klicke("schritt-zurueck");
+    klicke("schritt-zurueck");
+    EXPECT_EQ(stand().sichtbar(), stuecke - 2);
+    klicke("schritt-vor");
+    EXPECT_EQ(stand().sichtbar(), stuecke - 1);
+    bild("reihenfolge");
+
+    // A click on a piece in the 3D view selects it.
+    QQuickItem* ansicht = element("laderaum-3d");
+    ASSERT_NE(ansicht, nullptr);
+    const auto stueck = stueckImBild(*ansicht);
+    ASSERT_TRUE(stueck.has_value()) << "no piece under any point of the 3D view";
+    klickeBei(stueck->second);
+    ASSERT_TRUE(stand().gewaehlteKiste().has_value());
+    EXPECT_EQ(*stand().gewaehlteKiste(), stueck->first);
+    bild("gewaehlt");
+
+    // Ctrl+S writes the test folder's document; a new document, then Ctrl+O brings the same project back.
+    taste(Qt::Key_S);
+    const QString datei = QDir(ordner.path()).filePath(QStringLiteral("klicktest.tovaro"));
+    ASSERT_TRUE(QFile::exists(datei));
+    EXPECT_FALSE(stand().geaendert());
+    const TovaroKern::Projekt gesichert = stand().projekt();
+    ausloesen("neue-ladung");
+    EXPECT_TRUE(stand().projekt().typen.empty());
+    EXPECT_FALSE(stand().projekt().ergebnis.has_value());
+    taste(Qt::Key_O);
+    EXPECT_EQ(stand().projekt(), gesichert);
+    EXPECT_EQ(stand().datei(), std::optional(datei));
+    EXPECT_GE(stand().ladungAnzahl(), 1);
+    bild("wieder-geoeffnet");
+
+    // Quitting in test mode asks nothing and leaves the window's picture in the test folder.
+    ausloesen("beenden");
+    EXPECT_TRUE(beendet);
+    EXPECT_TRUE(QFile::exists(QDir(ordner.path()).filePath(QStringLiteral("fenster.png"))));
+}
+
+// Outside test mode a changed document asks "Änderungen sichern?" before quitting: "Abbrechen" keeps the
+// application running, "Nicht sichern" quits.
+TEST_F(GesamtE2E, beendenFragtNachDemSichern) {
+    TovaroApp::Testumgebung test; // test mode off
+    TovaroApp::Arbeitsstand::Quellen quellen;
+    quellen.einstellungsdatei = QDir(ordner.path()).filePath(QStringLiteral("einstellungen.ini"));
+    starten(test, quellen);
+    ASSERT_FALSE(HasFatalFailure());
+
+    ausloesen("beispielladung");
+    stand().setzeZeitbudget(0.2);
+    taste(Qt::Key_R);
+    ASSERT_TRUE(warte([&] { return !stand().laeuft(); }));
+    ASSERT_TRUE(stand().geaendert());
+    bild("geaendert");
+
+    QString frage;
+    const auto bildDerFrage = [this](const QImage& b) { sichern(b, "frage"); };
+    beantworte(QStringLiteral("Abbrechen"), frage, bildDerFrage);
+    ausloesen("beenden");
+    EXPECT_EQ(frage, QStringLiteral("Änderungen sichern?"));
+    EXPECT_FALSE(beendet);
+    EXPECT_TRUE(fenster()->isVisible());
+    EXPECT_TRUE(stand().geaendert());
+
+    frage.clear();
+    beantworte(QStringLiteral("Nicht sichern"), frage, bildDerFrage);
+    ausloesen("beenden");
+    EXPECT_EQ(frage, QStringLiteral("Änderungen sichern?"));
+    EXPECT_TRUE(beendet);
+}
+
+// With the language "en" and the dark appearance the menus and panes read English and every pane, the 3D
+// area included, is dark; the light appearance makes them light.
+TEST_F(GesamtE2E, englischUndDunkel) {
+    TovaroApp::Testumgebung test = testmodus();
+    test.sprache = QStringLiteral("en");
+    test.erscheinung = QStringLiteral("dunkel");
+    test.zeitbudget = 0.3;
+    test.beispiel = true;
+    test.optimieren = true;
+    starten(test);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(warte([&] { return stand().anzeige().has_value() && !stand().laeuft(); }));
+
+    EXPECT_EQ(befehl("menue-datei")->property("title").toString(), "File");
+    EXPECT_EQ(befehl("menue-ladung")->property("title").toString(), "Load");
+    EXPECT_EQ(element("optimieren")->property("text").toString(), "Optimize");
+    EXPECT_TRUE(element("status")->property("text").toString().contains(QStringLiteral("vehicles")));
+
+    const QImage aufnahme = bild("englisch-dunkel");
+    for (const char* bereich : {"paketliste", "seitenleiste"}) {
+        SCOPED_TRACE(bereich);
+        EXPECT_LT(helligkeit(aufnahme, rahmen(*element(bereich))), 0.35);
+    }
+    // The 3D view's top corner shows the window's background through the scene.
+    EXPECT_LT(helligkeit(aufnahme, rahmen(*element("laderaum-3d"), 0.12)), 0.35);
+}
+
+TEST_F(GesamtE2E, hell) {
+    TovaroApp::Testumgebung test = testmodus();
+    test.erscheinung = QStringLiteral("hell");
+    test.beispiel = true;
+    starten(test);
+    ASSERT_FALSE(HasFatalFailure());
+
+    const QImage aufnahme = bild("hell");
+    for (const char* bereich : {"paketliste", "mitte", "seitenleiste"}) {
+        SCOPED_TRACE(bereich);
+        EXPECT_GT(helligkeit(aufnahme, rahmen(*element(bereich))), 0.65);
+    }
+}
