@@ -15,17 +15,6 @@
 
 namespace {
 
-// An item below `wurzel` by its object name, searched through the visual children (the delegates of a view
-// have no object parent to search).
-QQuickItem* finde(QQuickItem* wurzel, const QString& name) {
-    if (wurzel->objectName() == name)
-        return wurzel;
-    for (QQuickItem* kind : wurzel->childItems())
-        if (QQuickItem* gefunden = finde(kind, name))
-            return gefunden;
-    return nullptr;
-}
-
 constexpr char fensterQml[] = R"(
 import QtQuick
 import QtQuick.Controls
@@ -72,7 +61,7 @@ class ListenmodellQml : public AppTest {
 
     QQuickItem* feld(std::size_t typ) const {
         const QString id = QString::fromStdString(stand_->projekt().typen[typ].id.text());
-        return finde(fenster_->contentItem(), QStringLiteral("name-") + id);
+        return qmlFinde(fenster_->contentItem(), QStringLiteral("name-") + id);
     }
 
     std::unique_ptr<TovaroApp::Arbeitsstand> stand_;

@@ -8,6 +8,7 @@
 
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQuickItem>
 
 #include <gtest/gtest.h>
 
@@ -26,4 +27,15 @@ inline QObject* qmlErzeugen(QQmlEngine& engine, const char* quelle, TovaroApp::A
     QObject* objekt = komponente.createWithInitialProperties({{"stand", QVariant::fromValue(stand)}});
     EXPECT_NE(objekt, nullptr) << komponente.errorString().toStdString();
     return objekt;
+}
+
+// An item below `wurzel` by its object name, searched through the visual children (the delegates of a view
+// have no object parent to search); null when there is none.
+inline QQuickItem* qmlFinde(QQuickItem* wurzel, const QString& name) {
+    if (wurzel->objectName() == name)
+        return wurzel;
+    for (QQuickItem* kind : wurzel->childItems())
+        if (QQuickItem* gefunden = qmlFinde(kind, name))
+            return gefunden;
+    return nullptr;
 }

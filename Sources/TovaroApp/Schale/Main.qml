@@ -46,12 +46,13 @@ ApplicationWindow {
         anchors.fill: parent
         orientation: Qt.Horizontal
 
-        Pane {
+        Paketliste {
             objectName: "paketliste"
             Accessible.name: objectName
             SplitView.minimumWidth: 320
             SplitView.preferredWidth: 350
             SplitView.maximumWidth: 480
+            stand: haupt.stand
         }
 
         Mitte {

@@ -1,0 +1,56 @@
+#include "TovaroApp/Ansichten/Paketliste/GewaehlterTyp.hpp"
+
+#include "TovaroApp/Arbeitsstand/Modelle/ProjektModelle.hpp"
+
+namespace TovaroApp {
+
+GewaehlterTyp::GewaehlterTyp(QObject* eltern) : QObject(eltern) {}
+
+TypenModell* GewaehlterTyp::typen() const {
+    return typen_.data();
+}
+
+void GewaehlterTyp::setzeTypen(TypenModell* typen) {
+    if (typen == typen_)
+        return;
+    if (typen_)
+        disconnect(typen_, nullptr, this, nullptr);
+    typen_ = typen;
+    if (typen_) {
+        // Any change of the rows may move, change or remove the selected one.
+        for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+            connect(typen_, signal, this, &GewaehlterTyp::aktualisieren);
+        connect(typen_, &QAbstractItemModel::rowsMoved, this, &GewaehlterTyp::aktualisieren);
+        connect(typen_, &QAbstractItemModel::dataChanged, this, &GewaehlterTyp::aktualisieren);
+        connect(typen_, &QAbstractItemModel::modelReset, this, &GewaehlterTyp::aktualisieren);
+        connect(typen_, &QAbstractItemModel::layoutChanged, this, &GewaehlterTyp::aktualisieren);
+    }
+    emit typenGeaendert();
+    aktualisieren();
+}
+
+void GewaehlterTyp::setzeTypId(const QString& id) {
+    if (id == typId_)
+        return;
+    typId_ = id;
+    aktualisieren();
+    emit typIdGeaendert();
+}
+
+void GewaehlterTyp::aktualisieren() {
+    const int zeile = typen_ && !typId_.isEmpty() ? typen_->zeileVon(typId_) : -1;
+    QVariant typ = zeile >= 0 ? typen_->typ(zeile) : QVariant();
+    const bool warVorhanden = vorhanden();
+    const bool zeileNeu = zeile != zeile_;
+    const bool typNeu = typ != typ_;
+    zeile_ = zeile;
+    typ_ = std::move(typ);
+    if (warVorhanden != vorhanden())
+        emit vorhandenGeaendert();
+    if (zeileNeu)
+        emit zeileGeaendert();
+    if (typNeu)
+        emit typGeaendert();
+}
+
+} // namespace TovaroApp

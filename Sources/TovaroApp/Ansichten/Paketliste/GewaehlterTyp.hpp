@@ -1,0 +1,60 @@
+#pragma once
+
+// The selected package type as the package list shows it: follows the workspace's selection (an id) and the
+// types model, and hands the editor the stored type. It announces only what changed, so an edit of the
+// selected type changes `typ` but neither `vorhanden` nor the editor built on it, and a field being typed
+// into keeps its focus, its cursor and its text while the edit echoes back.
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QVariant>
+#include <QtQml/qqmlregistration.h>
+
+namespace TovaroApp {
+
+class TypenModell;
+
+class GewaehlterTyp : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(TovaroApp::TypenModell* typen READ typen WRITE setzeTypen NOTIFY typenGeaendert)
+    // The selected id; "" for none.
+    Q_PROPERTY(QString typId READ typId WRITE setzeTypId NOTIFY typIdGeaendert)
+    // Whether a type with that id is in the list.
+    Q_PROPERTY(bool vorhanden READ vorhanden NOTIFY vorhandenGeaendert)
+    // Its row (the first with that id), -1 when none.
+    Q_PROPERTY(int zeile READ zeile NOTIFY zeileGeaendert)
+    // The stored type as a `pakettyp`; undefined when none.
+    Q_PROPERTY(QVariant typ READ typ NOTIFY typGeaendert)
+
+  public:
+    explicit GewaehlterTyp(QObject* eltern = nullptr);
+
+    TypenModell* typen() const;
+    void setzeTypen(TypenModell* typen);
+    QString typId() const { return typId_; }
+    void setzeTypId(const QString& id);
+    bool vorhanden() const { return zeile_ >= 0; }
+    int zeile() const { return zeile_; }
+    QVariant typ() const { return typ_; }
+
+  signals:
+    void typenGeaendert();
+    void typIdGeaendert();
+    void vorhandenGeaendert();
+    void zeileGeaendert();
+    void typGeaendert();
+
+  private:
+    // Reads the row and the type afresh and announces what differs: first whether there is one (views built
+    // on a type go before they could read a missing one), then the row, then the type.
+    void aktualisieren();
+
+    QPointer<TypenModell> typen_;
+    QString typId_;
+    int zeile_ = -1;
+    QVariant typ_;
+};
+
+} // namespace TovaroApp

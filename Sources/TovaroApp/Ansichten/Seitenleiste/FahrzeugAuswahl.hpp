@@ -1,0 +1,60 @@
+#pragma once
+
+// The vehicle editor's head as a QML object: which vehicle the editor edits (the selection's, else the first;
+// unlike the workspace's current vehicle it ignores the shown load), whether the picker and the remove button
+// appear, and the template menu. Its figures are derived from the workspace whenever the project or the
+// selection change; it keeps nothing else.
+//
+//     FahrzeugAuswahl { id: auswahl; stand: editor.stand }
+//     FahrzeugFelder { fahrzeug: auswahl.fahrzeug }   // undefined without vehicles
+
+#include "TovaroApp/Arbeitsstand/Arbeitsstand.hpp"
+
+#include <QObject>
+#include <QPointer>
+#include <QVariant>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+namespace TovaroApp {
+
+class FahrzeugAuswahl : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(TovaroApp::Arbeitsstand* stand READ stand WRITE setzeStand NOTIFY standGeaendert)
+    // The row of `stand.fahrzeuge` the editor edits; -1 without vehicles.
+    Q_PROPERTY(int zeile READ zeile NOTIFY geaendert)
+    // The row the selection names; -1 without a selection or for a stale id (the picker then shows nothing).
+    Q_PROPERTY(int gewaehlteZeile READ gewaehlteZeile NOTIFY geaendert)
+    // The edited vehicle as a `fahrzeug`, or undefined.
+    Q_PROPERTY(QVariant fahrzeug READ fahrzeug NOTIFY geaendert)
+    Q_PROPERTY(bool wahlSichtbar READ wahlSichtbar NOTIFY geaendert)
+    // Two or more vehicles and a selection that names one of them: removing a stale id would remove nothing
+    // and still discard the stored plan.
+    Q_PROPERTY(bool entfernenSichtbar READ entfernenSichtbar NOTIFY geaendert)
+    // The template menu in its order: each section's title as {titel}, then its templates as {text, vorlage}
+    // (a `fahrzeugvorlage` for stand.vorlageAnwenden).
+    Q_PROPERTY(QVariantList vorlagenMenue READ vorlagenMenue NOTIFY standGeaendert)
+
+  public:
+    explicit FahrzeugAuswahl(QObject* eltern = nullptr);
+
+    Arbeitsstand* stand() const { return stand_; }
+    void setzeStand(Arbeitsstand* stand);
+
+    int zeile() const;
+    int gewaehlteZeile() const;
+    QVariant fahrzeug() const;
+    bool wahlSichtbar() const;
+    bool entfernenSichtbar() const;
+    QVariantList vorlagenMenue() const;
+
+  signals:
+    void standGeaendert();
+    void geaendert();
+
+  private:
+    QPointer<Arbeitsstand> stand_;
+};
+
+} // namespace TovaroApp

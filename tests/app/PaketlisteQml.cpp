@@ -1,0 +1,308 @@
+// The package list in the main window: the entry form driven by keys, the list's selection and the editor.
+
+#include "AppTest.hpp"
+#include "ArbeitsstandTestHilfe.hpp"
+#include "Elementbaum.hpp"
+
+#include <QFocusEvent>
+#include <QPointer>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+// The tests share one X display with other tests' windows, and a window of another test may take the X focus
+// at any moment: the pane's fields would then lose their focus halfway through a typed text (a number field
+// commits on losing it) and the following keys would go nowhere. The window here keeps its focus for the
+// test's keys, which are delivered to it directly anyway.
+class BehaeltFokus : public QObject {
+  public:
+    using QObject::QObject;
+    bool eventFilter(QObject* ziel, QEvent* ereignis) override {
+        if (ereignis->type() == QEvent::FocusOut &&
+            static_cast<QFocusEvent*>(ereignis)->reason() == Qt::ActiveWindowFocusReason)
+            return true;
+        return QObject::eventFilter(ziel, ereignis);
+    }
+};
+
+class PaketlisteQml : public AppTest {
+  protected:
+    void SetUp() override {
+        AppTest::SetUp();
+        if (IsSkipped())
+            return;
+        stand_ = testArbeitsstand();
+        stand_->setzeEinheit(TovaroApp::Masseinheit::cm);
+        engine_ = std::make_unique<QQmlApplicationEngine>();
+        ASSERT_TRUE(TovaroApp::ladeHauptfenster(*engine_, stand_.get()));
+        fenster_ = qobject_cast<QQuickWindow*>(engine_->rootObjects().constFirst());
+        ASSERT_NE(fenster_, nullptr);
+        fenster_->requestActivate();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(fenster_, 10000));
+        fenster_->installEventFilter(new BehaeltFokus(fenster_));
+    }
+    void TearDown() override {
+        if (fenster_ != nullptr)
+            fenster_->close();
+        engine_.reset();
+        QTest::qWait(0);
+    }
+
+    QQuickItem* finde(const QString& name) const { return elementImBaum(fenster_->contentItem(), name); }
+    QQuickItem* item(const QString& name) const {
+        QQuickItem* gefunden = finde(name);
+        EXPECT_NE(gefunden, nullptr) << name.toStdString();
+        return gefunden;
+    }
+    // Focuses the field, selects what it holds and types `text` over it.
+    void tippe(const QString& feld, const QString& text) {
+        QQuickItem* f = item(feld);
+        f->forceActiveFocus();
+        QMetaObject::invokeMethod(f, "selectAll");
+        if (text.isEmpty())
+            QTest::keyClick(fenster_, Qt::Key_Backspace);
+        for (const QChar c : text)
+            QTest::sendKeyEvent(QTest::Click, fenster_, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+    QString text(const QString& name) const { return item(name)->property("text").toString(); }
+    void taste(Qt::Key taste) { QTest::keyClick(fenster_, taste); }
+    void klicke(const QString& name) {
+        QQuickItem* i = item(name);
+        const QPointF mitte = i->mapToScene(QPointF(i->width() / 2, i->height() / 2));
+        QTest::mouseClick(fenster_, Qt::LeftButton, {}, mitte.toPoint());
+    }
+    // The one type of the tests: 1200 × 800 × 1000 mm, 25 kg, 4 pieces, selected.
+    const TovaroKern::Pakettyp& eineKiste() {
+        auto typ = kiste("Kiste", 4);
+        typ.laenge = 1200;
+        typ.breite = 800;
+        typ.hoehe = 1000;
+        typ.gewicht = 25;
+        stand_->typHinzufuegen(typ);
+        stand_->setzeGewaehlterTyp(typ.id);
+        stand_->setzeGeaendert(false);
+        return stand_->projekt().typen.back();
+    }
+    const TovaroKern::Pakettyp& gespeichert() const { return stand_->projekt().typen.back(); }
+
+    // With TOVARO_BILDER set to a folder, the window's picture is saved there for a look.
+    void bild(const char* name) {
+        const char* ordner = std::getenv("TOVARO_BILDER");
+        if (ordner == nullptr)
+            return;
+        QTest::qWait(50);
+        fenster_->grabWindow().save(QString::fromLocal8Bit(ordner) + '/' + name + ".png");
+    }
+
+    std::unique_ptr<TovaroApp::Arbeitsstand> stand_;
+    std::unique_ptr<QQmlApplicationEngine> engine_;
+    QQuickWindow* fenster_ = nullptr;
+};
+
+} // namespace
+
+TEST_F(PaketlisteQml, formularFuegtHinzuMeldetFehlerUndGibtDemNamenDenFokus) {
+    bild("paketliste-leer");
+    EXPECT_EQ(text("summe"), "0.0 m³ · 0 kg");
+    EXPECT_EQ(text("ladeliste-anzahl"), "0 · 0");
+    EXPECT_EQ(finde("typ-editor"), nullptr);
+
+    tippe("eingabe-name", "Kiste");
+    tippe("eingabe-laenge", "120");
+    tippe("eingabe-breite", "80");
+    tippe("eingabe-gewicht", "25");
+    tippe("eingabe-anzahl", "0");
+    taste(Qt::Key_Return);
+    EXPECT_TRUE(item("eingabe-fehler")->isVisible());
+    EXPECT_EQ(text("eingabe-fehler"), "Länge, Breite und Höhe als Zahl grösser 0 eingeben.");
+    EXPECT_TRUE(stand_->projekt().typen.empty());
+    EXPECT_EQ(text("eingabe-name"), "Kiste");
+    bild("paketliste-fehler");
+
+    // Return in the height field submits like the button; the count is checked last.
+    tippe("eingabe-hoehe", "100");
+    taste(Qt::Key_Return);
+    EXPECT_EQ(text("eingabe-fehler"), "Anzahl zwischen 1 und 10 000 eingeben.");
+    tippe("eingabe-anzahl", " 4 ");
+    klicke("hinzufuegen");
+    ASSERT_EQ(stand_->projekt().typen.size(), 1u);
+    const auto id = stand_->projekt().typen[0].id;
+    EXPECT_EQ(stand_->projekt().typen[0].anzahl, 4);
+    EXPECT_EQ(stand_->projekt().typen[0].laenge, 1200);
+    EXPECT_FALSE(item("eingabe-fehler")->isVisible());
+    EXPECT_TRUE(item("eingabe-name")->hasActiveFocus());
+    EXPECT_EQ(text("eingabe-name"), "");
+    EXPECT_EQ(text("eingabe-anzahl"), "1");
+    EXPECT_EQ(stand_->gewaehlterTyp(), id);
+    EXPECT_TRUE(item("typ-0")->property("highlighted").toBool());
+    EXPECT_EQ(text("typ-name"), "Kiste");
+    EXPECT_EQ(text("ladeliste-anzahl"), "1 · 4");
+    EXPECT_EQ(text("summe"), "3.8 m³ · 100 kg");
+
+    // A second one with a blank name, by Return in the name field; Return in the editor adds nothing.
+    tippe("eingabe-laenge", "60");
+    tippe("eingabe-breite", "40");
+    tippe("eingabe-hoehe", "40");
+    tippe("eingabe-name", "  ");
+    taste(Qt::Key_Return);
+    ASSERT_EQ(stand_->projekt().typen.size(), 2u);
+    EXPECT_EQ(stand_->projekt().typen[1].name, "Paket 2");
+    EXPECT_TRUE(item("typ-1")->property("highlighted").toBool());
+    EXPECT_FALSE(item("typ-0")->property("highlighted").toBool());
+    tippe("typ-name", "Karton");
+    taste(Qt::Key_Return);
+    tippe("typ-laenge", "61");
+    taste(Qt::Key_Return);
+    EXPECT_EQ(stand_->projekt().typen.size(), 2u);
+    EXPECT_EQ(stand_->projekt().typen[1].name, "Karton");
+    EXPECT_EQ(stand_->projekt().typen[1].laenge, 610);
+
+    // A click on the first row selects it and shows it in a fresh editor.
+    klicke("typ-0");
+    EXPECT_EQ(stand_->gewaehlterTyp(), id);
+    EXPECT_EQ(text("typ-name"), "Kiste");
+    EXPECT_EQ(text("typ-laenge"), "120");
+}
+
+TEST_F(PaketlisteQml, editorUebernimmtVerweigertUndStelltZurueck) {
+    eineKiste();
+    bild("paketliste-editor-offen");
+
+    // A length: Return keeps the typed text; leaving the field shows the stored value's standard form.
+    tippe("typ-laenge", "12,50");
+    taste(Qt::Key_Return);
+    EXPECT_EQ(gespeichert().laenge, 125);
+    EXPECT_EQ(text("typ-laenge"), "12,50");
+    tippe("typ-breite", "7,55");
+    item("typ-hoehe")->forceActiveFocus();
+    EXPECT_EQ(gespeichert().breite, 76);
+    EXPECT_EQ(text("typ-breite"), "7.6");
+    // Beyond 100 m, zero and text are refused: the stored value shows again.
+    for (const char* falsch : {"10000.1", "0", "abc", ""}) {
+        SCOPED_TRACE(falsch);
+        tippe("typ-hoehe", falsch);
+        taste(Qt::Key_Return);
+        EXPECT_EQ(gespeichert().hoehe, 1000);
+        EXPECT_EQ(text("typ-hoehe"), "100");
+    }
+    // Committing an unchanged field changes nothing, so the document stays unchanged.
+    stand_->setzeGeaendert(false);
+    tippe("typ-hoehe", "100");
+    taste(Qt::Key_Return);
+    EXPECT_FALSE(stand_->geaendert());
+
+    // Count: 1 to 10 000.
+    tippe("typ-anzahl", "0");
+    taste(Qt::Key_Return);
+    EXPECT_EQ(text("typ-anzahl"), "4");
+    tippe("typ-anzahl", "10001");
+    taste(Qt::Key_Return);
+    EXPECT_EQ(text("typ-anzahl"), "4");
+    tippe("typ-anzahl", "10000");
+    taste(Qt::Key_Return);
+    EXPECT_EQ(gespeichert().anzahl, 10000);
+
+    // Weight: not negative, not blank, at most 1e9 kg; 0 is a weight.
+    for (const char* falsch : {"-1", "", "schwer", "2e9"}) {
+        SCOPED_TRACE(falsch);
+        tippe("typ-gewicht", falsch);
+        taste(Qt::Key_Return);
+        EXPECT_EQ(gespeichert().gewicht, 25);
+        EXPECT_EQ(text("typ-gewicht"), "25");
+    }
+    tippe("typ-gewicht", "2,5");
+    taste(Qt::Key_Return);
+    EXPECT_EQ(gespeichert().gewicht, 2.5);
+    tippe("typ-gewicht", "0");
+    taste(Qt::Key_Return);
+    EXPECT_EQ(gespeichert().gewicht, 0);
+
+    // Maximum load: 0 is a limit, a blank field removes it, a negative value is refused.
+    tippe("typ-auflast", "0");
+    taste(Qt::Key_Return);
+    EXPECT_EQ(gespeichert().maxAuflast, 0.0);
+    tippe("typ-auflast", "");
+    item("typ-name")->forceActiveFocus();
+    EXPECT_EQ(gespeichert().maxAuflast, std::nullopt);
+    EXPECT_EQ(text("typ-auflast"), "");
+    EXPECT_EQ(item("typ-auflast")->property("placeholderText").toString(), "unbegrenzt");
+    tippe("typ-auflast", "-5");
+    taste(Qt::Key_Return);
+    EXPECT_EQ(gespeichert().maxAuflast, std::nullopt);
+    EXPECT_EQ(text("typ-auflast"), "");
+
+    // Toggles and rotation.
+    klicke("typ-stapelbar");
+    EXPECT_FALSE(gespeichert().stapelbar);
+    klicke("typ-palettieren");
+    EXPECT_TRUE(gespeichert().palettieren);
+    item("typ-drehung")->forceActiveFocus();
+    taste(Qt::Key_Up);
+    EXPECT_EQ(gespeichert().drehung, TovaroKern::Drehung::hochachse);
+    taste(Qt::Key_Up);
+    EXPECT_EQ(gespeichert().drehung, TovaroKern::Drehung::keine);
+
+    // The stop stepper: within 1 … 9, and a stop of 15 from a document shows as it is.
+    klicke("typ-abladestelle-plus");
+    EXPECT_EQ(gespeichert().abladestelle, 2);
+    auto weit = gespeichert();
+    weit.abladestelle = 15;
+    stand_->typAendern(weit);
+    EXPECT_EQ(text("typ-abladestelle-text"), "Abladestelle 15");
+    klicke("typ-abladestelle-minus");
+    EXPECT_EQ(gespeichert().abladestelle, 9);
+    EXPECT_FALSE(item("typ-abladestelle-plus")->isEnabled());
+
+    // "Löschen": the type goes at once, with the editor and the selection.
+    klicke("typ-loeschen");
+    EXPECT_TRUE(stand_->projekt().typen.empty());
+    EXPECT_FALSE(stand_->gewaehlterTyp().has_value());
+    QTest::qWait(0);
+    EXPECT_EQ(finde("typ-editor"), nullptr);
+}
+
+// Every keystroke in the name field is an edit; the echo of the stored name neither moves the cursor nor
+// loses a character, and the editor stays the one being typed into.
+TEST_F(PaketlisteQml, nameFeldBehaeltJedesZeichen) {
+    eineKiste();
+    // Guarded: a rebuilt editor would destroy the field being typed into.
+    const QPointer<QQuickItem> editor = item("typ-editor");
+    const QPointer<QQuickItem> feld = item("typ-name");
+    feld->forceActiveFocus();
+    QMetaObject::invokeMethod(feld, "selectAll");
+    const QString name = QStringLiteral("Kühlbox groß 120 l, blau Nr. 7");
+    ASSERT_EQ(name.size(), 30);
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        QTest::sendKeyEvent(QTest::Click, fenster_, Qt::Key_unknown, QString(name[i]), Qt::NoModifier);
+        ASSERT_TRUE(feld && editor) << "rebuilt after " << i + 1 << " characters";
+        ASSERT_EQ(QString::fromStdString(gespeichert().name), name.left(i + 1));
+        ASSERT_EQ(feld->property("text").toString(), name.left(i + 1));
+        ASSERT_EQ(feld->property("cursorPosition").toInt(), i + 1);
+    }
+    // Typing in the middle keeps the cursor where it is.
+    for (int i = 0; i < 10; ++i)
+        taste(Qt::Key_Left);
+    QTest::sendKeyEvent(QTest::Click, fenster_, Qt::Key_unknown, QStringLiteral("X"), Qt::NoModifier);
+    EXPECT_EQ(feld->property("cursorPosition").toInt(), 21);
+    EXPECT_EQ(QString::fromStdString(gespeichert().name), name.left(20) + 'X' + name.mid(20));
+    ASSERT_TRUE(feld && editor);
+    EXPECT_EQ(item("typ-editor"), editor.data());
+    EXPECT_TRUE(feld->hasActiveFocus());
+    EXPECT_TRUE(stand_->geaendert());
+}
+
+TEST_F(PaketlisteQml, beispielMitFuenfTypen) {
+    stand_->beispielLaden();
+    stand_->setzeGewaehlterTyp(std::nullopt);
+    QTest::qWait(50);
+    EXPECT_EQ(text("ladeliste-anzahl"), "5 · 119");
+    EXPECT_NE(item("typ-4"), nullptr);
+    EXPECT_EQ(finde("typ-editor"), nullptr);
+    bild("paketliste-beispiel");
+}
