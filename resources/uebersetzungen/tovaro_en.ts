@@ -2,6 +2,125 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="de">
 <context>
+    <name>AchsEditor</name>
+    <message>
+        <source>Achsen</source>
+        <translation>Axles</translation>
+    </message>
+    <message>
+        <source>ohne Achslast</source>
+        <translation>without axle loads</translation>
+    </message>
+    <message>
+        <source>Motorwagen</source>
+        <translation>Motor vehicle</translation>
+    </message>
+    <message>
+        <source>Sattelzug</source>
+        <translation>Articulated lorry</translation>
+    </message>
+    <message>
+        <source>Positionen in mm ab Stirnwand innen (davor negativ), Lasten in kg</source>
+        <translation>Positions in mm from the inner front wall (negative in front of it), loads in kg</translation>
+    </message>
+    <message>
+        <source>Vorderachse</source>
+        <translation>Front axle</translation>
+    </message>
+    <message>
+        <source>Hinterachse(n), Mitte</source>
+        <translation>Rear axle(s), centre</translation>
+    </message>
+    <message>
+        <source>Königszapfen</source>
+        <translation>Kingpin</translation>
+    </message>
+    <message>
+        <source>Aggregat Auflieger, Mitte</source>
+        <translation>Semitrailer axle group, centre</translation>
+    </message>
+    <message>
+        <source>Radstand Zugmaschine</source>
+        <translation>Tractor wheelbase</translation>
+    </message>
+    <message>
+        <source>Sattelvormass</source>
+        <translation>Kingpin lead</translation>
+    </message>
+    <message>
+        <source>leer Königszapfen</source>
+        <translation>empty kingpin</translation>
+    </message>
+    <message>
+        <source>leer Aggregat</source>
+        <translation>empty axle group</translation>
+    </message>
+    <message>
+        <source>leer Vorderachse</source>
+        <translation>empty front axle</translation>
+    </message>
+    <message>
+        <source>leer Antriebsachse</source>
+        <translation>empty drive axle</translation>
+    </message>
+    <message>
+        <source>leer Hinterachse(n)</source>
+        <translation>empty rear axle(s)</translation>
+    </message>
+    <message>
+        <source>Hinterachsen: %1</source>
+        <translation>Rear axles: %1</translation>
+    </message>
+    <message>
+        <source>Achsen Auflieger: %1</source>
+        <translation>Semitrailer axles: %1</translation>
+    </message>
+    <message>
+        <source>Achsabstand mm</source>
+        <translation>Axle spacing mm</translation>
+    </message>
+    <message>
+        <source>Doppelbereifung und Luftfederung (26 t)</source>
+        <translation>Twin tyres and air suspension (26 t)</translation>
+    </message>
+    <message>
+        <source>Technische Höchstlasten (Fahrzeugausweis), leer = keine Angabe</source>
+        <translation>Technical maximum loads (registration document), empty = not given</translation>
+    </message>
+    <message>
+        <source>vorne</source>
+        <translation>front</translation>
+    </message>
+    <message>
+        <source>Antriebsachse</source>
+        <translation>Drive axle</translation>
+    </message>
+    <message>
+        <source>Hinterachse(n)</source>
+        <translation>Rear axle(s)</translation>
+    </message>
+    <message>
+        <source>Aggregat</source>
+        <translation>Axle group</translation>
+    </message>
+    <message>
+        <source>Sattellast</source>
+        <translation>Fifth-wheel load</translation>
+    </message>
+    <message>
+        <source>kombinierter Verkehr (44 t)</source>
+        <translation>combined transport (44 t)</translation>
+    </message>
+    <message>
+        <source>gesamt</source>
+        <translation>total</translation>
+    </message>
+    <message>
+        <source>Quellen</source>
+        <translation>Sources</translation>
+    </message>
+</context>
+<context>
     <name>Aktualisierung</name>
     <message>
         <source>Diese Ausgabe von Tovaro hat keine Update-Quelle. Neue Versionen kommen über die Paketverwaltung des Systems.</source>
@@ -103,6 +222,140 @@
     <message>
         <source>Rohrbund</source>
         <translation>Pipe bundle</translation>
+    </message>
+</context>
+<context>
+    <name>FahrzeugEditor</name>
+    <message>
+        <source>Fahrzeuge</source>
+        <translation>Vehicles</translation>
+    </message>
+    <message>
+        <source>Fahrzeug</source>
+        <translation>Vehicle</translation>
+    </message>
+    <message>
+        <source>Vorlage …</source>
+        <translation>Template…</translation>
+    </message>
+    <message>
+        <source>Masse laut: </source>
+        <translation>Dimensions according to: </translation>
+    </message>
+    <message>
+        <source>Fahrzeugtyp</source>
+        <translation>Vehicle type</translation>
+    </message>
+    <message>
+        <source>Entfernen</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Schweiz</source>
+        <translation>Switzerland</translation>
+    </message>
+    <message>
+        <source>EU</source>
+        <translation>EU</translation>
+    </message>
+    <message>
+        <source>USA und Kanada</source>
+        <translation>USA and Canada</translation>
+    </message>
+</context>
+<context>
+    <name>FahrzeugFelder</name>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>W</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>Nutzlast kg</source>
+        <translation>Payload kg</translation>
+    </message>
+    <message>
+        <source>kg</source>
+        <translation>kg</translation>
+    </message>
+    <message>
+        <source>Anzahl verfügbar</source>
+        <translation>Number available</translation>
+    </message>
+    <message>
+        <source>beliebig</source>
+        <translation>any</translation>
+    </message>
+    <message>
+        <source>massgebend kg (LSVA)</source>
+        <translation>relevant kg (HVF)</translation>
+    </message>
+    <message>
+        <source>Zugang</source>
+        <translation>Access</translation>
+    </message>
+    <message>
+        <source>hinten</source>
+        <translation>rear</translation>
+    </message>
+    <message>
+        <source>seitlich</source>
+        <translation>side</translation>
+    </message>
+    <message>
+        <source>hinten und seitlich</source>
+        <translation>rear and side</translation>
+    </message>
+    <message>
+        <source>Öffnung Länge / Höhe</source>
+        <translation>Opening length / height</translation>
+    </message>
+    <message>
+        <source>Tür Breite / Höhe</source>
+        <translation>Door width / height</translation>
+    </message>
+    <message>
+        <source>ganz</source>
+        <translation>full</translation>
+    </message>
+    <message>
+        <source>Radkästen</source>
+        <translation>Wheel arches</translation>
+    </message>
+    <message>
+        <source>ab</source>
+        <translation>from</translation>
+    </message>
+    <message>
+        <source>x</source>
+        <translation>x</translation>
+    </message>
+    <message>
+        <source>Achsen: ohne Achslast</source>
+        <translation>Axles: without axle loads</translation>
+    </message>
+    <message>
+        <source>Achsen: Sattelzug</source>
+        <translation>Axles: articulated lorry</translation>
+    </message>
+    <message>
+        <source>Achsen: Motorwagen</source>
+        <translation>Axles: motor vehicle</translation>
+    </message>
+    <message>
+        <source>Kosten je Fahrt</source>
+        <translation>Cost per trip</translation>
     </message>
 </context>
 <context>
@@ -350,6 +603,221 @@
     </message>
 </context>
 <context>
+    <name>Paketliste</name>
+    <message>
+        <source>Paket hinzufügen</source>
+        <translation>Add package</translation>
+    </message>
+    <message>
+        <source>Masse in</source>
+        <translation>Dimensions in</translation>
+    </message>
+    <message>
+        <source>Bezeichnung</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Länge</source>
+        <translation>Length</translation>
+    </message>
+    <message>
+        <source>Breite</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>Höhe</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <source>Gewicht kg</source>
+        <translation>Weight kg</translation>
+    </message>
+    <message>
+        <source>Anzahl</source>
+        <translation>Count</translation>
+    </message>
+    <message>
+        <source>Hinzufügen</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Ladeliste</source>
+        <translation>Loading list</translation>
+    </message>
+    <message>
+        <source>Länge, Breite und Höhe als Zahl grösser 0 eingeben.</source>
+        <translation>Enter length, width and height as numbers greater than 0.</translation>
+    </message>
+    <message>
+        <source>Gewicht als Zahl eingeben.</source>
+        <translation>Enter the weight as a number.</translation>
+    </message>
+    <message>
+        <source>Anzahl zwischen 1 und 10 000 eingeben.</source>
+        <translation>Enter a count between 1 and 10,000.</translation>
+    </message>
+    <message>
+        <source>Paket</source>
+        <translation>Package</translation>
+    </message>
+    <message>
+        <source>%1 Typen</source>
+        <translation>%1 types</translation>
+    </message>
+    <message>
+        <source>%1 Stück</source>
+        <translation>%1 pieces</translation>
+    </message>
+    <message>
+        <source>Abladestelle %1</source>
+        <translation>Unloading stop %1</translation>
+    </message>
+</context>
+<context>
+    <name>PalettenEditor</name>
+    <message>
+        <source>Palette</source>
+        <translation>Pallet</translation>
+    </message>
+    <message>
+        <source>Vorlage</source>
+        <translation>Template</translation>
+    </message>
+    <message>
+        <source>eigene</source>
+        <translation>custom</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>W</translation>
+    </message>
+    <message>
+        <source>max. Gesamthöhe</source>
+        <translation>max. total height</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>max. Zuladung kg</source>
+        <translation>max. load kg</translation>
+    </message>
+    <message>
+        <source>kg</source>
+        <translation>kg</translation>
+    </message>
+    <message>
+        <source>Überstand je Seite</source>
+        <translation>Overhang per side</translation>
+    </message>
+    <message>
+        <source>Verbund (jede zweite Lage gedreht)</source>
+        <translation>Interlocked (every second layer turned)</translation>
+    </message>
+    <message>
+        <source>Paletten stapelbar</source>
+        <translation>Pallets stackable</translation>
+    </message>
+    <message>
+        <source>eigene Palette</source>
+        <translation>custom pallet</translation>
+    </message>
+</context>
+<context>
+    <name>PalettenUebersicht</name>
+    <message>
+        <source>Lage optimal bewiesen</source>
+        <translation>Layer proven optimal</translation>
+    </message>
+    <message>
+        <source>Lage %1, Schranke %2</source>
+        <translation>Layer %1, bound %2</translation>
+    </message>
+    <message>
+        <source>Paletten: %1</source>
+        <translation>Pallets: %1</translation>
+    </message>
+    <message>
+        <source>Ansehen</source>
+        <translation>View</translation>
+    </message>
+</context>
+<context>
+    <name>RegelEditor</name>
+    <message>
+        <source>Regeln</source>
+        <translation>Rules</translation>
+    </message>
+    <message>
+        <source>Abladestellen beachten</source>
+        <translation>Respect unloading stops</translation>
+    </message>
+    <message>
+        <source>ladbare Reihenfolge</source>
+        <translation>loadable order</translation>
+    </message>
+    <message>
+        <source>Jedes Stück hat beim Einladen freien Weg von der Tür; der Plan ist die Ladeanleitung.</source>
+        <translation>Every piece has a free way from the door when it is loaded; the plan is the loading instruction.</translation>
+    </message>
+    <message>
+        <source>Mindestauflage</source>
+        <translation>Minimum support</translation>
+    </message>
+    <message>
+        <source>Zugabe je Stück</source>
+        <translation>Allowance per piece</translation>
+    </message>
+    <message>
+        <source>Verteilung</source>
+        <translation>Distribution</translation>
+    </message>
+    <message>
+        <source>erste Fahrzeuge voll</source>
+        <translation>first vehicles full</translation>
+    </message>
+    <message>
+        <source>gleichmässig</source>
+        <translation>evenly</translation>
+    </message>
+    <message>
+        <source>Rechenzeit</source>
+        <translation>Computing time</translation>
+    </message>
+</context>
+<context>
+    <name>TovaroApp::AchsEingaben</name>
+    <message>
+        <source>gesamt %1 t</source>
+        <translation>total %1 t</translation>
+    </message>
+    <message>
+        <source>vorne %1</source>
+        <translation>front %1</translation>
+    </message>
+    <message>
+        <source>Antrieb %1</source>
+        <translation>Drive %1</translation>
+    </message>
+    <message>
+        <source>Lenkachse ≥ %1 %</source>
+        <translation>Steering axle ≥ %1 %</translation>
+    </message>
+    <message>
+        <source>Gesetzlich: keine geprüften Werte</source>
+        <translation>Legal: no verified values</translation>
+    </message>
+    <message>
+        <source>Gesetzlich (CH): </source>
+        <translation>Legal (CH): </translation>
+    </message>
+</context>
+<context>
     <name>TovaroApp::Arbeitsstand</name>
     <message>
         <source>Laderaum (Beispielmasse)</source>
@@ -430,6 +898,85 @@
     <message>
         <source>geändert</source>
         <translation>edited</translation>
+    </message>
+</context>
+<context>
+    <name>TypEditor</name>
+    <message>
+        <source>Gewählter Typ</source>
+        <translation>Selected type</translation>
+    </message>
+    <message>
+        <source>Bezeichnung</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>W</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>Gewicht</source>
+        <translation>Weight</translation>
+    </message>
+    <message>
+        <source>kg</source>
+        <translation>kg</translation>
+    </message>
+    <message>
+        <source>Anzahl</source>
+        <translation>Count</translation>
+    </message>
+    <message>
+        <source>Drehen</source>
+        <translation>Rotation</translation>
+    </message>
+    <message>
+        <source>nicht drehen</source>
+        <translation>do not turn</translation>
+    </message>
+    <message>
+        <source>um die Hochachse</source>
+        <translation>about the vertical axis</translation>
+    </message>
+    <message>
+        <source>beliebig, auch kippen</source>
+        <translation>any, tipping too</translation>
+    </message>
+    <message>
+        <source>stapelbar</source>
+        <translation>stackable</translation>
+    </message>
+    <message>
+        <source>nur Boden</source>
+        <translation>floor only</translation>
+    </message>
+    <message>
+        <source>palettieren</source>
+        <translation>palletize</translation>
+    </message>
+    <message>
+        <source>Zuerst auf Paletten packen, dann die Paletten laden</source>
+        <translation>Pack onto pallets first, then load the pallets</translation>
+    </message>
+    <message>
+        <source>max. Auflast</source>
+        <translation>max. load on top</translation>
+    </message>
+    <message>
+        <source>unbegrenzt</source>
+        <translation>unlimited</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Delete</translation>
     </message>
 </context>
 </TS>
