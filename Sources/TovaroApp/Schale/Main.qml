@@ -64,12 +64,13 @@ ApplicationWindow {
             befehle: befehle
         }
 
-        Pane {
+        Seitenleiste {
             objectName: "seitenleiste"
             Accessible.name: objectName
             SplitView.minimumWidth: 290
             SplitView.preferredWidth: 320
             SplitView.maximumWidth: 440
+            stand: haupt.stand
         }
     }
 
@@ -97,10 +98,18 @@ ApplicationWindow {
     }
 
     Blatt {
+        id: rechtsprofilBlatt
+
         objectName: "rechtsprofil-blatt"
-        title: qsTr("Rechtsprofil")
         offen: haupt.stand !== null && haupt.stand.rechtsprofilZeigen
         schliessen: () => haupt.stand.rechtsprofilZeigen = false
+        standardButtons: Dialog.NoButton
+        padding: 0
+
+        RechtsprofilAnsicht {
+            stand: haupt.stand
+            onSchliessen: rechtsprofilBlatt.close()
+        }
     }
     Blatt {
         objectName: "csv-blatt"

@@ -1,0 +1,56 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Tovaro
+
+// The key figures of the shown load: pieces, volume, weight, loading metres, the centre of gravity and the
+// search line of the last finished run. Takes no space without a shown load.
+SeitenleisteGruppe {
+    id: gruppe
+
+    // The sidebar's texts (SeitenleisteDaten).
+    property SeitenleisteDaten daten: null
+
+    objectName: "kennzahlen"
+    Accessible.name: objectName
+    visible: daten !== null && daten.kennzahlZeilen.length > 0
+    titel: qsTr("Kennzahlen")
+
+    ColumnLayout {
+        width: gruppe.availableWidth
+        spacing: 4
+
+        Repeater {
+            model: gruppe.daten !== null ? gruppe.daten.kennzahlZeilen : []
+
+            delegate: Loader {
+                required property var modelData
+                Layout.fillWidth: true
+                sourceComponent: modelData.stil === "suche" ? suchzeile : zeile
+
+                Component {
+                    id: zeile
+                    Zeile {
+                        titel: modelData.titel
+                        Label {
+                            objectName: modelData.kennung
+                            Accessible.name: modelData.kennung !== "" ? modelData.kennung : text
+                            text: modelData.text
+                            font: modelData.stil === "ziffern" ? Thema.ziffern
+                                : modelData.stil === "klein" ? Thema.caption : Thema.grund
+                        }
+                    }
+                }
+                Component {
+                    id: suchzeile
+                    Label {
+                        text: modelData.text
+                        font: Thema.caption
+                        color: Thema.sekundaer
+                        wrapMode: Text.Wrap
+                    }
+                }
+            }
+        }
+    }
+}
