@@ -121,6 +121,61 @@
     </message>
 </context>
 <context>
+    <name>AchslastAnzeige</name>
+    <message>
+        <source>Schwerpunkt ab Stirnwand (m)</source>
+        <translation>Centre of gravity from the front wall (m)</translation>
+    </message>
+    <message>
+        <source>Zuladung (t)</source>
+        <translation>Load (t)</translation>
+    </message>
+    <message>
+        <source>Achslasten in Ordnung</source>
+        <translation>Axle loads in order</translation>
+    </message>
+    <message>
+        <source>Achslasten überschritten</source>
+        <translation>Axle loads exceeded</translation>
+    </message>
+    <message>
+        <source>Vorderachse</source>
+        <translation>Front axle</translation>
+    </message>
+    <message>
+        <source>Antriebsachse</source>
+        <translation>Drive axle</translation>
+    </message>
+    <message>
+        <source>Hinterachse</source>
+        <translation>Rear axle</translation>
+    </message>
+    <message>
+        <source>Aggregat Auflieger</source>
+        <translation>Semitrailer axle group</translation>
+    </message>
+    <message>
+        <source>Sattellast</source>
+        <translation>Fifth-wheel load</translation>
+    </message>
+    <message>
+        <source>Gesamtgewicht</source>
+        <translation>Gross weight</translation>
+    </message>
+    <message>
+        <source>unter Mindestlast %1</source>
+        <translation>below minimum load %1</translation>
+    </message>
+    <message>
+        <source>Ladung %1 mm zur Tür schieben</source>
+        <translation>Move load %1 mm towards the door</translation>
+    </message>
+    <message>
+        <source>Verschieben allein hilft nicht: neu optimieren oder Ladung ändern.</source>
+        <translation>Moving alone does not help: optimize again or change the load.</translation>
+    </message>
+</context>
+<context>
     <name>Aktualisierung</name>
     <message>
         <source>Diese Ausgabe von Tovaro hat keine Update-Quelle. Neue Versionen kommen über die Paketverwaltung des Systems.</source>
@@ -299,7 +354,7 @@
     </message>
     <message>
         <source>massgebend kg (LSVA)</source>
-        <translation>relevant kg (HVF)</translation>
+        <translation>Relevant kg (HVF)</translation>
     </message>
     <message>
         <source>Zugang</source>
@@ -465,6 +520,41 @@
     </message>
 </context>
 <context>
+    <name>LSVARechner</name>
+    <message>
+        <source>LSVA (Schweiz)</source>
+        <translation>HVF (Switzerland)</translation>
+    </message>
+    <message>
+        <source>km in der Schweiz</source>
+        <translation>km in Switzerland</translation>
+    </message>
+    <message>
+        <source>Abgabekategorie</source>
+        <translation>Fee category</translation>
+    </message>
+    <message>
+        <source>Tarif Rp/tkm</source>
+        <translation>Tariff ct/tkm</translation>
+    </message>
+    <message>
+        <source>Tarif nach SVAV Art. 8 (SR 641.811), Stand 1. Januar 2026.</source>
+        <translation>Tariff according to HVFO Art. 8 (SR 641.811), as of 1 January 2026.</translation>
+    </message>
+    <message>
+        <source>Abgabe dieser Ladung: CHF %1</source>
+        <translation>Fee for this load: CHF %1</translation>
+    </message>
+    <message>
+        <source>Einfach hineingestellt: %1 Fahrzeuge, CHF %2. Gespart: %3 Fahrzeug(e), CHF %4.</source>
+        <translation>Simply put in: %1 vehicles, CHF %2. Saved: %3 vehicle(s), CHF %4.</translation>
+    </message>
+    <message>
+        <source>Massgebendes Gewicht im Fahrzeug eintragen.</source>
+        <translation>Enter the relevant weight in the vehicle.</translation>
+    </message>
+</context>
+<context>
     <name>LadeAnsicht</name>
     <message>
         <source>Laderaum in 3D</source>
@@ -473,10 +563,6 @@
 </context>
 <context>
     <name>Main</name>
-    <message>
-        <source>Rechtsprofil</source>
-        <translation>Legal profile</translation>
-    </message>
     <message>
         <source>CSV importieren</source>
         <translation>Import CSV</translation>
@@ -748,6 +834,21 @@
     </message>
 </context>
 <context>
+    <name>RechtsprofilAnsicht</name>
+    <message>
+        <source>Rechtswerte Schweiz</source>
+        <translation>Swiss legal values</translation>
+    </message>
+    <message>
+        <source>Rechtsprofil fehlt im Programm.</source>
+        <translation>The legal profile is missing from the program.</translation>
+    </message>
+    <message>
+        <source>Schliessen</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
     <name>RegelEditor</name>
     <message>
         <source>Regeln</source>
@@ -759,7 +860,7 @@
     </message>
     <message>
         <source>ladbare Reihenfolge</source>
-        <translation>loadable order</translation>
+        <translation>Loadable order</translation>
     </message>
     <message>
         <source>Jedes Stück hat beim Einladen freien Weg von der Tür; der Plan ist die Ladeanleitung.</source>
@@ -788,6 +889,114 @@
     <message>
         <source>Rechenzeit</source>
         <translation>Computing time</translation>
+    </message>
+</context>
+<context>
+    <name>Seitenleiste</name>
+    <message>
+        <source>Stück</source>
+        <translation>Pieces</translation>
+    </message>
+    <message>
+        <source>Volumen</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>Gewicht</source>
+        <translation>Weight</translation>
+    </message>
+    <message>
+        <source>Lademeter</source>
+        <translation>Loading metres</translation>
+    </message>
+    <message>
+        <source>Schwerpunkt</source>
+        <translation>Centre of gravity</translation>
+    </message>
+    <message>
+        <source>%1 m ab Stirnwand, %2 mm seitlich</source>
+        <translation>%1 m from front, %2 mm aside</translation>
+    </message>
+    <message>
+        <source>Suche: %1 Varianten in %2 s</source>
+        <translation>Search: %1 variants in %2 s</translation>
+    </message>
+    <message>
+        <source>Palette ansehen (%1 Kartons)</source>
+        <translation>View pallet (%1 cartons)</translation>
+    </message>
+    <message>
+        <source>Regelverstösse: %1</source>
+        <translation>Rule violations: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SeitenleisteAuswahl</name>
+    <message>
+        <source>Gewähltes Stück</source>
+        <translation>Selected piece</translation>
+    </message>
+    <message>
+        <source>Masse</source>
+        <translation>Dimensions</translation>
+    </message>
+    <message>
+        <source>Gewicht</source>
+        <translation>Weight</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Ladeschritt</source>
+        <translation>Loading step</translation>
+    </message>
+    <message>
+        <source>Abladestelle</source>
+        <translation>Unloading stop</translation>
+    </message>
+    <message>
+        <source>50 mm zur Stirnwand</source>
+        <translation>50 mm towards the front wall</translation>
+    </message>
+    <message>
+        <source>50 mm zur Tür</source>
+        <translation>50 mm towards the door</translation>
+    </message>
+    <message>
+        <source>50 mm nach links</source>
+        <translation>50 mm to the left</translation>
+    </message>
+    <message>
+        <source>50 mm nach rechts</source>
+        <translation>50 mm to the right</translation>
+    </message>
+    <message>
+        <source>50 mm anheben</source>
+        <translation>Raise 50 mm</translation>
+    </message>
+    <message>
+        <source>50 mm absenken</source>
+        <translation>Lower 50 mm</translation>
+    </message>
+    <message>
+        <source>um die Hochachse drehen</source>
+        <translation>turn about the vertical axis</translation>
+    </message>
+</context>
+<context>
+    <name>SeitenleisteKennzahlen</name>
+    <message>
+        <source>Kennzahlen</source>
+        <translation>Key figures</translation>
+    </message>
+</context>
+<context>
+    <name>SeitenleistePasstNicht</name>
+    <message>
+        <source>Passt nicht</source>
+        <translation>Does not fit</translation>
     </message>
 </context>
 <context>
@@ -977,6 +1186,41 @@
     <message>
         <source>Löschen</source>
         <translation>Delete</translation>
+    </message>
+</context>
+<context>
+    <name>WasFehlt</name>
+    <message>
+        <source>Was fehlt zum Passen?</source>
+        <translation>What is missing to fit?</translation>
+    </message>
+    <message>
+        <source>Lockerungen prüfen</source>
+        <translation>Try relaxations</translation>
+    </message>
+    <message>
+        <source>Rechnet je Pakettyp „stapelbar“ und „beliebig drehen“ sowie 70 % Mindestauflage durch</source>
+        <translation>Tries “stackable” and “turn freely” for each package type, and 70 % minimum support</translation>
+    </message>
+    <message>
+        <source>Keine einfache Lockerung spart ein Fahrzeug.</source>
+        <translation>No simple relaxation saves a vehicle.</translation>
+    </message>
+    <message>
+        <source>Im letzten Fahrzeug: </source>
+        <translation>In the last vehicle: </translation>
+    </message>
+    <message>
+        <source>„%1“ stapelbar → %2 Fahrzeuge</source>
+        <translation>“%1” stackable → %2 vehicles</translation>
+    </message>
+    <message>
+        <source>„%1“ beliebig drehen → %2 Fahrzeuge</source>
+        <translation>“%1” turn freely → %2 vehicles</translation>
+    </message>
+    <message>
+        <source>Mindestauflage 70 % → %1 Fahrzeuge</source>
+        <translation>Minimum support 70 % → %1 vehicles</translation>
     </message>
 </context>
 </TS>

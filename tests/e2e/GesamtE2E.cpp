@@ -52,6 +52,71 @@ void beantworte(const QString& knopf, QString& gesehen, const std::function<void
 
 } // namespace
 
+// A new project typed in: two package types through the entry form (the second added with Return), a second
+// vehicle made from a template, with wheel arches, and a plan of it.
+TEST_F(GesamtE2E, paketeEintippenFahrzeugAusVorlageRadkaestenPlanen) {
+    TovaroApp::Testumgebung test = testmodus();
+    test.zeitbudget = 0.3;
+    starten(test);
+    ASSERT_FALSE(HasFatalFailure());
+
+    tippe("eingabe-name", QStringLiteral("Karton"));
+    tippe("eingabe-laenge", QStringLiteral("60"));
+    tippe("eingabe-breite", QStringLiteral("40"));
+    tippe("eingabe-hoehe", QStringLiteral("40"));
+    tippe("eingabe-gewicht", QStringLiteral("18"));
+    tippe("eingabe-anzahl", QStringLiteral("30"));
+    klicke("hinzufuegen");
+    ASSERT_EQ(stand().projekt().typen.size(), 1u);
+    tippe("eingabe-name", QStringLiteral("Palette"));
+    tippe("eingabe-laenge", QStringLiteral("120"));
+    tippe("eingabe-breite", QStringLiteral("80"));
+    tippe("eingabe-hoehe", QStringLiteral("150"));
+    tippe("eingabe-gewicht", QStringLiteral("400"));
+    tippe("eingabe-anzahl", QStringLiteral("6"));
+    taste(Qt::Key_Return, Qt::NoModifier);
+    ASSERT_FALSE(HasFatalFailure());
+    const auto& typen = stand().projekt().typen;
+    ASSERT_EQ(typen.size(), 2u);
+    EXPECT_EQ(typen[0].name, "Karton");
+    EXPECT_EQ(typen[0].laenge, 600); // typed in cm, kept in mm
+    EXPECT_EQ(typen[0].anzahl, 30);
+    EXPECT_EQ(typen[1].name, "Palette");
+    EXPECT_EQ(typen[1].hoehe, 1500);
+    EXPECT_DOUBLE_EQ(typen[1].gewicht, 400);
+    EXPECT_EQ(stand().stueckzahl(), 36);
+    EXPECT_NE(element("typ-0"), nullptr);
+    EXPECT_NE(element("typ-1"), nullptr);
+    bild("pakete");
+
+    // A second vehicle, made from the first template of the menu, then with wheel arches.
+    klicke("fahrzeug-plus");
+    ASSERT_EQ(stand().projekt().fahrzeuge.size(), 2u);
+    klicke("fahrzeug-vorlage");
+    ASSERT_TRUE(warte([&] { return befehl("fahrzeug-vorlagen")->property("opened").toBool(); }, 5000));
+    bild("vorlagen");
+    const QString vorlage = waehleImMenue("fahrzeug-vorlagen");
+    ASSERT_FALSE(vorlage.isEmpty());
+    const TovaroKern::Fahrzeug& neues = stand().projekt().fahrzeuge.back();
+    // The menu may mark a template after its name.
+    EXPECT_TRUE(vorlage.startsWith(QString::fromStdString(neues.name))) << vorlage.toStdString();
+    EXPECT_TRUE(neues.quelle.has_value());
+    EXPECT_TRUE(neues.hindernisse.empty());
+    klicke("radkaesten");
+    EXPECT_FALSE(stand().projekt().fahrzeuge.back().hindernisse.empty());
+    bild("radkaesten");
+
+    taste(Qt::Key_R);
+    ASSERT_TRUE(warte([&] { return stand().anzeige().has_value() && !stand().laeuft(); }));
+    const auto& ergebnis = *stand().projekt().ergebnis;
+    std::size_t geladen = 0;
+    for (const auto& l : ergebnis.ladungen)
+        geladen += l.platzierungen.size();
+    EXPECT_EQ(geladen + ergebnis.nichtLadbar.size(), 36u);
+    EXPECT_GE(geladen, 1u);
+    bild("geplant");
+}
+
 // The road of a plan: the example from the menu, a run stopped with Ctrl+., a run to its end with Ctrl+R,
 // the loading order stepped back and forth, a piece picked in the 3D view, saved with Ctrl+S, a new
 // document, reopened with Ctrl+O to the same project, and quit (test mode: without a question).
@@ -115,6 +180,29 @@ TEST_F(GesamtE2E, planenStoppenSchrittweiseWaehlenSichernOeffnenBeenden) {
     ASSERT_TRUE(stand().gewaehlteKiste().has_value());
     EXPECT_EQ(*stand().gewaehlteKiste(), stueck->first);
     bild("gewaehlt");
+
+    // The sidebar scrolls to the selected piece; "50 mm zur Tür" moves it in the stored plan.
+    const auto box = [&] {
+        const auto& ladung = stand().projekt().ergebnis->ladungen.at(stand().gewaehlteLadung());
+        return ladung.platzierungen.at(*stand().gewaehlteKiste()).quader;
+    };
+    const TovaroKern::Quader vorher = box();
+    QQuickItem* zurTuer = element("kiste-zurueck");
+    ASSERT_NE(zurTuer, nullptr);
+    // Shown within the sidebar's visible part once the column's scrolling has come to rest.
+    QQuickItem* leiste = element("seitenleiste");
+    ASSERT_NE(leiste, nullptr);
+    const auto sichtbarInLeiste = [&] {
+        return zurTuer->isVisible() && rahmen(*leiste).contains(rahmen(*zurTuer));
+    };
+    ASSERT_TRUE(warte(sichtbarInLeiste, 5000));
+    QTest::qWait(300);
+    ASSERT_TRUE(sichtbarInLeiste());
+    klicke("kiste-zurueck");
+    EXPECT_EQ(box().x, vorher.x + 50);
+    EXPECT_EQ(box().y, vorher.y);
+    EXPECT_TRUE(stand().geaendert());
+    bild("verschoben");
 
     // Ctrl+S writes the test folder's document; a new document, then Ctrl+O brings the same project back.
     taste(Qt::Key_S);

@@ -112,6 +112,34 @@ class GesamtE2E : public AppTest {
         QTest::mouseClick(fenster(), Qt::LeftButton, Qt::NoModifier, punkt.toPoint());
     }
 
+    // Types into a field as a user does: a click into it, all of its text selected, then the keys.
+    void tippe(const char* kennung, const QString& text) {
+        klicke(kennung);
+        ASSERT_TRUE(element(kennung)->hasActiveFocus()) << kennung;
+        taste(Qt::Key_A);
+        for (const QChar zeichen : text)
+            QTest::keyClick(fenster(), zeichen.toLatin1());
+    }
+
+    // A click on the first enabled entry of an open menu found by its identifier; its text, or an empty
+    // text when the menu is not open or has no enabled entry.
+    QString waehleImMenue(const char* kennung) {
+        QObject* menue = befehl(kennung);
+        if (!menue || !menue->property("opened").toBool())
+            return {};
+        const int anzahl = menue->property("count").toInt();
+        for (int i = 0; i < anzahl; ++i) {
+            QQuickItem* eintrag = nullptr;
+            QMetaObject::invokeMethod(menue, "itemAt", Q_RETURN_ARG(QQuickItem*, eintrag), Q_ARG(int, i));
+            if (eintrag && eintrag->isEnabled()) {
+                const QString text = eintrag->property("text").toString();
+                klickeBei(eintrag->mapToScene(QPointF(eintrag->width() / 2, eintrag->height() / 2)));
+                return text;
+            }
+        }
+        return {};
+    }
+
     static bool warte(const std::function<bool()>& bedingung, int ms = 120000) {
         return QTest::qWaitFor(bedingung, ms);
     }
