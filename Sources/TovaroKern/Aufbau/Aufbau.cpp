@@ -15,59 +15,84 @@ namespace {
 
 constexpr std::int64_t unbegrenzt = std::numeric_limits<std::int64_t>::max();
 
-std::int64_t anzahl(const Verbraucht& verbraucht, std::int64_t art) {
-    const auto it = verbraucht.find(art);
-    return it == verbraucht.end() ? 0 : it->second;
+// Whether one more load of kind `art` may be made: below its limit (an absent limit is the largest count).
+bool verfuegbar(const Fahrzeug& f, const std::vector<std::int64_t>& verbraucht, std::int64_t art) {
+    return verbraucht[static_cast<std::size_t>(art)] < f.anzahlVerfuegbar.value_or(unbegrenzt);
 }
 
-// Whether one more load of this kind may be made: below its limit (an absent limit is the largest count).
-bool verfuegbar(const Fahrzeug& f, const Verbraucht& verbraucht, std::int64_t art) {
-    return anzahl(verbraucht, art) < f.anzahlVerfuegbar.value_or(unbegrenzt);
+// The next load of `ergebnis`, in the storage of a load it held before when there is one.
+Ladung& neueLadung(Ergebnis& ergebnis, std::size_t gemacht, Werkbank& w) {
+    if (gemacht < ergebnis.ladungen.size())
+        return ergebnis.ladungen[gemacht];
+    if (w.ersatz.empty())
+        return ergebnis.ladungen.emplace_back();
+    ergebnis.ladungen.push_back(std::move(w.ersatz.back()));
+    w.ersatz.pop_back();
+    return ergebnis.ladungen.back();
 }
 
-// The fleet filling over type data that every load space reads without a copy.
-Ergebnis fuelle(const std::vector<Pakettyp>& typen, const std::vector<Fahrzeug>& fahrzeuge,
-                const std::vector<std::int64_t>& folge, const Regeln& regeln, std::span<const TypDaten> daten,
-                const std::vector<Stueck>& reihenfolge,
-                const std::optional<std::vector<std::optional<std::int64_t>>>& ausrichtung,
-                std::int64_t setzregel, std::int64_t maxFahrzeuge, const Verbraucht& bereitsVerbraucht,
-                std::optional<SplitMix64> mischer) {
-    Verbraucht verbraucht = bereitsVerbraucht;
-    std::vector<std::size_t> offen(reihenfolge.size()), rest;
-    std::iota(offen.begin(), offen.end(), std::size_t{0});
-    Ergebnis ergebnis;
+// The fleet filling over type data that every load space reads without a copy, into `ergebnis` with the
+// lists of `w`.
+void fuelle(const std::vector<Pakettyp>& typen, const std::vector<Fahrzeug>& fahrzeuge,
+            const std::vector<std::int64_t>& folge, const Regeln& regeln, std::span<const TypDaten> daten,
+            const std::vector<Stueck>& reihenfolge,
+            const std::optional<std::vector<std::optional<std::int64_t>>>& ausrichtung,
+            std::int64_t setzregel, std::int64_t maxFahrzeuge, const Verbraucht& bereitsVerbraucht,
+            std::optional<SplitMix64> mischer, Werkbank& w, Ergebnis& ergebnis) {
+    // Loads in use per kind: kinds outside the vehicle list are never asked for.
+    w.verbraucht.assign(fahrzeuge.size(), 0);
+    for (const auto& [art, anzahl] : bereitsVerbraucht)
+        if (art >= 0 && art < static_cast<std::int64_t>(fahrzeuge.size()))
+            w.verbraucht[static_cast<std::size_t>(art)] = anzahl;
+    w.offen.resize(reihenfolge.size());
+    std::iota(w.offen.begin(), w.offen.end(), std::size_t{0});
+    std::size_t gemacht = 0;
 
     for (const std::int64_t v : folge) {
         const Fahrzeug& f = fahrzeuge[static_cast<std::size_t>(v)];
-        while (!offen.empty() && static_cast<std::int64_t>(ergebnis.ladungen.size()) < maxFahrzeuge &&
-               verfuegbar(f, verbraucht, v)) {
-            Laderaum raum(f, regeln, setzregel, daten);
+        while (!w.offen.empty() && static_cast<std::int64_t>(gemacht) < maxFahrzeuge &&
+               verfuegbar(f, w.verbraucht, v)) {
+            if (w.raum)
+                w.raum->beginne(f, regeln, setzregel, daten);
+            else
+                w.raum.emplace(f, regeln, setzregel, daten);
+            Laderaum& raum = *w.raum;
             if (mischer)
                 raum.mischer = SplitMix64{mischer->next()};
-            rest.clear();
-            for (const std::size_t i : offen)
+            w.rest.clear();
+            for (const std::size_t i : w.offen)
                 if (!raum.setze(reihenfolge[i], ausrichtung ? (*ausrichtung)[i] : std::nullopt))
-                    rest.push_back(i);
+                    w.rest.push_back(i);
             // A load space that takes nothing ends this kind; the next kind may still take the pieces.
-            if (raum.boxen().size() == f.hindernisse.size())
+            const std::size_t hindernisse = f.hindernisse.size();
+            if (raum.boxen().size() == hindernisse)
                 break;
-            ergebnis.ladungen.push_back({v, raum.platzierungen(), setzregel});
-            ++verbraucht[v];
-            offen.swap(rest);
+            Ladung& ladung = neueLadung(ergebnis, gemacht++, w);
+            ladung.fahrzeug = v;
+            ladung.setzregel = setzregel;
+            ladung.platzierungen.clear();
+            for (std::size_t i = hindernisse; i < raum.boxen().size(); ++i)
+                ladung.platzierungen.push_back({raum.stueck()[i], raum.boxen()[i]});
+            ++w.verbraucht[static_cast<std::size_t>(v)];
+            w.offen.swap(w.rest);
         }
+    }
+    while (ergebnis.ladungen.size() > gemacht) { // loads of an earlier filling: kept for later ones
+        w.ersatz.push_back(std::move(ergebnis.ladungen.back()));
+        ergebnis.ladungen.pop_back();
     }
 
     // The reason depends on the type and on the final counts only, so it is decided once per type.
-    const bool keinePlaetze =
-        static_cast<std::int64_t>(ergebnis.ladungen.size()) >= maxFahrzeuge || folge.empty();
+    const bool keinePlaetze = static_cast<std::int64_t>(gemacht) >= maxFahrzeuge || folge.empty();
     bool nochEinFahrzeug = false;
     for (const std::int64_t v : folge)
         nochEinFahrzeug =
-            nochEinFahrzeug || verfuegbar(fahrzeuge[static_cast<std::size_t>(v)], verbraucht, v);
-    std::vector<std::optional<Grund>> gruende(typen.size());
-    for (const std::size_t i : offen) {
+            nochEinFahrzeug || verfuegbar(fahrzeuge[static_cast<std::size_t>(v)], w.verbraucht, v);
+    w.gruende.assign(typen.size(), std::nullopt);
+    ergebnis.nichtLadbar.clear();
+    for (const std::size_t i : w.offen) {
         const Stueck& s = reihenfolge[i];
-        auto& grund = gruende[static_cast<std::size_t>(s.typ)];
+        auto& grund = w.gruende[static_cast<std::size_t>(s.typ)];
         if (!grund) {
             grund = grundDerFahrzeuge(typen[static_cast<std::size_t>(s.typ)], fahrzeuge, regeln);
             if (!grund)
@@ -77,7 +102,8 @@ Ergebnis fuelle(const std::vector<Pakettyp>& typen, const std::vector<Fahrzeug>&
         }
         ergebnis.nichtLadbar.push_back({s, *grund});
     }
-    return ergebnis;
+    ergebnis.ladeTypen.reset();
+    ergebnis.paletten.reset();
 }
 
 } // namespace
@@ -89,8 +115,11 @@ Ergebnis planeFuhrpark(const std::vector<Pakettyp>& typen, const std::vector<Fah
                        std::int64_t setzregel, std::int64_t maxFahrzeuge, const Verbraucht& verbraucht,
                        std::optional<SplitMix64> mischer) {
     const std::vector<TypDaten> daten = typDaten(typen, regeln);
-    return fuelle(typen, fahrzeuge, folge, regeln, daten, reihenfolge, ausrichtung, setzregel, maxFahrzeuge,
-                  verbraucht, mischer);
+    Werkbank w;
+    Ergebnis e;
+    fuelle(typen, fahrzeuge, folge, regeln, daten, reihenfolge, ausrichtung, setzregel, maxFahrzeuge,
+           verbraucht, mischer, w, e);
+    return e;
 }
 
 Ergebnis planeFuhrpark(const Vorbereitung& v, const std::vector<std::int64_t>& folge,
@@ -98,8 +127,20 @@ Ergebnis planeFuhrpark(const Vorbereitung& v, const std::vector<std::int64_t>& f
                        const std::optional<std::vector<std::optional<std::int64_t>>>& ausrichtung,
                        std::int64_t setzregel, std::int64_t maxFahrzeuge, const Verbraucht& verbraucht,
                        std::optional<SplitMix64> mischer) {
-    return fuelle(v.typen(), v.fahrzeuge(), folge, v.regeln(), v.typDaten(), reihenfolge, ausrichtung,
-                  setzregel, maxFahrzeuge, verbraucht, mischer);
+    Werkbank w;
+    Ergebnis e;
+    fuelle(v.typen(), v.fahrzeuge(), folge, v.regeln(), v.typDaten(), reihenfolge, ausrichtung, setzregel,
+           maxFahrzeuge, verbraucht, mischer, w, e);
+    return e;
+}
+
+void planeFuhrpark(const Vorbereitung& v, const std::vector<std::int64_t>& folge,
+                   const std::vector<Stueck>& reihenfolge,
+                   const std::optional<std::vector<std::optional<std::int64_t>>>& ausrichtung,
+                   std::int64_t setzregel, std::int64_t maxFahrzeuge, const Verbraucht& verbraucht,
+                   Werkbank& werkbank, Ergebnis& ergebnis) {
+    fuelle(v.typen(), v.fahrzeuge(), folge, v.regeln(), v.typDaten(), reihenfolge, ausrichtung, setzregel,
+           maxFahrzeuge, verbraucht, std::nullopt, werkbank, ergebnis);
 }
 
 Ergebnis plane(const std::vector<Pakettyp>& typen, const Fahrzeug& fahrzeug, std::int64_t fahrzeugIndex,

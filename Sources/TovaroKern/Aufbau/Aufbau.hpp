@@ -4,6 +4,7 @@
 // vehicle kinds) into loads plus the reasons of every piece left over. The decoder of every search state.
 
 #include "TovaroKern/Aufbau/Vorbereitung.hpp"
+#include "TovaroKern/Laderaum/Laderaum.hpp"
 #include "TovaroKern/Modell/Ergebnis.hpp"
 #include "TovaroKern/Modell/Zufall.hpp"
 
@@ -27,12 +28,33 @@ Ergebnis planeFuhrpark(const std::vector<Pakettyp>& typen, const std::vector<Fah
                        std::optional<SplitMix64> mischer);
 
 // The same over a prepared request (its types, vehicles and rules), with its type data shared instead of
-// derived anew: the form the search's hot path calls. The result equals that of the form above.
+// derived anew. The result equals that of the form above.
 Ergebnis planeFuhrpark(const Vorbereitung& vorbereitung, const std::vector<std::int64_t>& folge,
                        const std::vector<Stueck>& reihenfolge,
                        const std::optional<std::vector<std::optional<std::int64_t>>>& ausrichtung,
                        std::int64_t setzregel, std::int64_t maxFahrzeuge, const Verbraucht& verbraucht,
                        std::optional<SplitMix64> mischer);
+
+// What fleet fillings made one after another on one thread (the candidates of one search run) keep from one
+// to the next, so that a filling allocates nothing once these lists have grown: the load space, the open
+// positions, the loads in use per vehicle kind, the reasons per type and spare loads. It belongs to that one
+// thread; what it holds between two fillings means nothing.
+struct Werkbank {
+    std::optional<Laderaum> raum;
+    std::vector<std::size_t> offen, rest;
+    std::vector<std::int64_t> verbraucht;
+    std::vector<std::optional<Grund>> gruende;
+    std::vector<Ladung> ersatz;
+};
+
+// The fleet filling over a prepared request without point shuffling, written into `ergebnis` in the storage
+// of what it held, with the lists of `werkbank`: the form the search's runs call for every candidate. The
+// result equals that of the forms above.
+void planeFuhrpark(const Vorbereitung& vorbereitung, const std::vector<std::int64_t>& folge,
+                   const std::vector<Stueck>& reihenfolge,
+                   const std::optional<std::vector<std::optional<std::int64_t>>>& ausrichtung,
+                   std::int64_t setzregel, std::int64_t maxFahrzeuge, const Verbraucht& verbraucht,
+                   Werkbank& werkbank, Ergebnis& ergebnis);
 
 // The fleet filling for one vehicle; every load's `fahrzeug` becomes `fahrzeugIndex`.
 Ergebnis plane(const std::vector<Pakettyp>& typen, const Fahrzeug& fahrzeug, std::int64_t fahrzeugIndex,

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <functional>
 #include <limits>
 #include <numeric>
@@ -36,32 +37,76 @@ std::vector<TypDaten> typDaten(const std::vector<Pakettyp>& typen, const Regeln&
 
 Laderaum::Laderaum(const Fahrzeug& fahrzeug, const Regeln& regeln, std::int64_t setzregel,
                    std::vector<TypDaten> typen)
-    : Laderaum(fahrzeug, regeln, setzregel, {}, std::move(typen)) {}
+    : eigeneTypen_(std::move(typen)) {
+    beginne(fahrzeug, regeln, setzregel, eigeneTypen_);
+}
 
 Laderaum::Laderaum(const Fahrzeug& fahrzeug, const Regeln& regeln, std::int64_t setzregel,
-                   std::span<const TypDaten> typen)
-    : Laderaum(fahrzeug, regeln, setzregel, typen, {}) {}
+                   std::span<const TypDaten> typen) {
+    beginne(fahrzeug, regeln, setzregel, typen);
+}
 
-Laderaum::Laderaum(const Fahrzeug& fahrzeug, const Regeln& regeln, std::int64_t setzregel,
-                   std::span<const TypDaten> geteilt, std::vector<TypDaten> eigene)
-    : laenge_(fahrzeug.laenge), breite_(fahrzeug.breite), hoehe_(fahrzeug.hoehe),
-      nutzlast_(fahrzeug.nutzlast), auflage_(regeln.mindestAuflage), stops_(regeln.abladestellenBeachten),
-      setzregel_(setzregel), ladbar_(regeln.ladbareReihenfolge), eigeneTypen_(std::move(eigene)),
-      typen_(eigeneTypen_.empty() ? geteilt : std::span<const TypDaten>(eigeneTypen_)),
-      tuerBreite_(fahrzeug.tuerBreite), tuerHoehe_(fahrzeug.tuerHoehe), zugang_(fahrzeug.zugang),
-      fehl_(typen_.size() * 8,
-            -1) { // a memo slot per type and orientation choice (free, or one of up to six)
+void Laderaum::beginne(const Fahrzeug& fahrzeug, const Regeln& regeln, std::int64_t setzregel,
+                       std::span<const TypDaten> typen) {
+    laenge_ = fahrzeug.laenge, breite_ = fahrzeug.breite, hoehe_ = fahrzeug.hoehe;
+    nutzlast_ = fahrzeug.nutzlast;
+    auflage_ = regeln.mindestAuflage;
+    stops_ = regeln.abladestellenBeachten;
+    setzregel_ = setzregel;
+    ladbar_ = regeln.ladbareReihenfolge;
+    typen_ = typen;
+    tuerBreite_ = fahrzeug.tuerBreite, tuerHoehe_ = fahrzeug.tuerHoehe;
+    zugang_ = fahrzeug.zugang;
     // The placement keys hold positions inside the load space in 21 bits; the model's bounds keep every
     // length far below that.
     if (std::max({laenge_, breite_, hoehe_}) >= std::int64_t{1} << schluesselBits)
         throw std::length_error("load space larger than the placement search supports");
-    // Grid cells about as large as the smallest side of a piece: a box then reaches into few cells.
-    std::int64_t zelle = std::max({laenge_, breite_, hoehe_, std::int64_t{1}});
-    for (const TypDaten& t : typen_)
-        for (const Masse& m : t.ausr)
-            zelle = std::min({zelle, m.dx, m.dy, m.dz});
-    raster_.baue(laenge_, breite_, hoehe_, zelle);
-    fuegePunktEin({0, 0, 0});
+    mischer.reset();
+
+    // A memo slot per type and orientation choice (free, or one of up to six); only the slots the last load
+    // set need clearing.
+    if (fehl_.size() != typen_.size() * 8)
+        fehl_.assign(typen_.size() * 8, -1);
+    else
+        for (const std::size_t i : fehlGesetzt_)
+            fehl_[i] = -1;
+    fehlGesetzt_.clear();
+
+    boxen_.clear(), boxTypen_.clear(), boxGewichte_.clear(), tragfaehig_.clear(), maxlast_.clear();
+    stelle_.clear(), stueck_.clear(), getragen_.clear(), marke_.clear();
+    stuetzAnfang_.assign(1, 0);
+    stuetzFlach_.clear();
+    rasterSteht_ = false;
+    punkte_.clear(), punktPlatz_.clear(), punktLage_.clear(), freiePlaetze_.clear();
+    // Orientations numbered over all types; each gets its own entry per point up to the row width.
+    ausrAnfang_.resize(typen_.size());
+    std::uint32_t ausrichtungen = 0;
+    for (std::size_t t = 0; t < typen_.size(); ++t) {
+        ausrAnfang_[t] = ausrichtungen;
+        ausrichtungen += static_cast<std::uint32_t>(typen_[t].ausr.size());
+    }
+    constexpr std::uint32_t hoechstensBreite = 128;
+    const std::uint32_t breite = std::min(std::bit_ceil(std::max(ausrichtungen, 1u)), hoechstensBreite);
+    // The entries of the last load stay as they are: their serial numbers match no point of this one. Only
+    // before the numbers run out are they all cleared.
+    if (breite != vorratBreite_ || punktSerie_ > std::numeric_limits<std::uint32_t>::max() / 2) {
+        vorrat_.clear();
+        punktSerie_ = 0;
+        vorratBreite_ = breite;
+    }
+    plaetze_ = 0;
+    gewicht_ = 0;
+    belegt_ = 0;
+    unterstellt_ = 0;
+    bandStand_ = 0;
+    lasten_.reset();
+
+    // Compaction towards a wall ends at it unless some box ends before it (only an obstacle outside can).
+    wandVorneFrei_ = std::none_of(fahrzeug.hindernisse.begin(), fahrzeug.hindernisse.end(),
+                                  [](const Quader& h) { return h.x + h.dx < 0; });
+    wandSeiteFrei_ = std::none_of(fahrzeug.hindernisse.begin(), fahrzeug.hindernisse.end(),
+                                  [](const Quader& h) { return h.y + h.dy < 0; });
+    fuegePunktEin({0, 0, 0}, (wandVorneFrei_ ? vorneAn : 0) | (wandSeiteFrei_ ? seitlichAn : 0));
     for (const Quader& q : fahrzeug.hindernisse) {
         haengeAn(q, {-1, -1}, nullptr);
         stuetzAnfang_.push_back(stuetzFlach_.size());
@@ -70,8 +115,21 @@ Laderaum::Laderaum(const Fahrzeug& fahrzeug, const Regeln& regeln, std::int64_t 
     anzahlHindernisse_ = static_cast<std::int64_t>(fahrzeug.hindernisse.size());
 }
 
+// Grid cells about as large as the smallest side of a piece: a box then reaches into few cells.
+void Laderaum::baueRaster() {
+    std::int64_t zelle = std::max({laenge_, breite_, hoehe_, std::int64_t{1}});
+    for (const TypDaten& t : typen_)
+        for (const Masse& m : t.ausr)
+            zelle = std::min({zelle, m.dx, m.dy, m.dz});
+    raster_.baue(laenge_, breite_, hoehe_, zelle);
+    for (std::size_t i = 0; i < boxen_.size(); ++i)
+        raster_.fuegeEin(boxen_[i], static_cast<std::uint32_t>(i));
+    rasterSteht_ = true;
+}
+
 void Laderaum::haengeAn(const Quader& q, const Stueck& s, const TypDaten* T) {
-    raster_.fuegeEin(q, static_cast<std::uint32_t>(boxen_.size()));
+    if (rasterSteht_)
+        raster_.fuegeEin(q, static_cast<std::uint32_t>(boxen_.size()));
     marke_.push_back(0);
     boxen_.push_back(q);
     boxTypen_.push_back(T ? s.typ : -1);
@@ -81,6 +139,8 @@ void Laderaum::haengeAn(const Quader& q, const Stueck& s, const TypDaten* T) {
     maxlast_.push_back(T ? T->maxlast : std::nullopt);
     stelle_.push_back(T ? T->stop : std::numeric_limits<std::int64_t>::min());
     getragen_.push_back(0.0);
+    if (!rasterSteht_ && rasterLohnt())
+        baueRaster();
 }
 
 std::vector<Platzierung> Laderaum::platzierungen() const {
@@ -93,47 +153,40 @@ std::vector<Platzierung> Laderaum::platzierungen() const {
 
 // ---- candidate points ----
 
-void Laderaum::fuegePunktEin(const Kandidatenpunkt& p) {
+void Laderaum::fuegePunktEin(const Kandidatenpunkt& p, std::uint8_t lage) {
     const auto anfang = std::lower_bound(punkte_.begin(), punkte_.end(), p.z,
                                          [](const Kandidatenpunkt& a, std::int64_t z) { return a.z < z; });
     auto ende = anfang;
     for (; ende != punkte_.end() && ende->z == p.z; ++ende)
-        if (*ende == p)
+        if (*ende == p) {
+            punktLage_[static_cast<std::size_t>(ende - punkte_.begin())] |= lage;
             return;
+        }
     std::uint32_t platz;
     if (freiePlaetze_.empty()) {
-        platz = static_cast<std::uint32_t>(vorrat_.size() / vorratJePunkt);
-        vorrat_.resize(vorrat_.size() + vorratJePunkt);
+        platz = plaetze_++;
+        if (vorrat_.size() < std::size_t{plaetze_} * vorratBreite_)
+            vorrat_.resize(std::size_t{plaetze_} * vorratBreite_);
+        if (platzSerie_.size() < plaetze_)
+            platzSerie_.resize(plaetze_);
     } else {
         platz = freiePlaetze_.back();
         freiePlaetze_.pop_back();
-        std::fill_n(vorrat_.begin() + platz * vorratJePunkt, vorratJePunkt, Vorrat{});
     }
+    platzSerie_[platz] = ++punktSerie_; // the entries of the place's last point no longer count
     punktPlatz_.insert(punktPlatz_.begin() + (ende - punkte_.begin()), platz);
+    punktLage_.insert(punktLage_.begin() + (ende - punkte_.begin()), lage);
     punkte_.insert(ende, p);
 }
 
-// The entry of a point for an orientation; a new one replaces the entry used longest ago.
-Laderaum::Vorrat& Laderaum::vorratFuer(std::uint32_t platz, const Masse& m) {
-    Vorrat* v = vorrat_.data() + platz * vorratJePunkt;
-    Vorrat* aeltester = v;
-    for (std::size_t i = 0; i < vorratJePunkt; ++i) {
-        if (v[i].dx == m.dx && v[i].dy == m.dy && v[i].dz == m.dz) {
-            v[i].benutzt = suche_;
-            return v[i];
-        }
-        if (v[i].benutzt < aeltester->benutzt)
-            aeltester = v + i;
-    }
-    *aeltester = Vorrat{static_cast<std::int32_t>(m.dx),
-                        static_cast<std::int32_t>(m.dy),
-                        static_cast<std::int32_t>(m.dz),
-                        0,
-                        0,
-                        -1,
-                        suche_,
-                        0};
-    return *aeltester;
+// The entry of a point for an orientation; a fresh one when the entry belongs to another point or
+// orientation.
+Laderaum::Vorrat& Laderaum::vorratFuer(std::uint32_t platz, std::uint32_t ausr) {
+    Vorrat& v = vorrat_[std::size_t{platz} * vorratBreite_ + (ausr & (vorratBreite_ - 1))];
+    const std::uint32_t serie = platzSerie_[platz];
+    if (v.punkt != serie || v.ausr != ausr)
+        v = Vorrat{serie, ausr};
+    return v;
 }
 
 // Whether a box added since box count `seit` may rest under candidate c, which then lacked support.
@@ -146,20 +199,15 @@ bool Laderaum::neueAuflage(const Quader& c, std::int32_t seit) const {
     return false;
 }
 
-// Whether the boxes added since the compaction was computed leave it unchanged. The passes only ever look at
-// positions x <= X and y <= Y (the point's, or 0), so a box of the band ending beyond X can change them only
-// when it ends at or before Y and starts before X + dx.
-bool Laderaum::nochGueltig(const Vorrat& v, const Kandidatenpunkt& p) const {
+// Whether the boxes added since the compaction was computed leave it unchanged: those of its height band
+// must change none of its passes. Only pieces are added after the obstacles, and they lie inside the space.
+bool Laderaum::nochGueltig(const Vorrat& v, const Kandidatenpunkt& p, const Masse& m) const {
     if (v.stand < 0)
         return false;
-    const std::int64_t X = std::max<std::int64_t>(p.x, 0), Y = std::max<std::int64_t>(p.y, 0);
     for (std::size_t i = static_cast<std::size_t>(v.stand); i < boxen_.size(); ++i) {
         const Quader& b = boxen_[i];
-        if (!(b.z < p.z + v.dz && b.z + b.dz > p.z))
-            continue;
-        if (b.x + b.dx > X && (b.y + b.dy > Y || b.x >= X + v.dx))
-            continue;
-        return false;
+        if (b.z < p.z + m.dz && b.z + b.dz > p.z && Verdichtung::aendert(v.weg, p.x, p.y, m.dx, m.dy, b))
+            return false;
     }
     return true;
 }
@@ -168,16 +216,22 @@ void Laderaum::neuePunkte(const Quader& q) {
     std::size_t behalten = 0;
     for (std::size_t i = 0; i < punkte_.size(); ++i) {
         const Kandidatenpunkt& p = punkte_[i];
-        if (q.x <= p.x && p.x < q.x + q.dx && q.y <= p.y && p.y < q.y + q.dy && q.z <= p.z &&
-            p.z < q.z + q.dz) {
+        const bool inX = q.x <= p.x && p.x < q.x + q.dx, inY = q.y <= p.y && p.y < q.y + q.dy,
+                   inZ = q.z <= p.z && p.z < q.z + q.dz;
+        if (inX && inY && inZ) {
             freiePlaetze_.push_back(punktPlatz_[i]);
             continue;
         }
+        // q may be the box a point touches from the front or from the side.
+        const std::uint8_t lage = punktLage_[i] | (q.x + q.dx == p.x && inY && inZ ? vorneAn : 0) |
+                                  (q.y + q.dy == p.y && inX && inZ ? seitlichAn : 0);
         punkte_[behalten] = p;
+        punktLage_[behalten] = lage;
         punktPlatz_[behalten++] = punktPlatz_[i];
     }
     punkte_.resize(behalten);
     punktPlatz_.resize(behalten);
+    punktLage_.resize(behalten);
     // The corners of q inside the load space and their projections towards the front wall, the side wall and
     // the floor onto the nearest box faces (the largest end at or before the corner, 0 when no box lies
     // there), all in one pass over the boxes.
@@ -205,7 +259,7 @@ void Laderaum::neuePunkte(const Quader& q) {
             proj[e][2] = std::max(proj[e][2], b.z + b.dz);
         return true;
     };
-    const bool raster = rasterLohnt();
+    const bool raster = rasterSteht_;
     if (!raster) // few boxes: one pass over all of them
         for (std::size_t i = 0; i < boxen_.size(); ++i)
             for (std::size_t e = 0; e < n; ++e)
@@ -225,39 +279,43 @@ void Laderaum::neuePunkte(const Quader& q) {
         for (const std::uint32_t i : raster_.aussen())
             nimm(e, i);
     }
+    // What the projections tell of the touching boxes: a corner is touched from the front when the box it
+    // projects onto ends right at it, and the point projected onto a box (or onto a clear wall) always is.
     for (std::size_t e = 0; e < n; ++e) {
         const Kandidatenpunkt& c = ecken[e];
         const auto wert = [&](int achse) { return proj[e][achse] == keins ? 0 : proj[e][achse]; };
-        fuegePunktEin(c);
-        fuegePunktEin({wert(0), c.y, c.z});
-        fuegePunktEin({c.x, wert(1), c.z});
-        fuegePunktEin({c.x, c.y, wert(2)});
+        const bool vorne = proj[e][0] != keins || wandVorneFrei_;
+        const bool seitlich = proj[e][1] != keins || wandSeiteFrei_;
+        fuegePunktEin(c, (proj[e][0] == c.x || (c.x == 0 && wandVorneFrei_) ? vorneAn : 0) |
+                             (proj[e][1] == c.y || (c.y == 0 && wandSeiteFrei_) ? seitlichAn : 0));
+        fuegePunktEin({wert(0), c.y, c.z}, vorne ? vorneAn : 0);
+        fuegePunktEin({c.x, wert(1), c.z}, seitlich ? seitlichAn : 0);
+        fuegePunktEin({c.x, c.y, wert(2)}, 0);
     }
 }
 
 // ---- placement search ----
 
-void Laderaum::sammleGrundrisse(std::int64_t z, std::int64_t dz) {
-    if (band_.gueltig && band_.z == z && band_.dz == dz)
-        return;
-    band_.x0.clear(), band_.x1.clear(), band_.y0.clear(), band_.y1.clear();
-    for (const Quader& b : boxen_)
-        if (b.z < z + dz && b.z + b.dz > z)
+// The footprints of the boxes that meet the height band [z, z+dz) now. Bands seldom recur from one search to
+// the next (measured: hardly one in two even with hundreds kept), so only the last one is kept.
+const Verdichtung::Band& Laderaum::band(std::int64_t z, std::int64_t dz) {
+    if (bandStand_ != boxen_.size() || band_.z != z || band_.dz != dz) {
+        band_.leere(z, dz);
+        for (const Quader& b : boxen_)
             band_.nimm(b);
-    band_.fuelleAuf();
-    band_.z = z, band_.dz = dz, band_.gueltig = true;
+        band_.fuelleAuf();
+        bandStand_ = boxen_.size();
+    }
+    return band_;
 }
 
 std::pair<std::int64_t, std::int64_t> Laderaum::verdichte(std::span<const Grundriss> grundrisse,
                                                           std::int64_t x, std::int64_t y, std::int64_t dx,
                                                           std::int64_t dy) {
     Verdichtung::Band band;
-    for (const Grundriss& f : grundrisse) {
-        band.x0.push_back(f.x0);
-        band.x1.push_back(f.x1);
-        band.y0.push_back(f.y0);
-        band.y1.push_back(f.y1);
-    }
+    band.leere(0, 1);
+    for (const Grundriss& f : grundrisse)
+        band.nimm({f.x0, f.y0, 0, f.x1 - f.x0, f.y1 - f.y0, 1});
     band.fuelleAuf();
     return Verdichtung::verdichte(band, x, y, dx, dy);
 }
@@ -309,6 +367,8 @@ bool Laderaum::setze(const Stueck& stueck, std::optional<std::int64_t> ausr) {
     if (fehl_[memo] == boxen)
         return false;
     const auto scheitern = [&] {
+        if (fehl_[memo] < 0)
+            fehlGesetzt_.push_back(memo);
         fehl_[memo] = boxen;
         return false;
     };
@@ -316,13 +376,19 @@ bool Laderaum::setze(const Stueck& stueck, std::optional<std::int64_t> ausr) {
         return scheitern();
 
     ausrichtungen_.clear();
-    if (wahl > 0)
-        ausrichtungen_.push_back(T.ausr[static_cast<std::size_t>(wahl - 1)]);
-    else
-        ausrichtungen_.assign(T.ausr.begin(), T.ausr.end());
+    const std::uint32_t erste = ausrAnfang_[static_cast<std::size_t>(stueck.typ)];
+    for (std::size_t i = wahl > 0 ? static_cast<std::size_t>(wahl - 1) : 0;
+         i < (wahl > 0 ? static_cast<std::size_t>(wahl) : T.ausr.size()); ++i)
+        ausrichtungen_.push_back({T.ausr[i], erste + static_cast<std::uint32_t>(i)});
     // Orientations of equal height share the footprints of a band; their order never changes the result.
-    std::stable_sort(ausrichtungen_.begin(), ausrichtungen_.end(),
-                     [](const Masse& a, const Masse& b) { return a.dz < b.dz; });
+    // Sorted stably by height in place: at most six, and std::stable_sort would take a buffer every time.
+    for (std::size_t i = 1; i < ausrichtungen_.size(); ++i) {
+        const Ausrichtung a = ausrichtungen_[i];
+        std::size_t j = i;
+        for (; j > 0 && ausrichtungen_[j - 1].m.dz > a.m.dz; --j)
+            ausrichtungen_[j] = ausrichtungen_[j - 1];
+        ausrichtungen_[j] = a;
+    }
 
     const bool gemischt = mischer.has_value();
     if (gemischt) {
@@ -333,10 +399,13 @@ bool Laderaum::setze(const Stueck& stueck, std::optional<std::int64_t> ausr) {
         std::stable_sort(reihe_.begin(), reihe_.end(),
                          [&](std::uint32_t a, std::uint32_t b) { return punkte_[a].z < punkte_[b].z; });
     }
+    // The placed pieces lie inside the space without overlapping, so a piece larger than the volume they
+    // leave has no place, whatever the points say: most pieces offered to a nearly full load space end here.
+    const Masse& m0 = T.ausr.front(); // every orientation has the same volume
+    if (belegt_ + Volumensumme{m0.dx} * m0.dy * m0.dz > Volumensumme{laenge_} * breite_ * hoehe_)
+        return scheitern();
     const auto position = [&](std::size_t h) { return gemischt ? static_cast<std::size_t>(reihe_[h]) : h; };
     const std::size_t anzahlPunkte = punkte_.size();
-    band_.gueltig = false;
-    ++suche_;
 
     // Rule 2 ranks by height first, so each height level is searched on its own, lowest first: the first
     // level with an admissible candidate holds the best one. The other rules search all points at once.
@@ -371,26 +440,38 @@ bool Laderaum::setze(const Stueck& stueck, std::optional<std::int64_t> ausr) {
                 ++j;
             if (pz > 0 && T.nurBoden)
                 break; // the points are sorted by z
-            for (const Masse& m : ausrichtungen_) {
+            for (const auto& [m, nummer] : ausrichtungen_) {
                 if (pz + m.dz > hoehe_)
                     break; // the orientations are sorted by height
                 for (std::size_t h = i; h < j; ++h) {
                     const std::size_t pos = position(h);
                     const Kandidatenpunkt& q = punkte_[pos];
-                    Vorrat& v = vorratFuer(punktPlatz_[pos], m);
-                    if (!nochGueltig(v, q)) {
-                        sammleGrundrisse(pz, m.dz);
-                        const auto [x, y] = Verdichtung::verdichte(band_, q.x, q.y, m.dx, m.dy);
-                        if (v.stand < 0 || x != v.x || y != v.y) { // a new compacted candidate
+                    Vorrat& v = vorratFuer(punktPlatz_[pos], nummer);
+                    const std::uint8_t lage = punktLage_[pos];
+                    // Touched from the front and from the side, the point is its own compaction.
+                    const bool fest = lage == (vorneAn | seitlichAn);
+                    if (fest || !nochGueltig(v, q, m)) {
+                        Verdichtung::Weg weg;
+                        if (fest) {
+                            weg.x[0] = static_cast<std::int32_t>(q.x),
+                            weg.y[0] = static_cast<std::int32_t>(q.y);
+                            weg.paesse = 1;
+                        } else {
+                            weg = Verdichtung::verdichteWeg(band(pz, m.dz), q.x, q.y, m.dx, m.dy,
+                                                            lage & vorneAn, lage & seitlichAn);
+                        }
+                        // A new compacted candidate.
+                        if (v.stand < 0 || weg.zielX() != v.weg.zielX() || weg.zielY() != v.weg.zielY()) {
                             v.tot &= 2;
                             v.wackel[0] = -1;
                         }
-                        v.x = static_cast<std::int32_t>(x), v.y = static_cast<std::int32_t>(y);
+                        v.weg = weg;
                     }
                     v.stand = static_cast<std::int32_t>(boxen);
                     const auto index = static_cast<std::uint32_t>(&v - vorrat_.data());
-                    const bool gleich = v.x == q.x && v.y == q.y;
-                    biete(v, 0, gleich ? 3 : 1, {v.x, v.y, pz, m.dx, m.dy, m.dz}, index);
+                    const std::int64_t x = v.weg.zielX(), y = v.weg.zielY();
+                    const bool gleich = x == q.x && y == q.y;
+                    biete(v, 0, gleich ? 3 : 1, {x, y, pz, m.dx, m.dy, m.dz}, index);
                     if (!gleich)
                         biete(v, 1, 2, {q.x, q.y, pz, m.dx, m.dy, m.dz}, index);
                 }
@@ -445,6 +526,7 @@ void Laderaum::setzeEin(const Quader& c, const Stueck& stueck, const TypDaten& T
         ++unterstellt_;
     }
     gewicht_ += T.g;
+    belegt_ += c.volumen();
     neuePunkte(c);
 }
 
@@ -611,7 +693,7 @@ Laderaum::Pruefung Laderaum::pruefe(const Quader& n, std::int64_t typ) {
             getragenVonNeuem = true;
         return true;
     };
-    if (!rasterLohnt()) {
+    if (!rasterSteht_) {
         for (std::size_t i = 0; i < boxen_.size(); ++i)
             if (!pruefeBox(i))
                 return Pruefung::tot;

@@ -78,6 +78,12 @@ class Laderaum final {
     Laderaum(const Laderaum&) = delete;
     Laderaum& operator=(const Laderaum&) = delete;
 
+    // Empties the load space for a new load of `fahrzeug` that reads the type data `typen` (kept alive and
+    // unchanged by the caller), as if it were built anew, but in the storage of the last load: a caller that
+    // fills one load after another allocates nothing once the lists have grown. No shuffling generator.
+    void beginne(const Fahrzeug& fahrzeug, const Regeln& regeln, std::int64_t setzregel,
+                 std::span<const TypDaten> typen);
+
     // Places one piece: `ausr` absent tries every orientation of its type, else orientation `ausr` modulo
     // their count (ausr >= 0). True when placed; then every per-box list has grown by one entry.
     bool setze(const Stueck& stueck, std::optional<std::int64_t> ausr);
@@ -127,10 +133,6 @@ class Laderaum final {
     std::vector<Platzierung> platzierungen() const;
 
   private:
-    // Reads `geteilt`, or `eigene` when that is not empty.
-    Laderaum(const Fahrzeug& fahrzeug, const Regeln& regeln, std::int64_t setzregel,
-             std::span<const TypDaten> geteilt, std::vector<TypDaten> eigene);
-
     // The placement key of a candidate inside the load space: its six components of 21 bits each, three to a
     // word, most significant first, so that comparing the two words compares the six-tuples. It fixes the
     // box.
@@ -145,14 +147,18 @@ class Laderaum final {
     // or resting on one that carries nothing: boxes are never removed); and which lacked support, which only
     // a box added under it can change. Positions and sizes fit 32 bits (see Grundriss).
     struct Vorrat {
-        std::int32_t dx = -1, dy = 0, dz = 0; // the orientation; dx -1: unused
-        std::int32_t x = 0, y = 0;            // the compacted position
-        std::int32_t stand = -1;              // the box count it was checked against; -1: not computed
-        std::uint32_t benutzt = 0;            // the search that used it last, to replace the oldest
-        std::uint8_t tot = 0;                 // bit 0: the compacted candidate, bit 1: the point itself
+        std::uint32_t punkt = 0;           // the serial number of the point it belongs to; 0: unused
+        std::uint32_t ausr = 0;            // the orientation, numbered over all types (see ausrAnfang_)
+        Verdichtung::Weg weg;              // the compaction's passes, the last its result
+        std::uint8_t tot = 0;              // bit 0: the compacted candidate, bit 1: the point itself
+        std::int32_t stand = -1;           // the box count it was checked against; -1: not computed
         std::int32_t wackel[2] = {-1, -1}; // per candidate: box count when it lacked support; -1: not known
     };
-    static constexpr std::size_t vorratJePunkt = 6;
+    // An orientation of the piece under search, with its number over all types.
+    struct Ausrichtung {
+        Masse m;
+        std::uint32_t nummer = 0;
+    };
     struct Kandidat {
         Schluessel s;
         std::uint32_t vorrat; // index into vorrat_
@@ -168,29 +174,31 @@ class Laderaum final {
     bool abladestellen(const Quader& n, const TypDaten& T) const;
     bool traegtLast(double g);
     void neuePunkte(const Quader& q);
-    void fuegePunktEin(const Kandidatenpunkt& p);
-    Vorrat& vorratFuer(std::uint32_t platz, const Masse& m);
-    bool nochGueltig(const Vorrat& v, const Kandidatenpunkt& p) const;
+    void fuegePunktEin(const Kandidatenpunkt& p, std::uint8_t lage);
+    Vorrat& vorratFuer(std::uint32_t platz, std::uint32_t ausr);
+    bool nochGueltig(const Vorrat& v, const Kandidatenpunkt& p, const Masse& m) const;
     bool neueAuflage(const Quader& c, std::int32_t seit) const;
     void haengeAn(const Quader& q, const Stueck& s, const TypDaten* T);
     void setzeEin(const Quader& c, const Stueck& stueck, const TypDaten& T, Pruefung r);
-    void sammleGrundrisse(std::int64_t z, std::int64_t dz);
+    const Verdichtung::Band& band(std::int64_t z, std::int64_t dz);
     Schluessel schluessel(const Quader& q) const;
     Quader box(const Schluessel& s) const;
     bool innen(const Quader& n) const;
-    // Below some dozens of boxes a plain pass over all of them is quicker than the grid.
+    // Below some dozens of boxes a plain pass over all of them is quicker than the grid, which is built only
+    // when the load space reaches that many (most loads of small vehicles never do).
     bool rasterLohnt() const { return boxen_.size() > 64; }
+    void baueRaster();
 
-    std::int64_t laenge_, breite_, hoehe_;
-    double nutzlast_;
-    double auflage_;
-    bool stops_;
-    std::int64_t setzregel_;
-    bool ladbar_;
+    std::int64_t laenge_ = 0, breite_ = 0, hoehe_ = 0;
+    double nutzlast_ = 0;
+    double auflage_ = 0;
+    bool stops_ = false;
+    std::int64_t setzregel_ = 0;
+    bool ladbar_ = false;
     std::vector<TypDaten> eigeneTypen_; // empty when the type data are shared
     std::span<const TypDaten> typen_;
     std::optional<std::int64_t> tuerBreite_, tuerHoehe_;
-    Zugang zugang_;
+    Zugang zugang_ = Zugang::hinten;
     std::int64_t anzahlHindernisse_ = 0;
 
     std::vector<Quader> boxen_;
@@ -206,30 +214,48 @@ class Laderaum final {
     std::vector<std::size_t> stuetzAnfang_{0};
     std::vector<Stuetze> stuetzFlach_;
 
-    LaderaumRaster raster_;                 // the boxes by grid cell
+    LaderaumRaster raster_;                 // the boxes by grid cell, once rasterLohnt()
+    bool rasterSteht_ = false;              // raster_ holds every box
     std::vector<std::uint32_t> marke_;      // per box: the test that last looked at it
     std::uint32_t stempel_ = 0;             // counts the tests
     std::vector<Kandidatenpunkt> punkte_;   // kept sorted by z; the order within one height is free
     std::vector<std::uint32_t> punktPlatz_; // per point (parallel to punkte_): its place in vorrat_
-    std::vector<Vorrat> vorrat_;            // vorratJePunkt entries per place
+    // Per point (parallel to punkte_): the boxes known to touch it. `vorneAn`: a box ends at its x and spans
+    // its y and z (or x is 0 at a clear front wall), so compaction towards the front wall cannot move it,
+    // whatever the piece; `seitlichAn` likewise towards the side wall. Boxes stay, so what is known stays
+    // true.
+    std::vector<std::uint8_t> punktLage_;
+    static constexpr std::uint8_t vorneAn = 1, seitlichAn = 2;
+    bool wandVorneFrei_ = true, wandSeiteFrei_ = true; // no obstacle ends before the front or side wall
+    // Per place a row of vorratBreite_ entries, one for each orientation (numbered modulo the width): every
+    // orientation of a request of up to that many keeps its own entry for as long as its point lives.
+    std::vector<Vorrat> vorrat_;
+    std::uint32_t vorratBreite_ = 1;        // a power of two
+    std::uint32_t plaetze_ = 0;             // places in use, the rows of vorrat_ that count
+    std::vector<std::uint32_t> platzSerie_; // per place: the serial number of its point
+    std::uint32_t punktSerie_ = 0;          // the last serial number given
+    std::vector<std::uint32_t> ausrAnfang_; // per type: the number of its first orientation
     std::vector<std::uint32_t> freiePlaetze_;
-    std::uint32_t suche_ = 0; // counts the searches
     double gewicht_ = 0;
+    Volumensumme belegt_ = 0; // volume of the placed pieces, which lie inside the space and never overlap
     std::int64_t unterstellt_ = 0;
     std::vector<std::int64_t> fehl_; // memo: type × 8 + orientation slot -> box count at the failure, or -1
+    std::vector<std::size_t> fehlGesetzt_; // the memo slots set in this load, to clear for the next one
 
     // Scratch, reused from test to test so the search does not allocate.
     std::vector<double> zusatzPuffer_;
     std::vector<std::int64_t> beruehrt_;
-    std::vector<std::int64_t> offen_;  // per box: supported loads still to arrive in the accumulation
-    std::vector<std::int64_t> stapel_; // work stack of the propagation
-    std::vector<Stuetze> flaechen_;    // support areas of the box under test
-    std::vector<Stuetze> eigene_;      // result of the last admissible test
-    std::vector<Stuetze> zuwachs_;     // result of the last admissible test
-    std::optional<Lasten> lasten_;     // result of the last admissible test when it was komplett
-    std::vector<std::uint32_t> reihe_; // positions in punkte_ in search order, when shuffled
-    std::vector<Masse> ausrichtungen_; // orientations of one search
-    Verdichtung::Band band_;           // footprints of the last height band
+    std::vector<std::int64_t> offen_;        // per box: supported loads still to arrive in the accumulation
+    std::vector<std::int64_t> stapel_;       // work stack of the propagation
+    std::vector<Stuetze> flaechen_;          // support areas of the box under test
+    std::vector<Stuetze> eigene_;            // result of the last admissible test
+    std::vector<Stuetze> zuwachs_;           // result of the last admissible test
+    std::optional<Lasten> lasten_;           // result of the last admissible test when it was komplett
+    std::vector<std::uint32_t> reihe_;       // positions in punkte_ in search order, when shuffled
+    std::vector<Ausrichtung> ausrichtungen_; // orientations of one search
+    // The footprints of the height band the search last used, and the box count they were collected at.
+    Verdichtung::Band band_;
+    std::size_t bandStand_ = 0;        // 0: none collected in this load (there is always a box after one)
     std::vector<Kandidat> kandidaten_; // candidates of one search batch
 };
 

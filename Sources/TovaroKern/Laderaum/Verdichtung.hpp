@@ -18,25 +18,55 @@ struct Grundriss {
 };
 
 // The footprints of the boxes that meet one height band [z, z+dz), one array per edge so that the
-// compaction's scans vectorise. `gueltig` while it holds the footprints of band z, dz.
+// compaction's scans vectorise, padded to a multiple of four footprints.
 struct Band {
     std::vector<std::int32_t> x0, x1, y0, y1;
     std::int64_t z = 0, dz = 0;
-    bool gueltig = false;
-    // Inline: it runs for every box of every band the search collects.
+    std::size_t anzahl = 0; // footprints without the padding
+    // Starts the band [z, z+dz) afresh, without footprints.
+    void leere(std::int64_t z, std::int64_t dz);
+    // Adds box b when it meets the band. Inline: it runs for every box of every band the search collects.
     void nimm(const Quader& b) {
+        if (!(b.z < z + dz && b.z + b.dz > z))
+            return;
+        if (x0.size() > anzahl) // the padding goes before the next footprint
+            x0.resize(anzahl), x1.resize(anzahl), y0.resize(anzahl), y1.resize(anzahl);
         x0.push_back(static_cast<std::int32_t>(b.x));
         x1.push_back(static_cast<std::int32_t>(b.x + b.dx));
         y0.push_back(static_cast<std::int32_t>(b.y));
         y1.push_back(static_cast<std::int32_t>(b.y + b.dy));
+        ++anzahl;
     }
     // Pads to a multiple of four; verdichte needs it.
     void fuelleAuf();
 };
 
+// The passes of one compaction: the position after each, the last one its result. Each pass slides towards
+// the front wall, then towards the side wall, from where the pass before ended (the first from the start).
+struct Weg {
+    std::int32_t x[3] = {0, 0, 0}, y[3] = {0, 0, 0};
+    std::uint8_t paesse = 0; // 1 to 3
+    std::int64_t zielX() const { return x[paesse - 1]; }
+    std::int64_t zielY() const { return y[paesse - 1]; }
+};
+
 // Slides a footprint dx × dy at (x, y) towards the front wall, then towards the side wall y = 0, until it
-// touches one of the band's footprints or the wall; at most three passes.
+// touches one of the band's footprints or the wall; at most three passes. `vorneFest`: the caller knows that
+// the first slide towards the front wall stays at x; `seitlichFest`: that the first slide towards the side
+// wall stays at y when it starts from x. Either saves one scan of the band.
+Weg verdichteWeg(const Band& band, std::int64_t x, std::int64_t y, std::int64_t dx, std::int64_t dy,
+                 bool vorneFest = false, bool seitlichFest = false);
+
+// The result of verdichteWeg.
 std::pair<std::int64_t, std::int64_t> verdichte(const Band& band, std::int64_t x, std::int64_t y,
-                                                std::int64_t dx, std::int64_t dy);
+                                                std::int64_t dx, std::int64_t dy, bool vorneFest = false,
+                                                bool seitlichFest = false);
+
+// Whether box b, added to the band, changes the compaction from (x, y) that took `weg`. A slide moves to the
+// largest end among the footprints it meets, so a new footprint changes a pass only when it is met and ends
+// beyond where the pass stopped; when it changes none, every pass and the result stay. Boxes that end before
+// the walls (obstacles outside) must not be asked about: their ends may lie below a slide's 0 for none.
+bool aendert(const Weg& weg, std::int64_t x, std::int64_t y, std::int64_t dx, std::int64_t dy,
+             const Quader& b);
 
 } // namespace TovaroKern::Verdichtung

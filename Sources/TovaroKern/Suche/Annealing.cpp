@@ -33,6 +33,14 @@ double quote(std::int64_t angenommen, std::int64_t vorschlaege) {
                                          : static_cast<double>(angenommen) / static_cast<double>(vorschlaege);
 }
 
+// What one run works in from move to move, so that a move allocates nothing once it has grown: the candidate
+// under test, its plan and the fleet filling's lists.
+struct Arbeitsplatz {
+    Loesung kandidat;
+    Ergebnis ergebnis;
+    Aufbau::Werkbank werkbank;
+};
+
 // The start temperature: the one (within 1e-6 … 1e6) at which the mean Metropolis acceptance of the rises
 // seen around the start candidate is 0.4; 10 when no rise below the large-jump threshold was seen. The trials
 // are not chained: each is a neighbour of the start itself. `bisZeit`, in time mode, ends the trials from the
@@ -40,14 +48,17 @@ double quote(std::int64_t angenommen, std::int64_t vorschlaege) {
 // temperature is never used, and on a large request 30 trials in each later sequence would hold a cancel up
 // for seconds.
 double kalibriere(const Loesung& start, double c0, const Bewerter& b, SplitMix64& zufall,
-                  std::optional<std::uint64_t> bisZeit, const Abbruch* abbruch) {
+                  std::optional<std::uint64_t> bisZeit, const Abbruch* abbruch, Arbeitsplatz& platz) {
     std::vector<double> anstiege;
     for (int versuch = 0; versuch < kalibrierVersuche; ++versuch) {
         if (abbruch && abbruch->ausgeloest())
             break;
         if (bisZeit && versuch >= mindestVersuche && jetzt() >= *bisZeit)
             break;
-        const double c = b.kosten(b.dekodiere(zug(start, zufall)));
+        platz.kandidat = start;
+        ziehe(platz.kandidat, zufall);
+        b.dekodiere(platz.kandidat, platz.werkbank, platz.ergebnis);
+        const double c = b.kosten(platz.ergebnis);
         const double anstieg = c - c0;
         if (anstieg > 0 && anstieg < grosserAnstieg)
             anstiege.push_back(anstieg);
@@ -98,7 +109,8 @@ Laufergebnis anneale(const Loesung& start, const Bewerter& b, SplitMix64 zufall,
     std::optional<std::uint64_t> kalibrierEnde;
     if (!s.iterationen)
         kalibrierEnde = s.slotAnfang + slot / 10;
-    const double t0 = kalibriere(start, best.kosten, b, zufall, kalibrierEnde, s.abbruch);
+    Arbeitsplatz platz;
+    const double t0 = kalibriere(start, best.kosten, b, zufall, kalibrierEnde, s.abbruch, platz);
     double t = t0;
     // Under fixed cooling T falls geometrically to the temperature at which the same rises would be accepted
     // with probability 0.005 instead of 0.4.
@@ -122,15 +134,16 @@ Laufergebnis anneale(const Loesung& start, const Bewerter& b, SplitMix64 zufall,
             p = static_cast<double>(seit) / static_cast<double>(std::max<std::uint64_t>(slot, 1));
         }
         // The token is read before every move, not every 8th: one move of a request with hundreds of pieces
-        // takes a large part of a second, and its uncontended mutex costs nothing beside a decode.
+        // takes a large part of a second, and reading its atomic flag costs nothing beside a decode.
         if (s.abbruch && s.abbruch->ausgeloest())
             break;
         if (s.kuehlung == Kuehlung::fest)
             t = t0 * std::pow(festBasis, p);
 
-        Loesung kandidat = zug(aktuell, zufall);
-        Ergebnis ergebnis = b.dekodiere(kandidat);
-        const double c = b.kosten(ergebnis);
+        platz.kandidat = aktuell;
+        ziehe(platz.kandidat, zufall);
+        b.dekodiere(platz.kandidat, platz.werkbank, platz.ergebnis);
+        const double c = b.kosten(platz.ergebnis);
 
         bool angenommen = true;
         if (!(c <= kAktuell)) {
@@ -153,12 +166,12 @@ Laufergebnis anneale(const Loesung& start, const Bewerter& b, SplitMix64 zufall,
             }
         }
         if (angenommen) {
-            aktuell = std::move(kandidat);
+            std::swap(aktuell, platz.kandidat); // the old candidate's storage serves the next move
             kAktuell = c;
             ++best.angenommen;
             if (c < best.kosten) {
                 best.loesung = aktuell;
-                best.ergebnis = std::move(ergebnis);
+                std::swap(best.ergebnis, platz.ergebnis);
                 best.kosten = c;
                 if (s.neuesBestes)
                     s.neuesBestes(best.ergebnis, c);

@@ -104,4 +104,12 @@ Ergebnis Bewerter::dekodiere(const Loesung& loesung) const {
                                  loesung.setzregel, maxFahrzeuge, verbraucht, std::nullopt);
 }
 
+void Bewerter::dekodiere(const Loesung& loesung, Aufbau::Werkbank& werkbank, Ergebnis& ergebnis) const {
+    if (vorbereitung)
+        Aufbau::planeFuhrpark(*vorbereitung, folge, loesung.reihenfolge, loesung.ausrichtung,
+                              loesung.setzregel, maxFahrzeuge, verbraucht, werkbank, ergebnis);
+    else
+        ergebnis = dekodiere(loesung);
+}
+
 } // namespace TovaroKern

@@ -3,13 +3,11 @@
 namespace TovaroKern {
 
 void Abbruch::ausloesen() {
-    const std::lock_guard<std::mutex> lock(sperre);
-    an = true;
+    an.store(true);
 }
 
 bool Abbruch::ausgeloest() const {
-    const std::lock_guard<std::mutex> lock(sperre);
-    return an;
+    return an.load();
 }
 
 } // namespace TovaroKern

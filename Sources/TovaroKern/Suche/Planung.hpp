@@ -10,8 +10,8 @@
 #include "TovaroKern/Modell/Palette.hpp"
 #include "TovaroKern/Regeln/Kennzahlen.hpp"
 
+#include <atomic>
 #include <cstdint>
-#include <mutex>
 #include <optional>
 #include <vector>
 
@@ -80,8 +80,8 @@ struct Zwischenstand {
 };
 
 // The cancel token a caller keeps while a search runs (share it, e.g. through a std::shared_ptr). Once set it
-// stays set. Its mutex guards only the flag and is never held while anything else runs, so it cannot take
-// part in a lock cycle.
+// stays set. The flag is atomic: every run reads it before each move, and a lock there would be one that all
+// runs take in turn; it guards nothing else, so no ordering beyond the flag itself is needed.
 class Abbruch final {
   public:
     Abbruch() = default;
@@ -93,8 +93,7 @@ class Abbruch final {
     bool ausgeloest() const;
 
   private:
-    mutable std::mutex sperre;
-    bool an = false;
+    std::atomic<bool> an{false};
 };
 
 } // namespace TovaroKern

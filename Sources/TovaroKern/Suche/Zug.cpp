@@ -1,34 +1,39 @@
 #include "TovaroKern/Suche/Zug.hpp"
 
-#include <iterator>
+#include <algorithm>
 #include <utility>
 
 namespace TovaroKern::Annealing {
 
 namespace {
 
-// Moves positions [von, bis) of the list to position `nach` of what remains.
+// Moves positions [von, bis) of the list to position `nach` of what remains, in place.
 template <class T>
 void verschiebeBlock(std::vector<T>& liste, std::size_t von, std::size_t bis, std::size_t nach) {
-    std::vector<T> block(std::make_move_iterator(liste.begin() + static_cast<std::ptrdiff_t>(von)),
-                         std::make_move_iterator(liste.begin() + static_cast<std::ptrdiff_t>(bis)));
-    liste.erase(liste.begin() + static_cast<std::ptrdiff_t>(von),
-                liste.begin() + static_cast<std::ptrdiff_t>(bis));
-    liste.insert(liste.begin() + static_cast<std::ptrdiff_t>(nach), std::make_move_iterator(block.begin()),
-                 std::make_move_iterator(block.end()));
+    const auto anfang = liste.begin();
+    const auto d = [&](std::size_t i) { return anfang + static_cast<std::ptrdiff_t>(i); };
+    if (nach <= von)
+        std::rotate(d(nach), d(von), d(bis));
+    else // position `nach` of the rest is position nach + (bis - von) of the whole list
+        std::rotate(d(von), d(bis), d(nach + (bis - von)));
 }
 
 } // namespace
 
-// The draws happen in a fixed order (first draw picks the move kind) so that a run with an iteration count
-// repeats exactly.
 Loesung zug(const Loesung& loesung, SplitMix64& zufall) {
     Loesung neu = loesung;
+    ziehe(neu, zufall);
+    return neu;
+}
+
+// The draws happen in a fixed order (first draw picks the move kind) so that a run with an iteration count
+// repeats exactly.
+void ziehe(Loesung& neu, SplitMix64& zufall) {
     const std::uint64_t r = zufall.next();
     const std::int64_t n = static_cast<std::int64_t>(neu.reihenfolge.size());
     if (n == 0) {
         neu.setzregel = static_cast<std::int64_t>(r % 3);
-        return neu;
+        return;
     }
     const double x = static_cast<double>(r >> 11) * 0x1.0p-53;
     if (x < 0.45) { // swap two positions
@@ -55,7 +60,6 @@ Loesung zug(const Loesung& loesung, SplitMix64& zufall) {
     } else { // change the placement rule (a fresh draw; may repeat the old one)
         neu.setzregel = static_cast<std::int64_t>(zufall.next() % 3);
     }
-    return neu;
 }
 
 } // namespace TovaroKern::Annealing
