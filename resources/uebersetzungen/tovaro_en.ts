@@ -119,6 +119,30 @@
         <source>Quellen</source>
         <translation>Sources</translation>
     </message>
+    <message>
+        <source>gesamt %1 t</source>
+        <translation>total %1 t</translation>
+    </message>
+    <message>
+        <source>vorne %1</source>
+        <translation>front %1</translation>
+    </message>
+    <message>
+        <source>Antrieb %1</source>
+        <translation>Drive %1</translation>
+    </message>
+    <message>
+        <source>Lenkachse ≥ %1 %</source>
+        <translation>Steering axle ≥ %1 %</translation>
+    </message>
+    <message>
+        <source>Gesetzlich: keine geprüften Werte</source>
+        <translation>Legal: no verified values</translation>
+    </message>
+    <message>
+        <source>Gesetzlich (CH): </source>
+        <translation>Legal (CH): </translation>
+    </message>
 </context>
 <context>
     <name>AchslastAnzeige</name>
@@ -997,33 +1021,6 @@
     <message>
         <source>Passt nicht</source>
         <translation>Does not fit</translation>
-    </message>
-</context>
-<context>
-    <name>TovaroApp::AchsEingaben</name>
-    <message>
-        <source>gesamt %1 t</source>
-        <translation>total %1 t</translation>
-    </message>
-    <message>
-        <source>vorne %1</source>
-        <translation>front %1</translation>
-    </message>
-    <message>
-        <source>Antrieb %1</source>
-        <translation>Drive %1</translation>
-    </message>
-    <message>
-        <source>Lenkachse ≥ %1 %</source>
-        <translation>Steering axle ≥ %1 %</translation>
-    </message>
-    <message>
-        <source>Gesetzlich: keine geprüften Werte</source>
-        <translation>Legal: no verified values</translation>
-    </message>
-    <message>
-        <source>Gesetzlich (CH): </source>
-        <translation>Legal (CH): </translation>
     </message>
 </context>
 <context>

@@ -112,6 +112,26 @@ class GesamtE2E : public AppTest {
         QTest::mouseClick(fenster(), Qt::LeftButton, Qt::NoModifier, punkt.toPoint());
     }
 
+    // Scrolls the view that holds a control until the control is wholly in sight, as a user would with the
+    // wheel; nothing when no scrolling view holds it.
+    void zeige(const char* kennung) {
+        QQuickItem* ziel = element(kennung);
+        ASSERT_NE(ziel, nullptr) << kennung;
+        for (QQuickItem* p = ziel->parentItem(); p; p = p->parentItem()) {
+            if (!p->inherits("QQuickFlickable"))
+                continue;
+            const QRectF sicht = rahmen(*p);
+            const QRectF r = rahmen(*ziel);
+            const qreal y = p->property("contentY").toReal();
+            if (r.top() < sicht.top())
+                p->setProperty("contentY", y - (sicht.top() - r.top()));
+            else if (r.bottom() > sicht.bottom())
+                p->setProperty("contentY", y + (r.bottom() - sicht.bottom()));
+            QTest::qWait(50);
+            return;
+        }
+    }
+
     // Types into a field as a user does: a click into it, all of its text selected, then the keys.
     void tippe(const char* kennung, const QString& text) {
         klicke(kennung);
@@ -183,6 +203,9 @@ class GesamtE2E : public AppTest {
     static QRectF rahmen(const QQuickItem& element, qreal anteil = 1) {
         return element.mapRectToScene(QRectF(0, 0, element.width() * anteil, element.height() * anteil));
     }
+
+    // Opens the legal-profile sheet from the axle editor and closes it; the picture of the open sheet.
+    QImage rechtsprofilBlatt();
 
   private:
     std::optional<TovaroApp::Sprachwahl> sprache_;
