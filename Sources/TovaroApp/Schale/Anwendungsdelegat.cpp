@@ -1,6 +1,7 @@
 #include "TovaroApp/Schale/Anwendungsdelegat.hpp"
 
 #include "TovaroApp/Arbeitsstand/Arbeitsstand.hpp"
+#include "TovaroApp/Arbeitsstand/Oberflaeche.hpp"
 #include "TovaroApp/Schale/Aktualisierung.hpp"
 
 namespace TovaroApp {
@@ -28,6 +29,11 @@ void Anwendungsdelegat::dokumenteOeffnen(const QStringList& dateien) {
         return;
     if (stand_->fragenUndSichern())
         stand_->oeffnen(dateien.constFirst());
+}
+
+void Anwendungsdelegat::ladeplanExportieren() {
+    if (stand_ && stand_->oberflaeche())
+        stand_->oberflaeche()->ladeplanExportieren(*stand_, std::nullopt);
 }
 
 QString Anwendungsdelegat::aktualisierungsTitel() const {

@@ -2,7 +2,7 @@
 
 // The shell's answers to the system: whether the application may quit now (the quit guard with the save
 // question), which of the documents handed over is opened, and the commands of the window that are not one
-// call of a workspace operation (quit, stop, the update command).
+// call of a workspace operation (quit, stop, the PDF export, the update command).
 //
 // It knows the workspace only from the moment the main window's content is shown; until then a quit request
 // is granted at once and handed-over documents are ignored. The reference is weak: the workspace may go
@@ -49,6 +49,10 @@ class Anwendungsdelegat : public QObject {
     // workspace's own open operation with its checks and messages. Nothing happens with an empty list,
     // without a workspace yet, or when the question is cancelled.
     void dokumenteOeffnen(const QStringList& dateien);
+
+    // The command "Ladeplan als PDF …": the export through the workspace's window side, with no target.
+    // Nothing without a workspace or window side yet.
+    Q_INVOKABLE void ladeplanExportieren();
 
     // The update command: creates the updater if needed and shows its answer as the workspace's message.
     QString aktualisierungsTitel() const;

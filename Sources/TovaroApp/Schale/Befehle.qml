@@ -91,13 +91,15 @@ MenuBar {
             onTriggered: befehle.stand.sichernDialog(true)
         }
         MenuSeparator {}
-        // The PDF load plan is not part of this application yet: the command stays disabled.
+        // The PDF load plan of the stored result; not while a run is going.
         Action {
             id: ladeplanPdfAktion
             objectName: "ladeplan-pdf"
             text: qsTr("Ladeplan als PDF …")
             shortcut: "Ctrl+Shift+E"
-            enabled: false
+            enabled: befehle.schale !== null && befehle.stand !== null && befehle.stand.ergebnisGespeichert
+                     && !befehle.laeuft
+            onTriggered: befehle.schale.ladeplanExportieren()
         }
         MenuSeparator {}
         Action {

@@ -111,15 +111,19 @@ ApplicationWindow {
             onSchliessen: rechtsprofilBlatt.close()
         }
     }
-    Blatt {
-        objectName: "csv-blatt"
-        title: qsTr("CSV importieren")
-        offen: haupt.stand !== null && haupt.stand.csvOffen
-        schliessen: () => haupt.stand.csvVerwerfen()
+    // The sheets of the views, each made anew while its workspace field is set, as the sheet of that item.
+    Loader {
+        active: haupt.stand !== null && haupt.stand.csvOffen
+        sourceComponent: CSVBlatt {
+            objectName: "csv-blatt"
+            stand: haupt.stand
+        }
     }
-    Blatt {
-        objectName: "paletten-blatt"
-        offen: haupt.stand !== null && haupt.stand.palettenBlattOffen
-        schliessen: () => haupt.stand.paletteSchliessen()
+    Loader {
+        active: haupt.stand !== null && haupt.stand.palettenBlattOffen
+        sourceComponent: PalettenBlatt {
+            objectName: "paletten-blatt"
+            stand: haupt.stand
+        }
     }
 }

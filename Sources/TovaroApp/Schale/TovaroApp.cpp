@@ -1,8 +1,11 @@
 #include "TovaroApp/Schale/TovaroApp.hpp"
 
+#include "TovaroApp/Ansichten/Ladeplan/Ladeplan.hpp"
+#include "TovaroApp/Ansichten/Ladeplan/LadeplanBild.hpp"
 #include "TovaroApp/Schale/Anwendungsdelegat.hpp"
 
 #include <QApplication>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -50,9 +53,14 @@ QStringList uebergebeneDokumente(const QStringList& argumente) {
 
 namespace {
 
+// The panels' file filter: the kind of file the first pattern stands for, then the patterns.
 QString filter(const QStringList& muster) {
-    return QCoreApplication::translate("Fensterseite", "Tovaro-Ladungen") + QStringLiteral(" (") +
-           muster.join(u' ') + u')';
+    const QString erstes = muster.value(0);
+    const QString art =
+        erstes == QStringLiteral("*.pdf")   ? QCoreApplication::translate("Fensterseite", "PDF-Dokumente")
+        : erstes == QStringLiteral("*.csv") ? QCoreApplication::translate("Fensterseite", "Tabellen")
+                                            : QCoreApplication::translate("Fensterseite", "Tovaro-Ladungen");
+    return art + QStringLiteral(" (") + muster.join(u' ') + u')';
 }
 
 } // namespace
@@ -89,7 +97,14 @@ Oberflaeche::Antwort Fensterseite::sichernFrage() {
     return Antwort::abbrechen;
 }
 
-void Fensterseite::ladeplanExportieren(Arbeitsstand&, const std::optional<QString>&) {}
+void Fensterseite::ladeplanExportieren(Arbeitsstand& stand, const std::optional<QString>& nach) {
+    Ladeplan::Schreibtisch schreibtisch;
+    schreibtisch.bilder = Ladeplan::bildquelle;
+    schreibtisch.oeffnen = [](const QString& datei) {
+        QDesktopServices::openUrl(QUrl::fromLocalFile(datei));
+    };
+    Ladeplan::exportieren(stand, nach, schreibtisch);
+}
 
 void Fensterseite::beenden() {
     schale_.beenden();

@@ -41,7 +41,7 @@ class Fensterseite : public Oberflaeche {
     std::optional<QString> oeffnenPanel(const QStringList& muster) override;
     std::optional<QString> sichernPanel(const QString& vorschlag, const QStringList& muster) override;
     Antwort sichernFrage() override;
-    // This application has no PDF load plan yet, so its menu command stays disabled and nothing is written.
+    // The PDF load plan; a written file opens in its default application (never in test mode).
     void ladeplanExportieren(Arbeitsstand& stand, const std::optional<QString>& nach) override;
     void beenden() override;
     // The demonstration's first step: the main window fills the visible area of its screen (the screen

@@ -12,20 +12,27 @@ QVariant text(const std::string& s) {
     return QVariant(QString::fromStdString(s));
 }
 
+QStringList alsTexte(const std::vector<std::string>& zeile) {
+    QStringList zellen;
+    for (const auto& z : zeile)
+        zellen.append(QString::fromStdString(z));
+    return zellen;
+}
+
 } // namespace
 
 CsvZeilenModell::CsvZeilenModell(QObject* eltern)
-    : Zeilenmodell<std::vector<std::string>>({{"zellen",
-                                               [](const std::vector<std::string>& zeile) {
-                                                   QStringList zellen;
-                                                   for (const auto& z : zeile)
-                                                       zellen.append(QString::fromStdString(z));
-                                                   return QVariant(zellen);
-                                               }}},
-                                             eltern) {}
+    : Zeilenmodell<std::vector<std::string>>(
+          {{"zellen", [](const std::vector<std::string>& zeile) { return QVariant(alsTexte(zeile)); }}},
+          eltern) {}
 
 void CsvZeilenModell::aktualisieren(const std::optional<TovaroKern::CSVImport::Tabelle>& tabelle) {
     setzen(tabelle ? tabelle->zeilen : std::vector<std::vector<std::string>>{});
+}
+
+QStringList CsvZeilenModell::zellen(int zeile) const {
+    const auto* z = Zeilenmodell::zeile(zeile);
+    return z ? alsTexte(*z) : QStringList();
 }
 
 RechtsprofilModell::RechtsprofilModell(QObject* eltern)

@@ -25,6 +25,8 @@ class CsvZeilenModell : public Zeilenmodell<std::vector<std::string>> {
   public:
     explicit CsvZeilenModell(QObject* eltern = nullptr);
     void aktualisieren(const std::optional<TovaroKern::CSVImport::Tabelle>& tabelle);
+    // The cells of row `zeile` (the mapping sheet shows the first); empty outside the rows.
+    Q_INVOKABLE QStringList zellen(int zeile) const;
 };
 
 // Roles: schluessel, titel, wert (a number or undefined), einheit, quelle, url, gelesen (texts or undefined),

@@ -1,0 +1,135 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Tovaro
+
+// The CSV column-mapping sheet, made and opened by the window for each pending import: the user checks the
+// guessed column of each package-type field and the length unit, then takes the rows over or cancels. It
+// edits only the pending mapping and factor; the conversion and its message belong to `csvUebernehmen`.
+// Return takes the rows over, Escape cancels; both only while the sheet has the keyboard.
+Blatt {
+    id: blatt
+
+    required property Arbeitsstand stand
+    // The table never changes while the sheet is open: the window makes the sheet anew for every import.
+    readonly property var ersteZellen: stand.csvZeilen.anzahl > 0 ? stand.csvZeilen.zellen(0) : []
+    readonly property var spalten: [qsTr("–")].concat(CSVBlattTexte.spalten(stand.csvKopf))
+
+    function uebernehmen() {
+        stand.csvUebernehmen()
+    }
+
+    offen: stand.csvOffen
+    schliessen: () => stand.csvVerwerfen()
+    standardButtons: Dialog.NoButton
+    // A sheet is left by its buttons or Escape, not by a click beside it.
+    closePolicy: Popup.CloseOnEscape
+    // The sheet takes the keyboard while it is open, so its keys act on it alone.
+    focus: true
+    width: 460
+    padding: 20
+
+    contentItem: ColumnLayout {
+        spacing: 10
+        focus: true
+
+        Keys.onReturnPressed: blatt.uebernehmen()
+        Keys.onEnterPressed: blatt.uebernehmen()
+
+        Label {
+            text: qsTr("CSV importieren")
+            font.family: Thema.titel2.family
+            font.pointSize: Thema.titel2.pointSize
+            font.bold: true
+        }
+        Label {
+            objectName: "csv-zeilen"
+            text: CSVBlattTexte.zeilen(blatt.stand.csvZeilen.anzahl, blatt.stand.csvTrenner)
+            color: Thema.sekundaer
+        }
+
+        GridLayout {
+            columns: 2
+            columnSpacing: 12
+            rowSpacing: 6
+
+            Repeater {
+                model: blatt.stand.csvFelder
+                delegate: Label {
+                    required property string modelData
+                    required property int index
+                    Layout.row: index
+                    Layout.column: 0
+                    text: CSVBlattTexte.feldName(modelData)
+                }
+            }
+            Repeater {
+                model: blatt.stand.csvFelder
+                delegate: ComboBox {
+                    required property string modelData
+                    required property int index
+                    readonly property var spalte: blatt.stand.csvZuordnung[modelData]
+
+                    objectName: "csv-" + modelData
+                    Accessible.name: objectName
+                    Accessible.description: CSVBlattTexte.feldName(modelData)
+                    Layout.row: index
+                    Layout.column: 1
+                    Layout.preferredWidth: 220
+                    model: blatt.spalten
+                    currentIndex: spalte === undefined ? 0 : spalte + 1
+                    onActivated: wahl => blatt.stand.csvSpalteSetzen(modelData, wahl - 1)
+                }
+            }
+
+            Label {
+                Layout.row: blatt.stand.csvFelder.length
+                Layout.column: 0
+                text: qsTr("Masse in")
+            }
+            Segmentwahl {
+                Layout.row: blatt.stand.csvFelder.length
+                Layout.column: 1
+                Layout.preferredWidth: 220
+                kennung: "csv-einheit"
+                titel: qsTr("Masse in")
+                optionen: CSVBlattTexte.einheiten
+                gewaehlt: blatt.stand.csvFaktor
+                waehlen: faktor => blatt.stand.csvFaktor = faktor
+            }
+        }
+
+        Label {
+            objectName: "csv-erste-zeile"
+            Layout.fillWidth: true
+            visible: blatt.stand.csvZeilen.anzahl > 0
+            text: CSVBlattTexte.ersteZeile(blatt.ersteZellen)
+            font: Thema.caption
+            color: Thema.sekundaer
+            wrapMode: Text.Wrap
+            maximumLineCount: 2
+            elide: Text.ElideRight
+        }
+
+        RowLayout {
+            Layout.fillWidth: true
+
+            Item {
+                Layout.fillWidth: true
+            }
+            Button {
+                objectName: "csv-abbrechen"
+                Accessible.name: objectName
+                text: qsTr("Abbrechen")
+                onClicked: blatt.stand.csvVerwerfen()
+            }
+            Button {
+                objectName: "csv-uebernehmen"
+                Accessible.name: objectName
+                text: qsTr("Übernehmen")
+                highlighted: true
+                onClicked: blatt.uebernehmen()
+            }
+        }
+    }
+}

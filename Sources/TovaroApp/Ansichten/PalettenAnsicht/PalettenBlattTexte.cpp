@@ -1,0 +1,38 @@
+#include "TovaroApp/Ansichten/PalettenAnsicht/PalettenBlattTexte.hpp"
+
+#include <QCoreApplication>
+
+namespace TovaroApp::PalettenBlatt {
+
+QString infoZeile(const TovaroKern::GepacktePalette& palette, Masseinheit einheit) {
+    return QString::fromStdString(palette.palette.name) + QStringLiteral(" · ") +
+           QString::number(palette.platzierungen.size()) + QStringLiteral(" Kartons · ") +
+           Format::kg(palette.gewicht) + QStringLiteral(" · ") + Format::laenge(palette.hoehe, einheit) +
+           u' ' + text(einheit) + QStringLiteral(" hoch");
+}
+
+std::optional<Lagenzeile> lagenZeile(const TovaroKern::GepacktePalette& palette) {
+    if (!palette.lageAnzahl || !palette.lageSchranke)
+        return std::nullopt;
+    const qint64 anzahl = *palette.lageAnzahl, schranke = *palette.lageSchranke;
+    if (anzahl == schranke)
+        return Lagenzeile{QCoreApplication::translate(
+                              "PalettenBlatt", "%1 Kartons je Lage: optimal bewiesen (Flächenschranke %2)")
+                              .arg(anzahl)
+                              .arg(schranke),
+                          true};
+    return Lagenzeile{
+        QCoreApplication::translate(
+            "PalettenBlatt", "%1 Kartons je Lage, Flächenschranke %2 (Lücke %3; besser ist nicht sicher)")
+            .arg(anzahl)
+            .arg(schranke)
+            .arg(schranke - anzahl),
+        false};
+}
+
+QString kennung(const TovaroKern::GepacktePalette& palette) {
+    const std::int64_t nr = palette.platzierungen.empty() ? 0 : palette.platzierungen.front().stueck.nr;
+    return QString::number(palette.ladeTyp) + u'-' + QString::number(nr);
+}
+
+} // namespace TovaroApp::PalettenBlatt

@@ -1,0 +1,76 @@
+// The texts of the packed-pallet sheet and the CSV mapping sheet.
+
+#include "TovaroApp/Ansichten/Ladeplan/CSVBlattTexte.hpp"
+#include "TovaroApp/Ansichten/PalettenAnsicht/PalettenBlattTexte.hpp"
+
+#include <gtest/gtest.h>
+
+using namespace TovaroApp;
+
+namespace {
+
+std::string s(const QString& text) {
+    return text.toStdString();
+}
+
+TovaroKern::GepacktePalette palette(std::optional<std::int64_t> lage, std::optional<std::int64_t> schranke) {
+    TovaroKern::GepacktePalette p;
+    p.palette = TovaroKern::Palettenvorlagen::alle().front();
+    p.platzierungen.resize(24);
+    p.gewicht = 512;
+    p.hoehe = 1605;
+    p.ladeTyp = 3;
+    p.lageAnzahl = lage;
+    p.lageSchranke = schranke;
+    return p;
+}
+
+} // namespace
+
+TEST(PalettenBlattTexte, lagenzeileInfozeileUndKennung) {
+    const auto bewiesen = PalettenBlatt::lagenZeile(palette(12, 12));
+    ASSERT_TRUE(bewiesen.has_value());
+    EXPECT_EQ(s(bewiesen->text), "12 Kartons je Lage: optimal bewiesen (Flächenschranke 12)");
+    EXPECT_TRUE(bewiesen->bewiesen);
+
+    const auto luecke = PalettenBlatt::lagenZeile(palette(11, 12));
+    ASSERT_TRUE(luecke.has_value());
+    EXPECT_EQ(s(luecke->text), "11 Kartons je Lage, Flächenschranke 12 (Lücke 1; besser ist nicht sicher)");
+    EXPECT_FALSE(luecke->bewiesen);
+
+    EXPECT_FALSE(PalettenBlatt::lagenZeile(palette(11, std::nullopt)).has_value());
+    EXPECT_FALSE(PalettenBlatt::lagenZeile(palette(std::nullopt, 12)).has_value());
+
+    auto p = palette(12, 12);
+    EXPECT_EQ(s(PalettenBlatt::infoZeile(p, Masseinheit::cm)),
+              "Europalette (EPAL 1) · 24 Kartons · 512 kg · 160.5 cm hoch");
+    EXPECT_EQ(s(PalettenBlatt::infoZeile(p, Masseinheit::mm)),
+              "Europalette (EPAL 1) · 24 Kartons · 512 kg · 1605 mm hoch");
+
+    // The item's identity: the load type and the first carton's number, 0 without cartons.
+    EXPECT_EQ(s(PalettenBlatt::kennung(p)), "3-0");
+    p.platzierungen.front().stueck.nr = 17;
+    EXPECT_EQ(s(PalettenBlatt::kennung(p)), "3-17");
+    p.platzierungen.clear();
+    EXPECT_EQ(s(PalettenBlatt::kennung(p)), "3-0");
+    EXPECT_EQ(s(PalettenBlatt::infoZeile(p, Masseinheit::cm)),
+              "Europalette (EPAL 1) · 0 Kartons · 512 kg · 160.5 cm hoch");
+}
+
+TEST(CSVBlattTexte, zeilenSpaltenUndFelder) {
+    EXPECT_EQ(s(CSVBlatt::zeilenText(12, u'\t')), "12 Zeilen, Trennzeichen „Tab“");
+    EXPECT_EQ(s(CSVBlatt::zeilenText(0, u';')), "0 Zeilen, Trennzeichen „;“");
+    EXPECT_EQ(s(CSVBlatt::zeilenText(3, u',')), "3 Zeilen, Trennzeichen „,“");
+
+    EXPECT_EQ(CSVBlatt::spalten({"Name", "Länge", "", "Gewicht", ""}),
+              (QStringList{"Name", "Länge", "Spalte 3", "Gewicht", "Spalte 5"}));
+    EXPECT_TRUE(CSVBlatt::spalten({}).isEmpty());
+
+    EXPECT_EQ(s(CSVBlatt::ersteZeile({"Kiste", "120", "80"})), "Erste Zeile: Kiste | 120 | 80");
+
+    QStringList namen;
+    for (auto feld : TovaroKern::alleFaelle<TovaroKern::CSVImport::Feld>())
+        namen.append(CSVBlatt::feldName(feld));
+    EXPECT_EQ(namen, (QStringList{"Bezeichnung", "Länge", "Breite", "Höhe", "Gewicht", "Anzahl",
+                                  "Abladestelle", "stapelbar", "Drehen"}));
+}

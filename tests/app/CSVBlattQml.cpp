@@ -1,0 +1,110 @@
+// The CSV column-mapping sheet in the main window: what it shows of a pending import, its pickers, and its
+// keys (Return takes the rows over, Escape cancels without adding types).
+
+#include "BlattFenster.hpp"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+using namespace TovaroApp;
+
+namespace {
+
+class CSVBlattQml : public BlattFenster {
+  protected:
+    void SetUp() override {
+        BlattFenster::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        // The window makes the sheet only for a pending import.
+        EXPECT_EQ(blatt(), nullptr);
+    }
+
+    // Reads `text` as the CSV file the user chose; the sheet opens.
+    void lies(const QByteArray& text) {
+        const QString datei = ordner_.filePath(QStringLiteral("import.csv"));
+        QFile f(datei);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text);
+        f.close();
+        stand_->csvLesen(datei);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return blatt() && blatt()->property("opened").toBool(); }, 5000));
+    }
+    QObject* blatt() const { return BlattFenster::blatt("csv-blatt"); }
+    QQuickItem* teil(const char* name) const { return imBlatt(blatt(), name); }
+    QString text(const char* name) const { return teil(name)->property("text").toString(); }
+    void klicke(const char* name) const { BlattFenster::klicke(teil(name)); }
+    bool zu() const {
+        return QTest::qWaitFor([&] { return !blatt() || !blatt()->property("visible").toBool(); }, 5000);
+    }
+
+    QTemporaryDir ordner_;
+};
+
+} // namespace
+
+TEST_F(CSVBlattQml, zeigtDieTabelleUndDieZuordnung) {
+    lies("Bezeichnung;Länge;;Breite;Höhe;Gewicht\nKiste;120;x;80;60;12\nRolle;50;y;50;100;3\n");
+    bild("csv-blatt.png");
+    EXPECT_EQ(text("csv-zeilen"), QStringLiteral("2 Zeilen, Trennzeichen „;“"));
+    EXPECT_EQ(text("csv-erste-zeile"), QStringLiteral("Erste Zeile: Kiste | 120 | x | 80 | 60 | 12"));
+    EXPECT_EQ(stand_->csvZeilenModell()->zellen(1), (QStringList{"Rolle", "50", "y", "50", "100", "3"}));
+    EXPECT_TRUE(stand_->csvZeilenModell()->zellen(2).isEmpty());
+    EXPECT_TRUE(stand_->csvZeilenModell()->zellen(-1).isEmpty());
+
+    // Every picker offers "–" and the header cells, the empty third one as "Spalte 3", and shows the guess.
+    const QStringList eintraege{"–", "Bezeichnung", "Länge", "Spalte 3", "Breite", "Höhe", "Gewicht"};
+    for (const char* feld : {"csv-name", "csv-laenge", "csv-breite", "csv-hoehe", "csv-gewicht", "csv-anzahl",
+                             "csv-abladestelle", "csv-stapelbar", "csv-drehung"}) {
+        QObject* wahl = teil(feld);
+        ASSERT_NE(wahl, nullptr) << feld;
+        EXPECT_EQ(wahl->property("model").toStringList(), eintraege) << feld;
+    }
+    EXPECT_EQ(teil("csv-laenge")->property("currentIndex").toInt(), 2);
+    EXPECT_EQ(teil("csv-anzahl")->property("currentIndex").toInt(), 0);
+    // The file's lengths have no unit in their header: centimetres.
+    EXPECT_TRUE(teil("csv-einheit-1")->property("checked").toBool());
+
+    // Choosing "–" for the length removes its column; choosing a column stores it; the unit picker the
+    // factor.
+    QMetaObject::invokeMethod(teil("csv-laenge"), "activated", Q_ARG(int, 0));
+    EXPECT_FALSE(stand_->csvZuordnung().contains(TovaroKern::CSVImport::Feld::laenge));
+    QMetaObject::invokeMethod(teil("csv-anzahl"), "activated", Q_ARG(int, 3));
+    EXPECT_EQ(stand_->csvZuordnung().at(TovaroKern::CSVImport::Feld::anzahl), 2);
+    klicke("csv-einheit-2");
+    EXPECT_EQ(stand_->csvFaktor(), 1000);
+
+    // Without a length column no row converts.
+    klicke("csv-uebernehmen");
+    EXPECT_TRUE(zu());
+    EXPECT_FALSE(stand_->csvTabelle().has_value());
+    EXPECT_EQ(stand_->meldung(),
+              QStringLiteral("Keine Zeile liess sich übernehmen. Sind Länge, Breite und Höhe zugeordnet?"));
+
+    // A tab-separated file with a header only.
+    stand_->setzeMeldung(std::nullopt);
+    lies("Name\tLänge (mm)\n");
+    EXPECT_EQ(text("csv-zeilen"), QStringLiteral("0 Zeilen, Trennzeichen „Tab“"));
+    EXPECT_FALSE(teil("csv-erste-zeile")->property("visible").toBool());
+    EXPECT_TRUE(teil("csv-einheit-0")->property("checked").toBool());
+    klicke("csv-abbrechen");
+    EXPECT_TRUE(zu());
+    EXPECT_FALSE(stand_->meldung().has_value());
+}
+
+TEST_F(CSVBlattQml, escapeBrichtAbUndReturnUebernimmt) {
+    const QByteArray datei = "Name,Länge,Breite,Höhe\nKiste,120,80,60\nRolle,50,50,100\n";
+    lies(datei);
+    taste(Qt::Key_Escape);
+    EXPECT_TRUE(zu());
+    EXPECT_FALSE(stand_->csvTabelle().has_value());
+    EXPECT_TRUE(stand_->projekt().typen.empty());
+    EXPECT_FALSE(stand_->meldung().has_value());
+
+    lies(datei);
+    taste(Qt::Key_Return);
+    EXPECT_TRUE(zu());
+    ASSERT_EQ(stand_->projekt().typen.size(), 2u);
+    EXPECT_EQ(stand_->projekt().typen[0].laenge, 1200);
+    EXPECT_EQ(stand_->meldung(), QStringLiteral("2 Pakettypen übernommen."));
+}
