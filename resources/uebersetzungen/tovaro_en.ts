@@ -304,6 +304,77 @@
     </message>
 </context>
 <context>
+    <name>CSVBlatt</name>
+    <message>
+        <source>–</source>
+        <translation>–</translation>
+    </message>
+    <message>
+        <source>CSV importieren</source>
+        <translation>Import CSV</translation>
+    </message>
+    <message>
+        <source>Masse in</source>
+        <translation>Dimensions in</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <source>%1 Zeilen, Trennzeichen „%2“</source>
+        <translation>%1 rows, separator “%2”</translation>
+    </message>
+    <message>
+        <source>Erste Zeile: </source>
+        <translation>First row: </translation>
+    </message>
+    <message>
+        <source>Bezeichnung</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Länge</source>
+        <translation>Length</translation>
+    </message>
+    <message>
+        <source>Breite</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>Höhe</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <source>Gewicht</source>
+        <translation>Weight</translation>
+    </message>
+    <message>
+        <source>Anzahl</source>
+        <translation>Count</translation>
+    </message>
+    <message>
+        <source>Abladestelle</source>
+        <translation>Unloading stop</translation>
+    </message>
+    <message>
+        <source>stapelbar</source>
+        <translation>stackable</translation>
+    </message>
+    <message>
+        <source>Drehen</source>
+        <translation>Rotation</translation>
+    </message>
+</context>
+<context>
     <name>FahrzeugEditor</name>
     <message>
         <source>Fahrzeuge</source>
@@ -442,6 +513,14 @@
     <message>
         <source>Tovaro-Ladungen</source>
         <translation>Tovaro loads</translation>
+    </message>
+    <message>
+        <source>PDF-Dokumente</source>
+        <translation>PDF documents</translation>
+    </message>
+    <message>
+        <source>Tabellen</source>
+        <translation>Spreadsheets</translation>
     </message>
 </context>
 <context>
@@ -586,10 +665,54 @@
     </message>
 </context>
 <context>
-    <name>Main</name>
+    <name>Ladeplan</name>
     <message>
-        <source>CSV importieren</source>
-        <translation>Import CSV</translation>
+        <source>Ladeplan</source>
+        <translation>Load plan</translation>
+    </message>
+    <message>
+        <source>Zuerst optimieren.</source>
+        <translation>Optimize first.</translation>
+    </message>
+    <message>
+        <source>Der Ladeplan lässt sich nicht sichern.</source>
+        <translation>The load plan cannot be saved.</translation>
+    </message>
+    <message>
+        <source>Ladeplan gesichert.</source>
+        <translation>Load plan saved.</translation>
+    </message>
+    <message>
+        <source>Ladeplan – Fahrzeug %1 von %2: %3</source>
+        <translation>Load plan – vehicle %1 of %2: %3</translation>
+    </message>
+    <message>
+        <source>%1 Stück · Volumen %2 · Gewicht %3 (%4)</source>
+        <translation>%1 pieces · volume %2 · weight %3 (%4)</translation>
+    </message>
+    <message>
+        <source>Lademeter %1 m</source>
+        <translation>Loading metres %1 m</translation>
+    </message>
+    <message>
+        <source>Schwerpunkt %1 m ab Stirnwand</source>
+        <translation>Centre of gravity %1 m from the front wall</translation>
+    </message>
+    <message>
+        <source>Ladereihenfolge – Fahrzeug %1: Schritt %2 bis %3</source>
+        <translation>Loading order – vehicle %1: steps %2 to %3</translation>
+    </message>
+    <message>
+        <source> (%1 Kartons)</source>
+        <translation> (%1 cartons)</translation>
+    </message>
+    <message>
+        <source>Stelle %1</source>
+        <translation>Stop %1</translation>
+    </message>
+    <message>
+        <source>Tovaro ersetzt weder die Ladungssicherung noch die Kontrolle durch die Fahrerin oder den Fahrer.</source>
+        <translation>Tovaro replaces neither load securing nor the driver&apos;s check.</translation>
     </message>
 </context>
 <context>
@@ -784,6 +907,29 @@
     </message>
 </context>
 <context>
+    <name>PalettenBlatt</name>
+    <message>
+        <source>Schliessen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>%1 Kartons je Lage: optimal bewiesen (Flächenschranke %2)</source>
+        <translation>%1 cartons per layer: proven optimal (area bound %2)</translation>
+    </message>
+    <message>
+        <source>%1 Kartons je Lage, Flächenschranke %2 (Lücke %3; besser ist nicht sicher)</source>
+        <translation>%1 cartons per layer, area bound %2 (gap %3; better is not certain)</translation>
+    </message>
+    <message>
+        <source>%1 Kartons</source>
+        <translation>%1 cartons</translation>
+    </message>
+    <message>
+        <source>%1 hoch</source>
+        <translation>%1 high</translation>
+    </message>
+</context>
+<context>
     <name>PalettenEditor</name>
     <message>
         <source>Palette</source>
@@ -855,6 +1001,10 @@
     <message>
         <source>Ansehen</source>
         <translation>View</translation>
+    </message>
+    <message>
+        <source>%1 Kartons</source>
+        <translation>%1 cartons</translation>
     </message>
 </context>
 <context>

@@ -108,6 +108,35 @@ TEST_F(GesamtE2E, paketeEintippenFahrzeugAusVorlageRadkaestenPlanen) {
     EXPECT_NE(element("typ-1"), nullptr);
     bild("pakete");
 
+    // A CSV file through the mapping sheet (the test folder's import.csv): the count column picked by hand.
+    {
+        QFile csv(QDir(ordner.path()).filePath(QStringLiteral("import.csv")));
+        ASSERT_TRUE(csv.open(QIODevice::WriteOnly));
+        csv.write("Artikel;Länge;Breite;Höhe;Gewicht;Menge\nKiste;50;40;30;12;4\nRolle;120;30;30;20;2\n");
+    }
+    taste(Qt::Key_I, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_TRUE(stand().property("csvOffen").toBool());
+    ASSERT_TRUE(
+        warte([&] { return element("csv-uebernehmen") && element("csv-uebernehmen")->isVisible(); }, 5000));
+    waehleInListe("csv-anzahl", 6); // "–" first, then the file's columns: "Menge" is the sixth
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(stand().property("csvZuordnung").toMap().value("anzahl").toInt(), 5);
+    bild("csv");
+    klicke("csv-uebernehmen");
+    EXPECT_FALSE(stand().property("csvOffen").toBool());
+    ASSERT_EQ(typen.size(), 4u);
+    EXPECT_EQ(typen[2].name, "Kiste");
+    EXPECT_EQ(typen[2].laenge, 500); // the sheet's unit is cm
+    EXPECT_EQ(typen[2].anzahl, 4);
+    EXPECT_EQ(typen[3].name, "Rolle");
+    EXPECT_EQ(typen[3].anzahl, 2);
+    EXPECT_EQ(stand().stueckzahl(), 42);
+    // The import's message ("2 Pakettypen übernommen."), closed with its button.
+    EXPECT_TRUE(stand().meldung().has_value());
+    bild("csv-uebernommen");
+    QMetaObject::invokeMethod(befehl("meldung"), "accept");
+    EXPECT_FALSE(stand().meldung().has_value());
+
     // A second vehicle, made from the first template of the menu, then with wheel arches.
     klicke("fahrzeug-plus");
     ASSERT_EQ(stand().projekt().fahrzeuge.size(), 2u);
@@ -131,7 +160,7 @@ TEST_F(GesamtE2E, paketeEintippenFahrzeugAusVorlageRadkaestenPlanen) {
     std::size_t geladen = 0;
     for (const auto& l : ergebnis.ladungen)
         geladen += l.platzierungen.size();
-    EXPECT_EQ(geladen + ergebnis.nichtLadbar.size(), 36u);
+    EXPECT_EQ(geladen + ergebnis.nichtLadbar.size(), 42u);
     EXPECT_GE(geladen, 1u);
     bild("geplant");
 }
@@ -237,6 +266,13 @@ TEST_F(GesamtE2E, planenStoppenSchrittweiseWaehlenSichernOeffnenBeenden) {
     EXPECT_EQ(stand().datei(), std::optional(datei));
     EXPECT_GE(stand().ladungAnzahl(), 1);
     bild("wieder-geoeffnet");
+
+    // Ctrl+Shift+E writes the PDF load plan of the stored result into the test folder.
+    taste(Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
+    QFile pdf(QDir(ordner.path()).filePath(QStringLiteral("ladeplan.pdf")));
+    ASSERT_TRUE(warte([&] { return pdf.exists(); }, 60000));
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(pdf.read(5) == "%PDF-");
 
     // Quitting in test mode asks nothing and leaves the window's picture in the test folder.
     ausloesen("beenden");

@@ -160,6 +160,23 @@ class GesamtE2E : public AppTest {
         return {};
     }
 
+    // Picks the entry `index` of a combo box as a user does: a click opens its list, a click on the entry.
+    void waehleInListe(const char* kennung, int index) {
+        klicke(kennung);
+        auto* popup = element(kennung)->property("popup").value<QObject*>();
+        ASSERT_NE(popup, nullptr) << kennung;
+        ASSERT_TRUE(warte([&] { return popup->property("opened").toBool(); }, 5000)) << kennung;
+        auto* liste = popup->property("contentItem").value<QQuickItem*>();
+        ASSERT_NE(liste, nullptr) << kennung;
+        QMetaObject::invokeMethod(liste, "positionViewAtIndex", Q_ARG(int, index), Q_ARG(int, 0));
+        QQuickItem* eintrag = nullptr;
+        QMetaObject::invokeMethod(liste, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, eintrag),
+                                  Q_ARG(int, index));
+        ASSERT_NE(eintrag, nullptr) << kennung << " " << index;
+        klickeBei(eintrag->mapToScene(QPointF(eintrag->width() / 2, eintrag->height() / 2)));
+        ASSERT_TRUE(warte([&] { return !popup->property("opened").toBool(); }, 5000)) << kennung;
+    }
+
     static bool warte(const std::function<bool()>& bedingung, int ms = 120000) {
         return QTest::qWaitFor(bedingung, ms);
     }
