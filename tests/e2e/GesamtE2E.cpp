@@ -154,15 +154,34 @@ TEST_F(GesamtE2E, paketeEintippenFahrzeugAusVorlageRadkaestenPlanen) {
     EXPECT_FALSE(stand().projekt().fahrzeuge.back().hindernisse.empty());
     bild("radkaesten");
 
+    // The cartons go onto pallets first: the type editor of the selected row.
+    klicke("typ-0");
+    zeige("typ-palettieren");
+    klicke("typ-palettieren");
+    EXPECT_TRUE(stand().projekt().typen[0].palettieren);
+
     taste(Qt::Key_R);
     ASSERT_TRUE(warte([&] { return stand().anzeige().has_value() && !stand().laeuft(); }));
     const auto& ergebnis = *stand().projekt().ergebnis;
+    ASSERT_TRUE(ergebnis.paletten.has_value());
+    ASSERT_FALSE(ergebnis.paletten->empty());
     std::size_t geladen = 0;
     for (const auto& l : ergebnis.ladungen)
         geladen += l.platzierungen.size();
-    EXPECT_EQ(geladen + ergebnis.nichtLadbar.size(), 42u);
     EXPECT_GE(geladen, 1u);
     bild("geplant");
+
+    // The packed-pallet sheet from the pallet overview, and closed again.
+    QQuickItem* ansehen = elementMitAnfang(QStringLiteral("palette-ansehen-"));
+    ASSERT_NE(ansehen, nullptr);
+    zeige(ansehen->objectName().toLatin1().constData());
+    klicke(*ansehen);
+    ASSERT_TRUE(stand().property("palettenBlattOffen").toBool());
+    ASSERT_TRUE(warte([&] { return element("palette-info") && element("palette-info")->isVisible(); }, 5000));
+    EXPECT_TRUE(element("palette-info")->property("text").toString().contains(QStringLiteral("Kartons")));
+    bild("palettenblatt");
+    klicke("palette-schliessen");
+    EXPECT_FALSE(stand().property("palettenBlattOffen").toBool());
 }
 
 // The road of a plan: the example from the menu, a run stopped with Ctrl+., a run to its end with Ctrl+R,

@@ -79,6 +79,19 @@ class GesamtE2E : public AppTest {
         }
         return gefunden ? gefunden : fenster()->contentItem()->findChild<QQuickItem*>(name);
     }
+    // The first visible control whose identifier begins with `anfang` (rows numbered by the view).
+    QQuickItem* elementMitAnfang(const QString& anfang) const {
+        std::vector<QQuickItem*> offen{fenster()->contentItem()};
+        while (!offen.empty()) {
+            QQuickItem* item = offen.back();
+            offen.pop_back();
+            if (item->objectName().startsWith(anfang) && item->isVisible())
+                return item;
+            const auto kinder = item->childItems();
+            offen.insert(offen.end(), kinder.rbegin(), kinder.rend());
+        }
+        return nullptr;
+    }
     // A menu command by its identifier.
     QObject* befehl(const char* kennung) const {
         return fenster()->findChild<QObject*>(QString::fromLatin1(kennung), Qt::FindChildrenRecursively);
@@ -105,8 +118,11 @@ class GesamtE2E : public AppTest {
     void klicke(const char* kennung) {
         QQuickItem* ziel = element(kennung);
         ASSERT_NE(ziel, nullptr) << kennung;
-        ASSERT_TRUE(ziel->isVisible() && ziel->isEnabled()) << kennung;
-        klickeBei(ziel->mapToScene(QPointF(ziel->width() / 2, ziel->height() / 2)));
+        klicke(*ziel);
+    }
+    void klicke(QQuickItem& ziel) {
+        ASSERT_TRUE(ziel.isVisible() && ziel.isEnabled()) << ziel.objectName().toStdString();
+        klickeBei(ziel.mapToScene(QPointF(ziel.width() / 2, ziel.height() / 2)));
     }
     void klickeBei(QPointF punkt) {
         QTest::mouseClick(fenster(), Qt::LeftButton, Qt::NoModifier, punkt.toPoint());
