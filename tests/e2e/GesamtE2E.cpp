@@ -309,9 +309,8 @@ TEST_F(GesamtE2E, beendenFragtNachDemSichern) {
     ASSERT_FALSE(HasFatalFailure());
 
     ausloesen("beispielladung");
-    stand().setzeZeitbudget(0.2);
-    taste(Qt::Key_R);
-    ASSERT_TRUE(warte([&] { return !stand().laeuft(); }));
+    EXPECT_FALSE(stand().geaendert());
+    klicke("fahrzeug-plus"); // a second vehicle: the document has changed
     ASSERT_TRUE(stand().geaendert());
     bild("geaendert");
 
