@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <functional>
 #include <limits>
 #include <numeric>
@@ -78,21 +77,14 @@ void Laderaum::beginne(const Fahrzeug& fahrzeug, const Regeln& regeln, std::int6
     stuetzFlach_.clear();
     rasterSteht_ = false;
     punkte_.clear(), punktPlatz_.clear(), punktLage_.clear(), freiePlaetze_.clear();
-    // Orientations numbered over all types; each gets its own entry per point up to the row width.
-    ausrAnfang_.resize(typen_.size());
-    std::uint32_t ausrichtungen = 0;
-    for (std::size_t t = 0; t < typen_.size(); ++t) {
-        ausrAnfang_[t] = ausrichtungen;
-        ausrichtungen += static_cast<std::uint32_t>(typen_[t].ausr.size());
-    }
-    constexpr std::uint32_t hoechstensBreite = 128;
-    const std::uint32_t breite = std::min(std::bit_ceil(std::max(ausrichtungen, 1u)), hoechstensBreite);
     // The entries of the last load stay as they are: their serial numbers match no point of this one. Only
     // before the numbers run out are they all cleared.
-    if (breite != vorratBreite_ || punktSerie_ > std::numeric_limits<std::uint32_t>::max() / 2) {
-        vorrat_.clear();
+    if (vorrat_.size() < typen_.size())
+        vorrat_.resize(typen_.size());
+    if (punktSerie_ > std::numeric_limits<std::uint32_t>::max() / 2) {
+        for (TypVorrat& t : vorrat_)
+            t.eintraege.clear(), t.festTot.clear();
         punktSerie_ = 0;
-        vorratBreite_ = breite;
     }
     plaetze_ = 0;
     gewicht_ = 0;
@@ -165,8 +157,6 @@ void Laderaum::fuegePunktEin(const Kandidatenpunkt& p, std::uint8_t lage) {
     std::uint32_t platz;
     if (freiePlaetze_.empty()) {
         platz = plaetze_++;
-        if (vorrat_.size() < std::size_t{plaetze_} * vorratBreite_)
-            vorrat_.resize(std::size_t{plaetze_} * vorratBreite_);
         if (platzSerie_.size() < plaetze_)
             platzSerie_.resize(plaetze_);
     } else {
@@ -179,13 +169,16 @@ void Laderaum::fuegePunktEin(const Kandidatenpunkt& p, std::uint8_t lage) {
     punkte_.insert(ende, p);
 }
 
-// The entry of a point for an orientation; a fresh one when the entry belongs to another point or
-// orientation.
-Laderaum::Vorrat& Laderaum::vorratFuer(std::uint32_t platz, std::uint32_t ausr) {
-    Vorrat& v = vorrat_[std::size_t{platz} * vorratBreite_ + (ausr & (vorratBreite_ - 1))];
+// The entry of a point for orientation `ausr` of a type with `anzahl` orientations; a fresh one when the
+// entry belongs to another point.
+Laderaum::Vorrat& Laderaum::vorratFuer(TypVorrat& t, std::size_t anzahl, std::uint32_t platz,
+                                       std::uint32_t ausr) {
+    Vorrat& v = t.eintraege[std::size_t{platz} * anzahl + ausr];
     const std::uint32_t serie = platzSerie_[platz];
-    if (v.punkt != serie || v.ausr != ausr)
-        v = Vorrat{serie, ausr};
+    if (v.punkt != serie) {
+        v = Vorrat{};
+        v.punkt = serie;
+    }
     return v;
 }
 
@@ -376,10 +369,9 @@ bool Laderaum::setze(const Stueck& stueck, std::optional<std::int64_t> ausr) {
         return scheitern();
 
     ausrichtungen_.clear();
-    const std::uint32_t erste = ausrAnfang_[static_cast<std::size_t>(stueck.typ)];
     for (std::size_t i = wahl > 0 ? static_cast<std::size_t>(wahl - 1) : 0;
          i < (wahl > 0 ? static_cast<std::size_t>(wahl) : T.ausr.size()); ++i)
-        ausrichtungen_.push_back({T.ausr[i], erste + static_cast<std::uint32_t>(i)});
+        ausrichtungen_.push_back({T.ausr[i], static_cast<std::uint32_t>(i)});
     // Orientations of equal height share the footprints of a band; their order never changes the result.
     // Sorted stably by height in place: at most six, and std::stable_sort would take a buffer every time.
     for (std::size_t i = 1; i < ausrichtungen_.size(); ++i) {
@@ -406,6 +398,13 @@ bool Laderaum::setze(const Stueck& stueck, std::optional<std::int64_t> ausr) {
         return scheitern();
     const auto position = [&](std::size_t h) { return gemischt ? static_cast<std::size_t>(reihe_[h]) : h; };
     const std::size_t anzahlPunkte = punkte_.size();
+    // No point is added during the search: the type's entries are sized once.
+    TypVorrat& vorrat = vorrat_[static_cast<std::size_t>(stueck.typ)];
+    const auto zeile = static_cast<std::size_t>(anzahl);
+    if (vorrat.eintraege.size() < std::size_t{plaetze_} * zeile)
+        vorrat.eintraege.resize(std::size_t{plaetze_} * zeile);
+    if (vorrat.festTot.size() < plaetze_)
+        vorrat.festTot.resize(plaetze_);
 
     // Rule 2 ranks by height first, so each height level is searched on its own, lowest first: the first
     // level with an admissible candidate holds the best one. The other rules search all points at once.
@@ -446,10 +445,14 @@ bool Laderaum::setze(const Stueck& stueck, std::optional<std::int64_t> ausr) {
                 for (std::size_t h = i; h < j; ++h) {
                     const std::size_t pos = position(h);
                     const Kandidatenpunkt& q = punkte_[pos];
-                    Vorrat& v = vorratFuer(punktPlatz_[pos], nummer);
+                    const std::uint32_t platz = punktPlatz_[pos];
                     const std::uint8_t lage = punktLage_[pos];
                     // Touched from the front and from the side, the point is its own compaction.
                     const bool fest = lage == (vorneAn | seitlichAn);
+                    FestTot& ft = vorrat.festTot[platz];
+                    if (fest && ft.punkt == platzSerie_[platz] && (ft.bits >> nummer & 1))
+                        continue;
+                    Vorrat& v = vorratFuer(vorrat, zeile, platz, nummer);
                     if (fest || !nochGueltig(v, q, m)) {
                         Verdichtung::Weg weg;
                         if (fest) {
@@ -468,12 +471,17 @@ bool Laderaum::setze(const Stueck& stueck, std::optional<std::int64_t> ausr) {
                         v.weg = weg;
                     }
                     v.stand = static_cast<std::int32_t>(boxen);
-                    const auto index = static_cast<std::uint32_t>(&v - vorrat_.data());
+                    const auto index = static_cast<std::uint32_t>(&v - vorrat.eintraege.data());
                     const std::int64_t x = v.weg.zielX(), y = v.weg.zielY();
                     const bool gleich = x == q.x && y == q.y;
                     biete(v, 0, gleich ? 3 : 1, {x, y, pz, m.dx, m.dy, m.dz}, index);
                     if (!gleich)
                         biete(v, 1, 2, {q.x, q.y, pz, m.dx, m.dy, m.dz}, index);
+                    if (fest && v.tot == 3) {
+                        if (ft.punkt != v.punkt)
+                            ft = {v.punkt, 0};
+                        ft.bits = static_cast<std::uint8_t>(ft.bits | 1u << nummer);
+                    }
                 }
             }
             i = j;
@@ -495,7 +503,7 @@ bool Laderaum::setze(const Stueck& stueck, std::optional<std::int64_t> ausr) {
                     return true;
                 }
             }
-            Vorrat& v = vorrat_[k.vorrat];
+            Vorrat& v = vorrat.eintraege[k.vorrat];
             if (r == Pruefung::tot)
                 v.tot |= k.bits;
             if (r == Pruefung::wackelig)

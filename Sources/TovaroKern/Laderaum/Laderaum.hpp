@@ -148,20 +148,32 @@ class Laderaum final {
     // a box added under it can change. Positions and sizes fit 32 bits (see Grundriss).
     struct Vorrat {
         std::uint32_t punkt = 0;           // the serial number of the point it belongs to; 0: unused
-        std::uint32_t ausr = 0;            // the orientation, numbered over all types (see ausrAnfang_)
         Verdichtung::Weg weg;              // the compaction's passes, the last its result
         std::uint8_t tot = 0;              // bit 0: the compacted candidate, bit 1: the point itself
         std::int32_t stand = -1;           // the box count it was checked against; -1: not computed
         std::int32_t wackel[2] = {-1, -1}; // per candidate: box count when it lacked support; -1: not known
     };
-    // An orientation of the piece under search, with its number over all types.
+    // What the search keeps per type: for each place a row of entries, one per orientation of the type, so
+    // that one search reads one dense block instead of a few entries out of a long row per point; and for
+    // each place the orientations (bit i: orientation i) whose point is touched from the front and from the
+    // side and whose two candidates can never be admissible. Nothing about such a point and orientation
+    // changes any more, so the search passes them by without reading their entries.
+    struct FestTot {
+        std::uint32_t punkt = 0; // the serial number of the point the bits belong to
+        std::uint8_t bits = 0;
+    };
+    struct TypVorrat {
+        std::vector<Vorrat> eintraege; // place × orientation of the type
+        std::vector<FestTot> festTot;  // per place
+    };
+    // An orientation of the piece under search, with its position among the type's orientations.
     struct Ausrichtung {
         Masse m;
         std::uint32_t nummer = 0;
     };
     struct Kandidat {
         Schluessel s;
-        std::uint32_t vorrat; // index into vorrat_
+        std::uint32_t vorrat; // index into the entries of the type under search
         std::uint8_t bits;    // the bits of Vorrat::tot this candidate stands for
         bool operator>(const Kandidat& o) const { return o.s < s; }
     };
@@ -175,7 +187,7 @@ class Laderaum final {
     bool traegtLast(double g);
     void neuePunkte(const Quader& q);
     void fuegePunktEin(const Kandidatenpunkt& p, std::uint8_t lage);
-    Vorrat& vorratFuer(std::uint32_t platz, std::uint32_t ausr);
+    Vorrat& vorratFuer(TypVorrat& t, std::size_t anzahl, std::uint32_t platz, std::uint32_t ausr);
     bool nochGueltig(const Vorrat& v, const Kandidatenpunkt& p, const Masse& m) const;
     bool neueAuflage(const Quader& c, std::int32_t seit) const;
     void haengeAn(const Quader& q, const Stueck& s, const TypDaten* T);
@@ -219,7 +231,7 @@ class Laderaum final {
     std::vector<std::uint32_t> marke_;      // per box: the test that last looked at it
     std::uint32_t stempel_ = 0;             // counts the tests
     std::vector<Kandidatenpunkt> punkte_;   // kept sorted by z; the order within one height is free
-    std::vector<std::uint32_t> punktPlatz_; // per point (parallel to punkte_): its place in vorrat_
+    std::vector<std::uint32_t> punktPlatz_; // per point (parallel to punkte_): its place (see vorrat_)
     // Per point (parallel to punkte_): the boxes known to touch it. `vorneAn`: a box ends at its x and spans
     // its y and z (or x is 0 at a clear front wall), so compaction towards the front wall cannot move it,
     // whatever the piece; `seitlichAn` likewise towards the side wall. Boxes stay, so what is known stays
@@ -227,14 +239,12 @@ class Laderaum final {
     std::vector<std::uint8_t> punktLage_;
     static constexpr std::uint8_t vorneAn = 1, seitlichAn = 2;
     bool wandVorneFrei_ = true, wandSeiteFrei_ = true; // no obstacle ends before the front or side wall
-    // Per place a row of vorratBreite_ entries, one for each orientation (numbered modulo the width): every
-    // orientation of a request of up to that many keeps its own entry for as long as its point lives.
-    std::vector<Vorrat> vorrat_;
-    std::uint32_t vorratBreite_ = 1;        // a power of two
-    std::uint32_t plaetze_ = 0;             // places in use, the rows of vorrat_ that count
+    // Per type what the search keeps for each point, by the point's place; a place is handed on when its
+    // point goes, and the serial numbers tell the entries of its earlier points (also of earlier loads).
+    std::vector<TypVorrat> vorrat_;
+    std::uint32_t plaetze_ = 0;             // places in use
     std::vector<std::uint32_t> platzSerie_; // per place: the serial number of its point
     std::uint32_t punktSerie_ = 0;          // the last serial number given
-    std::vector<std::uint32_t> ausrAnfang_; // per type: the number of its first orientation
     std::vector<std::uint32_t> freiePlaetze_;
     double gewicht_ = 0;
     Volumensumme belegt_ = 0; // volume of the placed pieces, which lie inside the space and never overlap

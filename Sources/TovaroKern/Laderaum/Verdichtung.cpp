@@ -1,7 +1,6 @@
 #include "TovaroKern/Laderaum/Verdichtung.hpp"
 
 #include <algorithm>
-#include <cstring>
 #include <limits>
 
 namespace TovaroKern::Verdichtung {
@@ -12,9 +11,9 @@ void Band::leere(std::int64_t bandZ, std::int64_t bandDz) {
     z = bandZ, dz = bandDz;
 }
 
-// Pads to a multiple of four with footprints that no query counts (every edge at the largest value).
+// Pads to a multiple of eight with footprints that no query counts (every edge at the largest value).
 void Band::fuelleAuf() {
-    while (x1.size() % 4 != 0) {
+    while (x1.size() % 8 != 0) {
         const std::int32_t weit = std::numeric_limits<std::int32_t>::max();
         x0.push_back(weit), x1.push_back(weit), y0.push_back(weit), y1.push_back(weit);
     }
@@ -24,70 +23,53 @@ namespace {
 
 constexpr std::int32_t keiner = std::numeric_limits<std::int32_t>::min();
 
-// Four footprint edges at once, the width every x86-64 and ARM64 processor has (the compiler's vector
-// extension; plain integer operations, so bit-exact).
-constexpr std::size_t breite = 4;
-using Vier = std::int32_t __attribute__((vector_size(16)));
+// Eight footprint edges at once (the compiler's vector extension; plain integer operations, so bit-exact).
+// Processors with 256-bit vectors take them in one step; the others in two of the 128 bits every x86-64 and
+// ARM64 processor has. No function takes or returns such a vector: the compaction below is compiled for two
+// processor kinds, and their calls would disagree on how to pass one.
+constexpr std::size_t breite = 8;
+using Acht = std::int32_t __attribute__((vector_size(32)));
+using AchtGelesen = std::int32_t __attribute__((vector_size(32), aligned(4), may_alias));
 
-inline Vier alle(std::int32_t w) {
-    Vier v;
-    for (std::size_t i = 0; i < breite; ++i)
-        v[i] = w;
-    return v;
-}
-
-inline Vier lade(const std::int32_t* p) {
-    Vier v;
-    std::memcpy(&v, p, sizeof v);
-    return v;
-}
-
-// The largest `ende` over the footprints whose three edges pass `trifft` (masks of -1 or 0), else 0.
-template <class Trifft> std::int32_t groesstes(const std::int32_t* ende, std::size_t n, Trifft trifft) {
-    const Vier nichts = alle(keiner);
-    Vier best = nichts;
+// The largest a[i] over the footprints with a[i] <= p, b[i] < q and r < c[i], else 0. Inlined into each
+// compiled form of the compaction.
+[[gnu::always_inline]] inline std::int32_t groesstes(const std::int32_t* a, const std::int32_t* b,
+                                                     const std::int32_t* c, std::size_t n, std::int32_t p,
+                                                     std::int32_t q, std::int32_t r) {
+    const Acht nichts = Acht{} + keiner, P = Acht{} + p, Q = Acht{} + q, R = Acht{} + r;
+    Acht best = nichts;
     for (std::size_t i = 0; i < n; i += breite) {
-        const Vier e = lade(ende + i);
-        const Vier m = trifft(i);
-        const Vier wert = (m & e) | (~m & nichts);
-        const Vier groesser = wert > best;
+        const Acht e = *reinterpret_cast<const AchtGelesen*>(a + i);
+        const Acht m = (e <= P) & (*reinterpret_cast<const AchtGelesen*>(b + i) < Q) &
+                       (R < *reinterpret_cast<const AchtGelesen*>(c + i));
+        const Acht wert = (m & e) | (~m & nichts);
+        const Acht groesser = wert > best;
         best = (groesser & wert) | (~groesser & best);
     }
-    std::int32_t r = keiner;
+    std::int32_t erg = keiner;
     for (std::size_t i = 0; i < breite; ++i)
-        r = std::max(r, best[i]);
-    return r == keiner ? 0 : r;
+        erg = std::max(erg, best[i]);
+    return erg == keiner ? 0 : erg;
 }
 
-} // namespace
-
-Weg verdichteWeg(const Band& band, std::int64_t x0, std::int64_t y0, std::int64_t dx0, std::int64_t dy0,
-                 bool vorneFest, bool seitlichFest) {
+// The passes of the compaction; inlined into each compiled form of it below.
+[[gnu::always_inline]] inline Weg wegVon(const Band& band, std::int64_t x0, std::int64_t y0, std::int64_t dx0,
+                                         std::int64_t dy0, bool vorneFest, bool seitlichFest) {
     // Positions and sizes fit 32 bits (see Grundriss).
     auto x = static_cast<std::int32_t>(x0), y = static_cast<std::int32_t>(y0);
     const auto dx = static_cast<std::int32_t>(dx0), dy = static_cast<std::int32_t>(dy0);
-    const std::size_t n = band.x1.size(); // a multiple of 4 (see Band::fuelleAuf)
+    const std::size_t n = band.x1.size(); // a multiple of 8 (see Band::fuelleAuf)
     const std::int32_t *fx0 = band.x0.data(), *fx1 = band.x1.data(), *fy0 = band.y0.data(),
                        *fy1 = band.y1.data();
-    const auto nachVorne = [&] {
-        const Vier X = alle(x), Y = alle(y), YB = alle(y + dy);
-        return groesstes(fx1, n, [&](std::size_t i) {
-            return (lade(fx1 + i) <= X) & (lade(fy0 + i) < YB) & (Y < lade(fy1 + i));
-        });
-    };
-    const auto zurSeite = [&](std::int32_t nx) {
-        const Vier Y = alle(y), NX = alle(nx), NXB = alle(nx + dx);
-        return groesstes(fy1, n, [&](std::size_t i) {
-            return (lade(fy1 + i) <= Y) & (lade(fx0 + i) < NXB) & (NX < lade(fx1 + i));
-        });
-    };
     Weg weg;
     for (int pass = 0; pass < 3; ++pass) {
-        const std::int32_t nx = pass == 0 && vorneFest ? x : nachVorne();
+        // Towards the front wall: the footprints ending at or before x that overlap [y, y+dy).
+        const std::int32_t nx = pass == 0 && vorneFest ? x : groesstes(fx1, fy0, fy1, n, x, y + dy, y);
         // From the second pass on, y is where the last slide to the side stopped from this same x: the
-        // footprint it stopped at (or the wall) stops it again.
+        // footprint it stopped at (or the wall) stops it again. Else to the side wall: the footprints
+        // ending at or before y that overlap [nx, nx+dx).
         const bool bleibt = nx == x && (pass > 0 || seitlichFest);
-        const std::int32_t ny = bleibt ? y : zurSeite(nx);
+        const std::int32_t ny = bleibt ? y : groesstes(fy1, fx0, fx1, n, y, nx + dx, nx);
         weg.x[pass] = nx, weg.y[pass] = ny;
         weg.paesse = static_cast<std::uint8_t>(pass + 1);
         if (nx == x && ny == y)
@@ -96,6 +78,29 @@ Weg verdichteWeg(const Band& band, std::int64_t x0, std::int64_t y0, std::int64_
         y = ny;
     }
     return weg;
+}
+
+// The compaction is the placement search's largest single cost: on x86-64 it is compiled a second time for
+// processors with AVX2 and chosen per call (a test of a bit the compiler's runtime sets at start-up; a
+// function chosen once by the loader would run before a sanitizer's runtime is ready).
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define TOVARO_VERDICHTUNG_AVX2 1
+__attribute__((target("avx2"))) Weg wegMitAvx2(const Band& band, std::int64_t x, std::int64_t y,
+                                               std::int64_t dx, std::int64_t dy, bool vorneFest,
+                                               bool seitlichFest) {
+    return wegVon(band, x, y, dx, dy, vorneFest, seitlichFest);
+}
+#endif
+
+} // namespace
+
+Weg verdichteWeg(const Band& band, std::int64_t x, std::int64_t y, std::int64_t dx, std::int64_t dy,
+                 bool vorneFest, bool seitlichFest) {
+#ifdef TOVARO_VERDICHTUNG_AVX2
+    if (__builtin_cpu_supports("avx2"))
+        return wegMitAvx2(band, x, y, dx, dy, vorneFest, seitlichFest);
+#endif
+    return wegVon(band, x, y, dx, dy, vorneFest, seitlichFest);
 }
 
 std::pair<std::int64_t, std::int64_t> verdichte(const Band& band, std::int64_t x, std::int64_t y,

@@ -18,7 +18,7 @@ struct Grundriss {
 };
 
 // The footprints of the boxes that meet one height band [z, z+dz), one array per edge so that the
-// compaction's scans vectorise, padded to a multiple of four footprints.
+// compaction's scans vectorise, padded to a multiple of eight footprints.
 struct Band {
     std::vector<std::int32_t> x0, x1, y0, y1;
     std::int64_t z = 0, dz = 0;
@@ -37,7 +37,7 @@ struct Band {
         y1.push_back(static_cast<std::int32_t>(b.y + b.dy));
         ++anzahl;
     }
-    // Pads to a multiple of four; verdichte needs it.
+    // Pads to a multiple of eight; verdichte needs it.
     void fuelleAuf();
 };
 
