@@ -12,7 +12,8 @@ TOVARO_PAKETE=(
     libgtest-dev libbenchmark-dev
     # Qt 6 development
     qt6-base-dev qt6-declarative-dev qt6-quick3d-dev qt6-shadertools-dev qt6-charts-dev libqt6opengl6-dev
-    qt6-tools-dev qt6-l10n-tools
+    # the translation tables: lupdate and lrelease, and the CMake targets of the linguist tools
+    qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
     # QML modules the application imports at run time
     qml6-module-qtqml qml6-module-qtquick qml6-module-qtqml-workerscript qml6-module-qtquick-window qml6-module-qtquick-controls
     qml6-module-qtquick-templates qml6-module-qtquick-layouts qml6-module-qtquick-dialogs qml6-module-quick3d

@@ -191,21 +191,3 @@ TEST(Testumgebung, lesenAusProzessUndDatei) {
     EXPECT_EQ(t.ordner, QDir::current().absoluteFilePath("klick"));
     EXPECT_EQ(t.pdf, QDir::current().absoluteFilePath("plan.pdf"));
 }
-
-TEST(Testumgebung, spracheSetztDieStandardLocale) {
-    std::optional<QCoreApplication> eigene;
-    int argc = 1;
-    char name[] = "app_tests";
-    char* argv[] = {name, nullptr};
-    if (!QCoreApplication::instance())
-        eigene.emplace(argc, argv);
-    const QLocale vorher;
-
-    EXPECT_FALSE(spracheAnwenden(*QCoreApplication::instance(), QString()));
-    EXPECT_EQ(QLocale(), vorher);
-    // No translation table for French ships, yet numbers and dates follow the
-    // language for the run.
-    EXPECT_FALSE(spracheAnwenden(*QCoreApplication::instance(), "fr", "/nirgends"));
-    EXPECT_EQ(QLocale().language(), QLocale::French);
-    QLocale::setDefault(vorher);
-}

@@ -2,17 +2,14 @@
 
 #include "TovaroApp/Arbeitsstand/Format.hpp"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QLibraryInfo>
 #include <QLocale>
 #include <QProcessEnvironment>
-#include <QTranslator>
 
 #include <cmath>
 
@@ -125,28 +122,6 @@ Testumgebung Testumgebung::lesen() {
         if (*p)
             *p = QFileInfo(**p).absoluteFilePath();
     return t;
-}
-
-bool spracheAnwenden(QCoreApplication& anwendung, const QString& sprache, const QString& ordner) {
-    if (sprache.isEmpty())
-        return false;
-    const QLocale locale(sprache);
-    QLocale::setDefault(locale);
-    // Qt's own texts (standard buttons and dialogs) follow the language too,
-    // where Qt ships them.
-    auto* qt = new QTranslator(&anwendung);
-    if (qt->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
-                 QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(qt);
-    else
-        delete qt;
-    auto* eigene = new QTranslator(&anwendung);
-    if (eigene->load(locale, QStringLiteral("tovaro"), QStringLiteral("_"), ordner)) {
-        QCoreApplication::installTranslator(eigene);
-        return true;
-    }
-    delete eigene;
-    return false;
 }
 
 } // namespace TovaroApp

@@ -12,8 +12,6 @@
 
 #include <optional>
 
-class QCoreApplication;
-
 namespace TovaroApp {
 
 // A search time budget in seconds is usable when it is finite, not negative,
@@ -56,13 +54,5 @@ struct Testumgebung {
 
 // The start-file key of the time-budget option.
 inline constexpr QStringView startdateiZeitbudget = u"zeitbudget";
-
-// The language override for the run: makes `sprache` the default locale and
-// installs the translation "tovaro_<language>" from `ordner` (the application's
-// translation resources) when there is one. An empty code leaves the system's
-// language. Returns whether a translation was installed. Call once, before the
-// window exists.
-bool spracheAnwenden(QCoreApplication& anwendung, const QString& sprache,
-                     const QString& ordner = QStringLiteral(":/i18n"));
 
 } // namespace TovaroApp

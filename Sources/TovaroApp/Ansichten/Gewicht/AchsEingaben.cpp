@@ -82,10 +82,6 @@ Achsen::Grenze& grenzeIn(Achsen& a, Grenze g) {
     return a.grenzeGesamt;
 }
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("AchsEditor", text);
-}
-
 } // namespace
 
 Art art(const Fahrzeug& f) {
@@ -205,16 +201,17 @@ std::optional<Fahrzeug> achsabstand(const Fahrzeug& f, QStringView text, const R
 QString gesetzlichText(const Achsen& a) {
     QStringList teile;
     if (const auto& g = a.grenzeGesamt.gesetzlich)
-        teile << tr("gesamt %1 t").arg(abgeschnitten(*g / 1000));
+        teile << QCoreApplication::translate("AchsEditor", "gesamt %1 t").arg(abgeschnitten(*g / 1000));
     if (const auto& g = a.grenzeVorne.gesetzlich)
-        teile << tr("vorne %1").arg(Format::kg(*g));
+        teile << QCoreApplication::translate("AchsEditor", "vorne %1").arg(Format::kg(*g));
     if (const auto& g = a.grenzeHinten.gesetzlich)
-        teile << tr("Antrieb %1").arg(Format::kg(*g));
+        teile << QCoreApplication::translate("AchsEditor", "Antrieb %1").arg(Format::kg(*g));
     if (const auto& anteil = a.mindestAnteilLenkachse)
-        teile << tr("Lenkachse ≥ %1 %").arg(abgeschnitten(*anteil * 100));
+        teile << QCoreApplication::translate("AchsEditor", "Lenkachse ≥ %1 %")
+                     .arg(abgeschnitten(*anteil * 100));
     if (teile.isEmpty())
-        return tr("Gesetzlich: keine geprüften Werte");
-    return tr("Gesetzlich (CH): ") + teile.join(QStringLiteral(", "));
+        return QCoreApplication::translate("AchsEditor", "Gesetzlich: keine geprüften Werte");
+    return QCoreApplication::translate("AchsEditor", "Gesetzlich (CH): ") + teile.join(QStringLiteral(", "));
 }
 
 } // namespace TovaroApp::AchsEingaben

@@ -45,6 +45,8 @@ Item {
             Accessible.description: qsTr("Farbe nach")
             textRole: "text"
             valueRole: "wert"
+            // As wide as its longest choice in the language of the run.
+            implicitContentWidthPolicy: ComboBox.WidestText
             model: [
                 { text: qsTr("Farbe: Pakettyp"), wert: "typ" },
                 { text: qsTr("Farbe: Abladestelle"), wert: "abladestelle" }

@@ -5,10 +5,11 @@
 namespace TovaroApp::PalettenBlatt {
 
 QString infoZeile(const TovaroKern::GepacktePalette& palette, Masseinheit einheit) {
+    const QString hoehe = Format::laenge(palette.hoehe, einheit) + u' ' + text(einheit);
     return QString::fromStdString(palette.palette.name) + QStringLiteral(" · ") +
-           QString::number(palette.platzierungen.size()) + QStringLiteral(" Kartons · ") +
-           Format::kg(palette.gewicht) + QStringLiteral(" · ") + Format::laenge(palette.hoehe, einheit) +
-           u' ' + text(einheit) + QStringLiteral(" hoch");
+           QCoreApplication::translate("PalettenBlatt", "%1 Kartons").arg(palette.platzierungen.size()) +
+           QStringLiteral(" · ") + Format::kg(palette.gewicht) + QStringLiteral(" · ") +
+           QCoreApplication::translate("PalettenBlatt", "%1 hoch").arg(hoehe);
 }
 
 std::optional<Lagenzeile> lagenZeile(const TovaroKern::GepacktePalette& palette) {

@@ -67,7 +67,7 @@ GroupBox {
                         Layout.fillWidth: true
                     }
                     Label {
-                        text: zeile.kartons + " Kartons · " + Format.kg(zeile.gewicht) + " · "
+                        text: qsTr("%1 Kartons").arg(zeile.kartons) + " · " + Format.kg(zeile.gewicht) + " · "
                               + Format.laenge(zeile.hoehe, uebersicht.stand.einheit) + " " + uebersicht.stand.einheit
                               + uebersicht.lagenHinweis(zeile.lageAnzahl, zeile.lageSchranke)
                         font: Thema.caption

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QLocale>
+#include <QString>
+#include <QTranslator>
+
+#include <memory>
+
+namespace TovaroApp {
+
+// The language of the user interface for one run. German is the source language: without a language (or for
+// one without a table) the texts stay German. A language makes its locale the default, so numbers and dates
+// follow it, and installs Qt's own table of it (standard buttons and dialogs) where Qt ships one and the
+// application's table "tovaro_<language>.qm" from `ordner`, by default the tables built into the application.
+// The tables stay installed while the object lives; it restores the previous default locale when it goes.
+// Make it before the window exists: texts already shown are not looked up again.
+class Sprachwahl {
+  public:
+    explicit Sprachwahl(const QString& sprache, const QString& ordner = QStringLiteral(":/i18n"));
+    ~Sprachwahl();
+    Sprachwahl(const Sprachwahl&) = delete;
+    Sprachwahl& operator=(const Sprachwahl&) = delete;
+
+    // Whether the application's own table of the language was found and installed.
+    bool uebersetzt() const { return eigene_ != nullptr; }
+
+  private:
+    QLocale vorher_;
+    bool gesetzt_ = false;
+    std::unique_ptr<QTranslator> qt_;
+    std::unique_ptr<QTranslator> eigene_;
+};
+
+} // namespace TovaroApp
