@@ -30,6 +30,10 @@ ApplicationWindow {
         if (farben !== null)
             for (const rolle in farben)
                 palette[rolle] = farben[rolle]
+        const gesperrt = Thema.fensterfarbenGesperrt
+        if (gesperrt !== null)
+            for (const rolle in gesperrt)
+                palette.disabled[rolle] = gesperrt[rolle]
     }
 
     // Views whose buttons do what a menu command does get these as their `befehle` and use its actions.

@@ -25,6 +25,13 @@ QtObject {
         midlight: "#d2d2d2", shadow: "#5a5a5a", highlight: "#2f65ca", highlightedText: "#ffffff",
         placeholderText: "#8c8c8c", toolTipBase: "#ffffdc", toolTipText: "#1e1e1e"
     } : null
+    // Text colours of disabled controls in a forced variant: the roles above apply to every colour group, so
+    // without these a disabled button would read like an enabled one.
+    readonly property var fensterfarbenGesperrt: erscheinung === "dunkel" ? {
+        windowText: "#7d7d7d", text: "#7d7d7d", buttonText: "#7d7d7d"
+    } : erscheinung === "hell" ? {
+        windowText: "#a0a0a0", text: "#a0a0a0", buttonText: "#a0a0a0"
+    } : null
 
     // ---- colours ----
     // Primary text and symbols.
