@@ -469,10 +469,14 @@ TEST_F(LadeplanPdf, derBefehlFolgtDemGespeichertenErgebnis) {
     EXPECT_TRUE(aktiv());
 
     schale.inhaltGezeigt(stand_.get());
-    // The window takes the keyboard first: tests of other processes share the display.
-    fenster->requestActivate();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(fenster, 10000));
-    QTest::keyClick(fenster, Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
+    // A shortcut reaches only the active window, and tests of other processes share the display and may take
+    // the focus at any moment: the window takes the keyboard, and the keys are pressed again while no export
+    // came of them.
+    for (int versuch = 0; versuch < 5 && panel_.exporte == 0; ++versuch) {
+        fenster->requestActivate();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(fenster, 10000));
+        QTest::keyClick(fenster, Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
+    }
     EXPECT_EQ(panel_.exporte, 1);
 
     stand_->neu();
