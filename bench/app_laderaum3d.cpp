@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -89,6 +90,14 @@ double neuAufbau(QQuickWindow& fenster, QQuickItem& ansicht, const TovaroApp::La
 } // namespace
 
 int main(int argc, char* argv[]) {
+    // As the application does; without it a software renderer spends most of a 5,000-box frame faulting in
+    // pages (`--ohne-speicher` shows that case).
+    bool mitSpeicher = true;
+    for (int i = 1; i < argc; ++i)
+        if (std::string_view(argv[i]) == "--ohne-speicher")
+            mitSpeicher = false;
+    if (mitSpeicher)
+        TovaroApp::behalteFreienSpeicher();
     QGuiApplication app(argc, argv);
     TovaroApp::setzeOberflaechenformat();
     QQmlEngine engine;
@@ -103,7 +112,8 @@ int main(int argc, char* argv[]) {
     auto* ansicht = fenster->findChild<QQuickItem*>(QStringLiteral("ansicht"));
     ansicht->setProperty("schwenken", true);
 
-    std::printf("3D view, %dx%d, swinging camera\n", fenster->width(), fenster->height());
+    std::printf("3D view, %dx%d, swinging camera%s\n", fenster->width(), fenster->height(),
+                mitSpeicher ? "" : ", freed memory returned at once");
     std::printf("%8s %14s %18s\n", "boxes", "frame [ms]", "rebuild [ms]");
     for (const int n : {100, 1000, 5000}) {
         ansicht->setProperty("bild", QVariant::fromValue(ladung(n, 0)));

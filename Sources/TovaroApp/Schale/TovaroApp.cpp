@@ -17,6 +17,10 @@
 #include <QSurfaceFormat>
 #include <QtQuick3D/qquick3d.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace TovaroApp {
 
 QUrl hauptfensterAdresse() {
@@ -25,6 +29,12 @@ QUrl hauptfensterAdresse() {
 
 void setzeOberflaechenformat() {
     QSurfaceFormat::setDefaultFormat(QQuick3D::idealSurfaceFormat());
+}
+
+void behalteFreienSpeicher() {
+#if defined(__GLIBC__)
+    mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
+#endif
 }
 
 bool ladeHauptfenster(QQmlApplicationEngine& engine, QObject* stand, Anwendungsdelegat* schale,

@@ -22,6 +22,12 @@ QUrl hauptfensterAdresse();
 // application object exists and before the first window is created.
 void setzeOberflaechenformat();
 
+// Lets the allocator keep up to 64 MiB of freed memory instead of handing it back to the system at once. A
+// software 3D renderer allocates and frees its per-frame scene data (tens of MB for thousands of boxes) on
+// every frame; returning it each time made every frame pay for fresh pages, more than half of a frame's
+// time. Call it once at start-up, before the first window.
+void behalteFreienSpeicher();
+
 // Loads the main window into the engine; false when the QML could not be loaded. The window reads the
 // workspace as its property "stand" and the delegate as "schale"; both may be null (the bare window).
 // `erscheinung` is the test option of the colour scheme.

@@ -9,6 +9,7 @@
 using namespace TovaroApp;
 
 int main(int argc, char* argv[]) {
+    behalteFreienSpeicher();
     // QApplication rather than QGuiApplication: Qt Charts in QML is built on the widgets module.
     QApplication app(argc, argv);
     const QStringList dokumente = uebergebeneDokumente(app.arguments());
