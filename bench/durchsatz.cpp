@@ -4,6 +4,13 @@
 // loop, one against eight. On a shared machine the engine's efficiency means something only beside that
 // ceiling, so the two are measured in alternation and their medians reported.
 //
+// In iteration mode every run makes the same number of moves, but runs differ in what a move costs (each
+// decodes other sequences), so the eight threads end one after another and the last run alone sets the
+// time: the efficiency is split into the share of the time the threads were busy and the efficiency while
+// busy. The application plans in time mode, where every run works until the time is up and no thread waits
+// for another; that is measured too: eight runs on eight threads against the same eight runs each alone on
+// one thread, all for the same time, as moves made.
+//
 // The instances, from the public benchmark sets (data only, their formats described with the sets):
 // - container loading: Bischoff & Ratcliff BR7, instance 1. One container of that size, used once: the search
 //   places as much as fits. A box type may stand on every face when all three of its edges may be vertical,
@@ -17,11 +24,13 @@
 // otherwise.
 //
 // Usage: bench_durchsatz [--daten FOLDER] [--fall br|mpv] [--zuege FACTOR] [--runden N] [--faeden N]
+//                        [--sekunden S]
 //   --daten   the folder of the benchmark sets (default ../shared/bench-data, or $TOVARO_BENCHDATEN)
 //   --fall    only this instance
 //   --zuege   scales the moves per run (1008 for BR7, 710 for MPV; default 1)
 //   --runden  rounds of the alternation (default 1)
 //   --faeden  no comparison: one planning call on this many threads, for a profiler
+//   --sekunden  the time of each time-mode call (default 2; 0 leaves time mode out)
 // A process started with --schleife N runs the compute loop of the ceiling and exits.
 
 #include "TovaroKern/Suchlauf/Parallel.hpp"
@@ -208,6 +217,46 @@ struct Messung {
     Planungsbericht bericht;
 };
 
+// Moves of a time-mode call with as many runs as threads, and whether its plan reached the lower bound (then
+// runs may stop early, and the count says nothing about speed).
+struct Zeitmessung {
+    double zuege = 0;
+    bool amZiel = false;
+};
+
+Zeitmessung zeitmodus(Planungsauftrag a, std::size_t faeden, double sekunden) {
+    a.iterationen.reset();
+    a.zeitbudget = sekunden;
+    a.laeufe = static_cast<std::int64_t>(faeden);
+    const Planungsbericht b = Planer::plane(a, nullptr, {}, {}, faeden);
+    return {static_cast<double>(b.iterationen),
+            b.ergebnis.nichtLadbar.empty() &&
+                static_cast<std::int64_t>(b.ergebnis.ladungen.size()) <= b.schranke.wert()};
+}
+
+// The moves of the eight runs of a time-mode call on eight threads against the moves the same eight runs make
+// each alone on one thread in the same time (run r of a call has the seed of a one-run call whose seed is r
+// higher), so both sides decode the same sequences.
+struct Zeitvergleich {
+    double allein = 0, zusammen = 0;
+    bool amZiel = false;
+};
+
+Zeitvergleich zeitVergleich(const Planungsauftrag& a, double sekunden) {
+    Zeitvergleich v;
+    for (std::int64_t r = 0; r < laeufe; ++r) {
+        Planungsauftrag einzeln = a;
+        einzeln.seed = a.seed + static_cast<std::uint64_t>(r);
+        const Zeitmessung m = zeitmodus(einzeln, 1, sekunden);
+        v.allein += m.zuege;
+        v.amZiel = v.amZiel || m.amZiel;
+    }
+    const Zeitmessung m = zeitmodus(a, static_cast<std::size_t>(laeufe), sekunden);
+    v.zusammen = m.zuege;
+    v.amZiel = v.amZiel || m.amZiel;
+    return v;
+}
+
 Messung plane(const Planungsauftrag& a, std::size_t faeden) {
     const double p = prozessorSekunden();
     const auto t = Uhr::now();
@@ -231,6 +280,7 @@ int main(int argc, char** argv) {
     std::string nurFall;
     double faktor = 1;
     int runden = 1;
+    double zeit = 2;
     std::optional<std::size_t> nurFaeden;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string opt = argv[i], wert = argv[i + 1];
@@ -246,6 +296,8 @@ int main(int argc, char** argv) {
             faktor = std::atof(wert.c_str());
         else if (opt == "--runden")
             runden = std::max(1, std::atoi(wert.c_str()));
+        else if (opt == "--sekunden")
+            zeit = std::max(0.0, std::atof(wert.c_str()));
         else if (opt == "--faeden")
             nurFaeden = static_cast<std::size_t>(std::atoll(wert.c_str()));
         else {
@@ -297,7 +349,8 @@ int main(int argc, char** argv) {
         const std::int64_t schleifenN = static_cast<std::int64_t>(
             20'000'000 * std::max(0.5, 1.0 / std::max(sekundenSeit(probeStart), 1e-3)));
 
-        std::vector<double> einer, acht, decke1, decke8, kerne1, kerne8;
+        std::vector<double> einer, acht, decke1, decke8, kerne1, kerne8, zeit1, zeit8;
+        bool zeitAmZiel = false;
         std::optional<Planungsbericht> erster;
         for (int r = 0; r < runden; ++r) {
             decke1.push_back(schleifenProzesse(programm, 1, schleifenN));
@@ -306,6 +359,11 @@ int main(int argc, char** argv) {
             const Messung m8 = plane(a, static_cast<std::size_t>(laeufe));
             einer.push_back(m1.sekunden), kerne1.push_back(m1.prozessor / m1.sekunden);
             acht.push_back(m8.sekunden), kerne8.push_back(m8.prozessor / m8.sekunden);
+            if (zeit > 0) {
+                const Zeitvergleich z = zeitVergleich(a, zeit);
+                zeit1.push_back(z.allein), zeit8.push_back(z.zusammen);
+                zeitAmZiel = zeitAmZiel || z.amZiel;
+            }
             if (!erster)
                 erster = m1.bericht;
             const bool hier = m1.bericht == *erster && m8.bericht == *erster;
@@ -321,10 +379,24 @@ int main(int argc, char** argv) {
         std::printf("   %lld threads: %.2f s, %.1f moves/s per thread, %.1f in all (%.2f processors busy)\n",
                     static_cast<long long>(laeufe), t8, je8, je8 * static_cast<double>(laeufe),
                     median(kerne8));
+        // Busy share × efficiency while busy = efficiency.
+        const double belegt = median(kerne8) / static_cast<double>(laeufe);
         std::printf(
             "   parallel efficiency %.3f; machine ceiling (compute loop, %lld processes against 1) %.3f; "
             "engine / ceiling %.3f\n",
             effizienz, static_cast<long long>(laeufe), decke, effizienz / decke);
+        std::printf("   of which: threads busy %.3f of the time (the runs end one after another), efficiency "
+                    "while busy %.3f, / ceiling %.3f\n",
+                    belegt, effizienz / belegt, effizienz / belegt / decke);
+        if (zeit > 0) {
+            const double z1 = median(zeit1), z8 = median(zeit8);
+            std::printf(
+                "   time mode, %.1f s a call: the %lld runs each alone on 1 thread %.0f moves, together "
+                "on %lld threads %.0f; efficiency %.3f, engine / ceiling %.3f%s\n",
+                zeit, static_cast<long long>(laeufe), z1, static_cast<long long>(laeufe), z8, z8 / z1,
+                z8 / z1 / decke,
+                zeitAmZiel ? " (a plan reached the lower bound: runs may have stopped early)" : "");
+        }
         std::printf("   plan: %zu loads, %zu unplaced; same plan on 1 and %lld threads: %s (medians of %d "
                     "round(s))\n",
                     erster->ergebnis.ladungen.size(), erster->ergebnis.nichtLadbar.size(),
