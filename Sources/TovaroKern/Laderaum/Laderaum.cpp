@@ -73,6 +73,7 @@ void Laderaum::beginne(const Fahrzeug& fahrzeug, const Regeln& regeln, std::int6
 
     boxen_.clear(), boxTypen_.clear(), boxGewichte_.clear(), tragfaehig_.clear(), maxlast_.clear();
     stelle_.clear(), stueck_.clear(), getragen_.clear(), marke_.clear();
+    grundrisse_.leere();
     stuetzAnfang_.assign(1, 0);
     stuetzFlach_.clear();
     rasterSteht_ = false;
@@ -124,6 +125,7 @@ void Laderaum::haengeAn(const Quader& q, const Stueck& s, const TypDaten* T) {
         raster_.fuegeEin(q, static_cast<std::uint32_t>(boxen_.size()));
     marke_.push_back(0);
     boxen_.push_back(q);
+    grundrisse_.nimm(q);
     boxTypen_.push_back(T ? s.typ : -1);
     stueck_.push_back(s);
     boxGewichte_.push_back(T ? T->g : 0.0);
@@ -293,10 +295,7 @@ void Laderaum::neuePunkte(const Quader& q) {
 // the next (measured: hardly one in two even with hundreds kept), so only the last one is kept.
 const Verdichtung::Band& Laderaum::band(std::int64_t z, std::int64_t dz) {
     if (bandStand_ != boxen_.size() || band_.z != z || band_.dz != dz) {
-        band_.leere(z, dz);
-        for (const Quader& b : boxen_)
-            band_.nimm(b);
-        band_.fuelleAuf();
+        band_.schneide(grundrisse_, z, dz);
         bandStand_ = boxen_.size();
     }
     return band_;

@@ -214,6 +214,7 @@ class Laderaum final {
     std::int64_t anzahlHindernisse_ = 0;
 
     std::vector<Quader> boxen_;
+    Verdichtung::Boxen grundrisse_; // the boxes again, as the bands are cut from them
     std::vector<std::int64_t> boxTypen_;
     std::vector<double> boxGewichte_;
     std::vector<bool> tragfaehig_;

@@ -7,7 +7,7 @@ namespace TovaroKern::Verdichtung {
 
 void Band::leere(std::int64_t bandZ, std::int64_t bandDz) {
     x0.clear(), x1.clear(), y0.clear(), y1.clear();
-    anzahl = 0;
+    anzahl = 0, laenge = 0;
     z = bandZ, dz = bandDz;
 }
 
@@ -17,6 +17,28 @@ void Band::fuelleAuf() {
         const std::int32_t weit = std::numeric_limits<std::int32_t>::max();
         x0.push_back(weit), x1.push_back(weit), y0.push_back(weit), y1.push_back(weit);
     }
+    laenge = x1.size();
+}
+
+void Band::schneide(const Boxen& boxen, std::int64_t bandZ, std::int64_t bandDz) {
+    z = bandZ, dz = bandDz;
+    const std::size_t n = boxen.z0.size();
+    // Room for every box and the padding; the arrays only grow, so a band cut after a longer one costs no
+    // writes beyond its own.
+    if (x0.size() < n + 8)
+        x0.resize(n + 8), x1.resize(n + 8), y0.resize(n + 8), y1.resize(n + 8);
+    const std::int64_t oben = z + dz;
+    std::size_t k = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        // Every box is written at the next free slot; only one that meets the band keeps it.
+        x0[k] = boxen.x0[i], x1[k] = boxen.x1[i], y0[k] = boxen.y0[i], y1[k] = boxen.y1[i];
+        k += static_cast<std::size_t>((boxen.z0[i] < oben) & (boxen.z1[i] > z));
+    }
+    anzahl = k;
+    const std::int32_t weit = std::numeric_limits<std::int32_t>::max();
+    for (; k % 8 != 0; ++k)
+        x0[k] = weit, x1[k] = weit, y0[k] = weit, y1[k] = weit;
+    laenge = k;
 }
 
 namespace {
@@ -58,7 +80,7 @@ using AchtGelesen = std::int32_t __attribute__((vector_size(32), aligned(4), may
     // Positions and sizes fit 32 bits (see Grundriss).
     auto x = static_cast<std::int32_t>(x0), y = static_cast<std::int32_t>(y0);
     const auto dx = static_cast<std::int32_t>(dx0), dy = static_cast<std::int32_t>(dy0);
-    const std::size_t n = band.x1.size(); // a multiple of 8 (see Band::fuelleAuf)
+    const std::size_t n = band.laenge; // a multiple of 8
     const std::int32_t *fx0 = band.x0.data(), *fx1 = band.x1.data(), *fy0 = band.y0.data(),
                        *fy1 = band.y1.data();
     Weg weg;

@@ -17,15 +17,33 @@ struct Grundriss {
     std::int32_t x0 = 0, x1 = 0, y0 = 0, y1 = 0;
 };
 
+// The footprints and height ranges of every box of a load space, one array per edge, in box order: the
+// bands are cut from them with a few plain array reads per box.
+struct Boxen {
+    std::vector<std::int32_t> x0, x1, y0, y1;
+    std::vector<std::int64_t> z0, z1;
+    void leere() { x0.clear(), x1.clear(), y0.clear(), y1.clear(), z0.clear(), z1.clear(); }
+    void nimm(const Quader& b) {
+        x0.push_back(static_cast<std::int32_t>(b.x));
+        x1.push_back(static_cast<std::int32_t>(b.x + b.dx));
+        y0.push_back(static_cast<std::int32_t>(b.y));
+        y1.push_back(static_cast<std::int32_t>(b.y + b.dy));
+        z0.push_back(b.z);
+        z1.push_back(b.z + b.dz);
+    }
+};
+
 // The footprints of the boxes that meet one height band [z, z+dz), one array per edge so that the
-// compaction's scans vectorise, padded to a multiple of eight footprints.
+// compaction's scans vectorise, padded to a multiple of eight footprints. The arrays may be longer than
+// `laenge`; the compaction reads only that many.
 struct Band {
     std::vector<std::int32_t> x0, x1, y0, y1;
     std::int64_t z = 0, dz = 0;
     std::size_t anzahl = 0; // footprints without the padding
+    std::size_t laenge = 0; // footprints with the padding, a multiple of eight
     // Starts the band [z, z+dz) afresh, without footprints.
     void leere(std::int64_t z, std::int64_t dz);
-    // Adds box b when it meets the band. Inline: it runs for every box of every band the search collects.
+    // Adds box b when it meets the band.
     void nimm(const Quader& b) {
         if (!(b.z < z + dz && b.z + b.dz > z))
             return;
@@ -39,6 +57,9 @@ struct Band {
     }
     // Pads to a multiple of eight; verdichte needs it.
     void fuelleAuf();
+    // The band [z, z+dz) of the given boxes, padded, in their order: what leere, nimm for each box and
+    // fuelleAuf give, without a branch per box.
+    void schneide(const Boxen& boxen, std::int64_t z, std::int64_t dz);
 };
 
 // The passes of one compaction: the position after each, the last one its result. Each pass slides towards
