@@ -21,6 +21,10 @@ namespace {
 constexpr double nutzlastToleranz = 1e-9;
 constexpr double lastToleranz = 1e-6;
 
+// From this many boxes on, a candidate is tested for overlap against the height band when its compaction is
+// computed (measured: below it the full test costs no more).
+constexpr std::int64_t vorpruefenAb = 16;
+
 } // namespace
 
 using namespace Quaderlage;
@@ -454,20 +458,35 @@ bool Laderaum::setze(const Stueck& stueck, std::optional<std::int64_t> ausr) {
                     Vorrat& v = vorratFuer(vorrat, zeile, platz, nummer);
                     if (fest || !nochGueltig(v, q, m)) {
                         Verdichtung::Weg weg;
+                        const Verdichtung::Band* bd = nullptr;
                         if (fest) {
                             weg.x[0] = static_cast<std::int32_t>(q.x),
                             weg.y[0] = static_cast<std::int32_t>(q.y);
                             weg.paesse = 1;
                         } else {
-                            weg = Verdichtung::verdichteWeg(band(pz, m.dz), q.x, q.y, m.dx, m.dy,
-                                                            lage & vorneAn, lage & seitlichAn);
+                            bd = &band(pz, m.dz);
+                            weg = Verdichtung::verdichteWeg(*bd, q.x, q.y, m.dx, m.dy, lage & vorneAn,
+                                                            lage & seitlichAn);
                         }
                         // A new compacted candidate.
-                        if (v.stand < 0 || weg.zielX() != v.weg.zielX() || weg.zielY() != v.weg.zielY()) {
+                        const bool neu =
+                            v.stand < 0 || weg.zielX() != v.weg.zielX() || weg.zielY() != v.weg.zielY();
+                        if (neu) {
                             v.tot &= 2;
                             v.wackel[0] = -1;
                         }
                         v.weg = weg;
+                        // With the band at hand, a candidate that overlaps a box is known dead at once,
+                        // before it costs a place in the ranking and a full test; with few boxes that test is
+                        // as cheap. The compacted candidate at the point itself is the point's own box.
+                        if (bd && boxen > vorpruefenAb) {
+                            const bool gleich = weg.zielX() == q.x && weg.zielY() == q.y;
+                            if (!(v.tot & 2) && Verdichtung::trifft(*bd, q.x, q.y, m.dx, m.dy))
+                                v.tot |= gleich ? 3 : 2;
+                            if (neu && !gleich && !(v.tot & 1) &&
+                                Verdichtung::trifft(*bd, weg.zielX(), weg.zielY(), m.dx, m.dy))
+                                v.tot |= 1;
+                        }
                     }
                     v.stand = static_cast<std::int32_t>(boxen);
                     const auto index = static_cast<std::uint32_t>(&v - vorrat.eintraege.data());

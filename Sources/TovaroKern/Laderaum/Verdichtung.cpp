@@ -102,6 +102,22 @@ using AchtGelesen = std::int32_t __attribute__((vector_size(32), aligned(4), may
     return weg;
 }
 
+// Whether a footprint [x, x1) × [y, y1) overlaps one of the band's; inlined like wegVon.
+[[gnu::always_inline]] inline bool trifftVon(const Band& band, std::int32_t x, std::int32_t y,
+                                             std::int32_t x1, std::int32_t y1) {
+    const Acht X = Acht{} + x, Y = Acht{} + y, X1 = Acht{} + x1, Y1 = Acht{} + y1;
+    Acht treffer = Acht{};
+    for (std::size_t i = 0; i < band.laenge; i += breite)
+        treffer |= (*reinterpret_cast<const AchtGelesen*>(band.x0.data() + i) < X1) &
+                   (X < *reinterpret_cast<const AchtGelesen*>(band.x1.data() + i)) &
+                   (*reinterpret_cast<const AchtGelesen*>(band.y0.data() + i) < Y1) &
+                   (Y < *reinterpret_cast<const AchtGelesen*>(band.y1.data() + i));
+    bool ja = false;
+    for (std::size_t i = 0; i < breite; ++i)
+        ja = ja || treffer[i] != 0;
+    return ja;
+}
+
 // The compaction is the placement search's largest single cost: on x86-64 it is compiled a second time for
 // processors with AVX2 and chosen per call (a test of a bit the compiler's runtime sets at start-up; a
 // function chosen once by the loader would run before a sanitizer's runtime is ready).
@@ -111,6 +127,10 @@ __attribute__((target("avx2"))) Weg wegMitAvx2(const Band& band, std::int64_t x,
                                                std::int64_t dx, std::int64_t dy, bool vorneFest,
                                                bool seitlichFest) {
     return wegVon(band, x, y, dx, dy, vorneFest, seitlichFest);
+}
+__attribute__((target("avx2"))) bool trifftMitAvx2(const Band& band, std::int32_t x, std::int32_t y,
+                                                   std::int32_t x1, std::int32_t y1) {
+    return trifftVon(band, x, y, x1, y1);
 }
 #endif
 
@@ -130,6 +150,17 @@ std::pair<std::int64_t, std::int64_t> verdichte(const Band& band, std::int64_t x
                                                 bool seitlichFest) {
     const Weg weg = verdichteWeg(band, x, y, dx, dy, vorneFest, seitlichFest);
     return {weg.zielX(), weg.zielY()};
+}
+
+bool trifft(const Band& band, std::int64_t x, std::int64_t y, std::int64_t dx, std::int64_t dy) {
+    // Positions and sizes fit 32 bits (see Grundriss).
+    const auto x0 = static_cast<std::int32_t>(x), y0 = static_cast<std::int32_t>(y),
+               x1 = static_cast<std::int32_t>(x + dx), y1 = static_cast<std::int32_t>(y + dy);
+#ifdef TOVARO_VERDICHTUNG_AVX2
+    if (__builtin_cpu_supports("avx2"))
+        return trifftMitAvx2(band, x0, y0, x1, y1);
+#endif
+    return trifftVon(band, x0, y0, x1, y1);
 }
 
 bool aendert(const Weg& weg, std::int64_t x, std::int64_t y, std::int64_t dx, std::int64_t dy,

@@ -83,6 +83,10 @@ std::pair<std::int64_t, std::int64_t> verdichte(const Band& band, std::int64_t x
                                                 std::int64_t dx, std::int64_t dy, bool vorneFest = false,
                                                 bool seitlichFest = false);
 
+// Whether the footprint dx × dy at (x, y) overlaps one of the band's footprints: a box standing there in the
+// band's height range would overlap a box.
+bool trifft(const Band& band, std::int64_t x, std::int64_t y, std::int64_t dx, std::int64_t dy);
+
 // Whether box b, added to the band, changes the compaction from (x, y) that took `weg`. A slide moves to the
 // largest end among the footprints it meets, so a new footprint changes a pass only when it is met and ends
 // beyond where the pass stopped; when it changes none, every pass and the result stay. Boxes that end before
