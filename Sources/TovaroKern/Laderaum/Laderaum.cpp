@@ -103,7 +103,10 @@ void Laderaum::beginne(const Fahrzeug& fahrzeug, const Regeln& regeln, std::int6
                                   [](const Quader& h) { return h.x + h.dx < 0; });
     wandSeiteFrei_ = std::none_of(fahrzeug.hindernisse.begin(), fahrzeug.hindernisse.end(),
                                   [](const Quader& h) { return h.y + h.dy < 0; });
-    fuegePunktEin({0, 0, 0}, (wandVorneFrei_ ? vorneAn : 0) | (wandSeiteFrei_ ? seitlichAn : 0));
+    NeuerPunkt ursprung{
+        {0, 0, 0},
+        static_cast<std::uint8_t>((wandVorneFrei_ ? vorneAn : 0) | (wandSeiteFrei_ ? seitlichAn : 0))};
+    fuegePunkteEin({&ursprung, 1});
     for (const Quader& q : fahrzeug.hindernisse) {
         haengeAn(q, {-1, -1}, nullptr);
         stuetzAnfang_.push_back(stuetzFlach_.size());
@@ -151,28 +154,61 @@ std::vector<Platzierung> Laderaum::platzierungen() const {
 
 // ---- candidate points ----
 
-void Laderaum::fuegePunktEin(const Kandidatenpunkt& p, std::uint8_t lage) {
-    const auto anfang = std::lower_bound(punkte_.begin(), punkte_.end(), p.z,
-                                         [](const Kandidatenpunkt& a, std::int64_t z) { return a.z < z; });
-    auto ende = anfang;
-    for (; ende != punkte_.end() && ende->z == p.z; ++ende)
-        if (*ende == p) {
-            punktLage_[static_cast<std::size_t>(ende - punkte_.begin())] |= lage;
-            return;
+// Inserts the new points at the end of their height's points, in their order, as one insertion after the
+// other would, but moving the kept points once. A point already there (or earlier among the new ones) only
+// adds what it knows of its touching boxes.
+void Laderaum::fuegePunkteEin(std::span<NeuerPunkt> neu) {
+    const std::size_t alt = punkte_.size();
+    std::array<std::uint32_t, maxNeuePunkte> platzNeu;
+    std::size_t k = 0;
+    for (const NeuerPunkt& n : neu) {
+        const auto anfang =
+            std::lower_bound(punkte_.begin(), punkte_.end(), n.p.z,
+                             [](const Kandidatenpunkt& a, std::int64_t z) { return a.z < z; });
+        auto da = anfang;
+        for (; da != punkte_.end() && da->z == n.p.z && *da != n.p; ++da) {
         }
-    std::uint32_t platz;
-    if (freiePlaetze_.empty()) {
-        platz = plaetze_++;
-        if (platzSerie_.size() < plaetze_)
-            platzSerie_.resize(plaetze_);
-    } else {
-        platz = freiePlaetze_.back();
-        freiePlaetze_.pop_back();
+        if (da != punkte_.end() && da->z == n.p.z) {
+            punktLage_[static_cast<std::size_t>(da - punkte_.begin())] |= n.lage;
+            continue;
+        }
+        std::size_t j = 0;
+        while (j < k && neu[j].p != n.p)
+            ++j;
+        if (j < k) {
+            neu[j].lage |= n.lage;
+            continue;
+        }
+        std::uint32_t platz;
+        if (freiePlaetze_.empty()) {
+            platz = plaetze_++;
+            if (platzSerie_.size() < plaetze_)
+                platzSerie_.resize(plaetze_);
+        } else {
+            platz = freiePlaetze_.back();
+            freiePlaetze_.pop_back();
+        }
+        platzSerie_[platz] = ++punktSerie_; // the entries of the place's last point no longer count
+        platzNeu[k] = platz;
+        neu[k++] = n;
     }
-    platzSerie_[platz] = ++punktSerie_; // the entries of the place's last point no longer count
-    punktPlatz_.insert(punktPlatz_.begin() + (ende - punkte_.begin()), platz);
-    punktLage_.insert(punktLage_.begin() + (ende - punkte_.begin()), lage);
-    punkte_.insert(ende, p);
+    // By height, stably (a handful), then merged in from the back: at equal height the kept points first.
+    for (std::size_t i = 1; i < k; ++i)
+        for (std::size_t j = i; j > 0 && neu[j - 1].p.z > neu[j].p.z; --j)
+            std::swap(neu[j - 1], neu[j]), std::swap(platzNeu[j - 1], platzNeu[j]);
+    punkte_.resize(alt + k);
+    punktPlatz_.resize(alt + k);
+    punktLage_.resize(alt + k);
+    for (std::size_t w = alt + k, i = alt, j = k; j > 0;) {
+        --w;
+        if (i > 0 && punkte_[i - 1].z > neu[j - 1].p.z) {
+            --i;
+            punkte_[w] = punkte_[i], punktPlatz_[w] = punktPlatz_[i], punktLage_[w] = punktLage_[i];
+        } else {
+            --j;
+            punkte_[w] = neu[j].p, punktPlatz_[w] = platzNeu[j], punktLage_[w] = neu[j].lage;
+        }
+    }
 }
 
 // The entry of a point for orientation `ausr` of a type with `anzahl` orientations; a fresh one when the
@@ -212,25 +248,33 @@ bool Laderaum::nochGueltig(const Vorrat& v, const Kandidatenpunkt& p, const Mass
 }
 
 void Laderaum::neuePunkte(const Quader& q) {
-    std::size_t behalten = 0;
-    for (std::size_t i = 0; i < punkte_.size(); ++i) {
+    // Only the points at the heights of q can lie in it or be touched by it from the front or the side.
+    std::size_t i = static_cast<std::size_t>(
+        std::lower_bound(punkte_.begin(), punkte_.end(), q.z,
+                         [](const Kandidatenpunkt& a, std::int64_t z) { return a.z < z; }) -
+        punkte_.begin());
+    std::size_t behalten = i;
+    for (; i < punkte_.size() && punkte_[i].z < q.z + q.dz; ++i) {
         const Kandidatenpunkt& p = punkte_[i];
-        const bool inX = q.x <= p.x && p.x < q.x + q.dx, inY = q.y <= p.y && p.y < q.y + q.dy,
-                   inZ = q.z <= p.z && p.z < q.z + q.dz;
-        if (inX && inY && inZ) {
+        const bool inX = q.x <= p.x && p.x < q.x + q.dx, inY = q.y <= p.y && p.y < q.y + q.dy;
+        if (inX && inY) {
             freiePlaetze_.push_back(punktPlatz_[i]);
             continue;
         }
         // q may be the box a point touches from the front or from the side.
-        const std::uint8_t lage = punktLage_[i] | (q.x + q.dx == p.x && inY && inZ ? vorneAn : 0) |
-                                  (q.y + q.dy == p.y && inX && inZ ? seitlichAn : 0);
+        const std::uint8_t lage = punktLage_[i] | (q.x + q.dx == p.x && inY ? vorneAn : 0) |
+                                  (q.y + q.dy == p.y && inX ? seitlichAn : 0);
         punkte_[behalten] = p;
         punktLage_[behalten] = lage;
         punktPlatz_[behalten++] = punktPlatz_[i];
     }
-    punkte_.resize(behalten);
-    punktPlatz_.resize(behalten);
-    punktLage_.resize(behalten);
+    if (behalten != i) {
+        const auto weg = static_cast<std::ptrdiff_t>(i - behalten);
+        const auto ab = static_cast<std::ptrdiff_t>(behalten);
+        punkte_.erase(punkte_.begin() + ab, punkte_.begin() + ab + weg);
+        punktPlatz_.erase(punktPlatz_.begin() + ab, punktPlatz_.begin() + ab + weg);
+        punktLage_.erase(punktLage_.begin() + ab, punktLage_.begin() + ab + weg);
+    }
     // The corners of q inside the load space and their projections towards the front wall, the side wall and
     // the floor onto the nearest box faces (the largest end at or before the corner, 0 when no box lies
     // there), all in one pass over the boxes.
@@ -280,17 +324,21 @@ void Laderaum::neuePunkte(const Quader& q) {
     }
     // What the projections tell of the touching boxes: a corner is touched from the front when the box it
     // projects onto ends right at it, and the point projected onto a box (or onto a clear wall) always is.
+    std::array<NeuerPunkt, maxNeuePunkte> neu;
+    std::size_t k = 0;
     for (std::size_t e = 0; e < n; ++e) {
         const Kandidatenpunkt& c = ecken[e];
         const auto wert = [&](int achse) { return proj[e][achse] == keins ? 0 : proj[e][achse]; };
         const bool vorne = proj[e][0] != keins || wandVorneFrei_;
         const bool seitlich = proj[e][1] != keins || wandSeiteFrei_;
-        fuegePunktEin(c, (proj[e][0] == c.x || (c.x == 0 && wandVorneFrei_) ? vorneAn : 0) |
-                             (proj[e][1] == c.y || (c.y == 0 && wandSeiteFrei_) ? seitlichAn : 0));
-        fuegePunktEin({wert(0), c.y, c.z}, vorne ? vorneAn : 0);
-        fuegePunktEin({c.x, wert(1), c.z}, seitlich ? seitlichAn : 0);
-        fuegePunktEin({c.x, c.y, wert(2)}, 0);
+        neu[k++] = {c, static_cast<std::uint8_t>(
+                           (proj[e][0] == c.x || (c.x == 0 && wandVorneFrei_) ? vorneAn : 0) |
+                           (proj[e][1] == c.y || (c.y == 0 && wandSeiteFrei_) ? seitlichAn : 0))};
+        neu[k++] = {{wert(0), c.y, c.z}, vorne ? vorneAn : std::uint8_t{0}};
+        neu[k++] = {{c.x, wert(1), c.z}, seitlich ? seitlichAn : std::uint8_t{0}};
+        neu[k++] = {{c.x, c.y, wert(2)}, 0};
     }
+    fuegePunkteEin({neu.data(), k});
 }
 
 // ---- placement search ----
