@@ -192,22 +192,27 @@ void Laderaum::fuegePunkteEin(std::span<NeuerPunkt> neu) {
         platzNeu[k] = platz;
         neu[k++] = n;
     }
-    // By height, stably (a handful), then merged in from the back: at equal height the kept points first.
+    // By height, stably (a handful), then merged in from the back, each run of kept points moved once: at
+    // equal height the kept points first.
     for (std::size_t i = 1; i < k; ++i)
         for (std::size_t j = i; j > 0 && neu[j - 1].p.z > neu[j].p.z; --j)
             std::swap(neu[j - 1], neu[j]), std::swap(platzNeu[j - 1], platzNeu[j]);
     punkte_.resize(alt + k);
     punktPlatz_.resize(alt + k);
     punktLage_.resize(alt + k);
-    for (std::size_t w = alt + k, i = alt, j = k; j > 0;) {
-        --w;
-        if (i > 0 && punkte_[i - 1].z > neu[j - 1].p.z) {
-            --i;
-            punkte_[w] = punkte_[i], punktPlatz_[w] = punktPlatz_[i], punktLage_[w] = punktLage_[i];
-        } else {
-            --j;
-            punkte_[w] = neu[j].p, punktPlatz_[w] = platzNeu[j], punktLage_[w] = neu[j].lage;
-        }
+    for (std::size_t ende = alt, j = k; j > 0; --j) {
+        const NeuerPunkt& n = neu[j - 1];
+        const auto ab = static_cast<std::size_t>(
+            std::upper_bound(punkte_.begin(), punkte_.begin() + static_cast<std::ptrdiff_t>(ende), n.p.z,
+                             [](std::int64_t z, const Kandidatenpunkt& a) { return z < a.z; }) -
+            punkte_.begin());
+        const auto von = static_cast<std::ptrdiff_t>(ab), bis = static_cast<std::ptrdiff_t>(ende),
+                   nach = static_cast<std::ptrdiff_t>(ende + j);
+        std::move_backward(punkte_.begin() + von, punkte_.begin() + bis, punkte_.begin() + nach);
+        std::move_backward(punktPlatz_.begin() + von, punktPlatz_.begin() + bis, punktPlatz_.begin() + nach);
+        std::move_backward(punktLage_.begin() + von, punktLage_.begin() + bis, punktLage_.begin() + nach);
+        punkte_[ab + j - 1] = n.p, punktPlatz_[ab + j - 1] = platzNeu[j - 1], punktLage_[ab + j - 1] = n.lage;
+        ende = ab;
     }
 }
 
