@@ -53,6 +53,11 @@ constexpr std::size_t breite = 8;
 using Acht = std::int32_t __attribute__((vector_size(32)));
 using AchtGelesen = std::int32_t __attribute__((vector_size(32), aligned(4), may_alias));
 
+// Lane by lane the larger.
+[[gnu::always_inline]] inline Acht groesser(Acht a, Acht b) {
+    return a > b ? a : b;
+}
+
 // The largest a[i] over the footprints with a[i] <= p, b[i] < q and r < c[i], else 0. Inlined into each
 // compiled form of the compaction.
 [[gnu::always_inline]] inline std::int32_t groesstes(const std::int32_t* a, const std::int32_t* b,
@@ -64,14 +69,14 @@ using AchtGelesen = std::int32_t __attribute__((vector_size(32), aligned(4), may
         const Acht e = *reinterpret_cast<const AchtGelesen*>(a + i);
         const Acht m = (e <= P) & (*reinterpret_cast<const AchtGelesen*>(b + i) < Q) &
                        (R < *reinterpret_cast<const AchtGelesen*>(c + i));
-        const Acht wert = (m & e) | (~m & nichts);
-        const Acht groesser = wert > best;
-        best = (groesser & wert) | (~groesser & best);
+        const Acht wert = m ? e : nichts;
+        best = wert > best ? wert : best;
     }
-    std::int32_t erg = keiner;
-    for (std::size_t i = 0; i < breite; ++i)
-        erg = std::max(erg, best[i]);
-    return erg == keiner ? 0 : erg;
+    // The largest of the eight lanes by halving.
+    best = groesser(best, __builtin_shufflevector(best, best, 4, 5, 6, 7, 0, 1, 2, 3));
+    best = groesser(best, __builtin_shufflevector(best, best, 2, 3, 0, 1, 6, 7, 4, 5));
+    best = groesser(best, __builtin_shufflevector(best, best, 1, 0, 3, 2, 5, 4, 7, 6));
+    return best[0] == keiner ? 0 : best[0];
 }
 
 // The passes of the compaction; inlined into each compiled form of it below.
@@ -112,10 +117,10 @@ using AchtGelesen = std::int32_t __attribute__((vector_size(32), aligned(4), may
                    (X < *reinterpret_cast<const AchtGelesen*>(band.x1.data() + i)) &
                    (*reinterpret_cast<const AchtGelesen*>(band.y0.data() + i) < Y1) &
                    (Y < *reinterpret_cast<const AchtGelesen*>(band.y1.data() + i));
-    bool ja = false;
-    for (std::size_t i = 0; i < breite; ++i)
-        ja = ja || treffer[i] != 0;
-    return ja;
+    treffer |= __builtin_shufflevector(treffer, treffer, 4, 5, 6, 7, 0, 1, 2, 3);
+    treffer |= __builtin_shufflevector(treffer, treffer, 2, 3, 0, 1, 6, 7, 4, 5);
+    treffer |= __builtin_shufflevector(treffer, treffer, 1, 0, 3, 2, 5, 4, 7, 6);
+    return treffer[0] != 0;
 }
 
 // The compaction is the placement search's largest single cost: on x86-64 it is compiled a second time for
