@@ -1,9 +1,31 @@
 #include "TovaroKern/Laderaum/Verdichtung.hpp"
 
 #include <algorithm>
+#include <array>
 #include <limits>
+#include <tuple>
+
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 namespace TovaroKern::Verdichtung {
+
+void Boxen::nimm(const Quader& b) {
+    // Clamped to 32 bits, the heights still compare exactly with any height strictly inside that range.
+    const auto kurz = [](std::int64_t v) {
+        return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, std::numeric_limits<std::int32_t>::min(),
+                                                                  std::numeric_limits<std::int32_t>::max()));
+    };
+    x0.push_back(static_cast<std::int32_t>(b.x));
+    x1.push_back(static_cast<std::int32_t>(b.x + b.dx));
+    y0.push_back(static_cast<std::int32_t>(b.y));
+    y1.push_back(static_cast<std::int32_t>(b.y + b.dy));
+    z0.push_back(b.z);
+    z1.push_back(b.z + b.dz);
+    z0Kurz.push_back(kurz(b.z));
+    z1Kurz.push_back(kurz(b.z + b.dz));
+}
 
 void Band::leere(std::int64_t bandZ, std::int64_t bandDz) {
     x0.clear(), x1.clear(), y0.clear(), y1.clear();
@@ -11,10 +33,67 @@ void Band::leere(std::int64_t bandZ, std::int64_t bandDz) {
     z = bandZ, dz = bandDz;
 }
 
+namespace {
+
+// The edges of a padding footprint: no query counts it.
+constexpr std::int32_t weit = std::numeric_limits<std::int32_t>::max();
+
+// Cuts boxes [i, n) into the band from slot k on, one at a time: every box is written at the next free slot,
+// and only one that meets the band keeps it. Returns the slots filled.
+std::size_t schneideEinzeln(const Boxen& boxen, std::size_t i, std::size_t n, std::size_t k, Band& band) {
+    const std::int64_t z = band.z, oben = band.z + band.dz;
+    for (; i < n; ++i) {
+        band.x0[k] = boxen.x0[i], band.x1[k] = boxen.x1[i], band.y0[k] = boxen.y0[i],
+        band.y1[k] = boxen.y1[i];
+        k += static_cast<std::size_t>((boxen.z0[i] < oben) & (boxen.z1[i] > z));
+    }
+    return k;
+}
+
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define TOVARO_SCHNITT_AVX2 1
+// For each choice of eight lanes (bit i: lane i), the chosen lanes first, in order.
+constexpr std::array<std::array<std::uint8_t, 8>, 256> auswahlTabelle() {
+    std::array<std::array<std::uint8_t, 8>, 256> t{};
+    for (unsigned m = 0; m < 256; ++m)
+        for (std::uint8_t i = 0, k = 0; i < 8; ++i)
+            if (m >> i & 1)
+                t[m][k++] = i;
+    return t;
+}
+
+// Eight boxes at a time: the lanes that meet the band are moved to the front and the eight written at slot
+// k, of which the chosen ones count. Returns where the boxes left and the slots filled.
+__attribute__((target("avx2,popcnt"))) std::pair<std::size_t, std::size_t>
+schneideMitAvx2(const Boxen& boxen, std::size_t n, std::int32_t z, std::int32_t oben, Band& band) {
+    static constexpr auto tabelle = auswahlTabelle();
+    const __m256i Z = _mm256_set1_epi32(z), O = _mm256_set1_epi32(oben);
+    std::size_t i = 0, k = 0;
+    using V = __m256i;
+    for (; i + 8 <= n; i += 8) {
+        const V trifft = _mm256_and_si256(
+            _mm256_cmpgt_epi32(O, _mm256_loadu_si256(reinterpret_cast<const V*>(&boxen.z0Kurz[i]))),
+            _mm256_cmpgt_epi32(_mm256_loadu_si256(reinterpret_cast<const V*>(&boxen.z1Kurz[i])), Z));
+        const auto bits = static_cast<unsigned>(_mm256_movemask_ps(_mm256_castsi256_ps(trifft)));
+        const V wahl =
+            _mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(tabelle[bits].data())));
+        const std::pair<const std::vector<std::int32_t>*, std::vector<std::int32_t>*> kanten[4] = {
+            {&boxen.x0, &band.x0}, {&boxen.x1, &band.x1}, {&boxen.y0, &band.y0}, {&boxen.y1, &band.y1}};
+        for (const auto& [von, nach] : kanten)
+            _mm256_storeu_si256(reinterpret_cast<V*>(nach->data() + k),
+                                _mm256_permutevar8x32_epi32(
+                                    _mm256_loadu_si256(reinterpret_cast<const V*>(von->data() + i)), wahl));
+        k += static_cast<std::size_t>(__builtin_popcount(bits));
+    }
+    return {i, k};
+}
+#endif
+
+} // namespace
+
 // Pads to a multiple of eight with footprints that no query counts (every edge at the largest value).
 void Band::fuelleAuf() {
     while (x1.size() % 8 != 0) {
-        const std::int32_t weit = std::numeric_limits<std::int32_t>::max();
         x0.push_back(weit), x1.push_back(weit), y0.push_back(weit), y1.push_back(weit);
     }
     laenge = x1.size();
@@ -27,15 +106,17 @@ void Band::schneide(const Boxen& boxen, std::int64_t bandZ, std::int64_t bandDz)
     // writes beyond its own.
     if (x0.size() < n + 8)
         x0.resize(n + 8), x1.resize(n + 8), y0.resize(n + 8), y1.resize(n + 8);
-    const std::int64_t oben = z + dz;
-    std::size_t k = 0;
-    for (std::size_t i = 0; i < n; ++i) {
-        // Every box is written at the next free slot; only one that meets the band keeps it.
-        x0[k] = boxen.x0[i], x1[k] = boxen.x1[i], y0[k] = boxen.y0[i], y1[k] = boxen.y1[i];
-        k += static_cast<std::size_t>((boxen.z0[i] < oben) & (boxen.z1[i] > z));
-    }
+    std::size_t i = 0, k = 0;
+#ifdef TOVARO_SCHNITT_AVX2
+    // The clamped heights answer exactly for a band strictly inside 32 bits.
+    const std::int64_t oben = z + dz, klein = std::numeric_limits<std::int32_t>::min();
+    if (n >= 8 && z > klein && z < weit && oben > klein && oben < weit && __builtin_cpu_supports("avx2") &&
+        __builtin_cpu_supports("popcnt"))
+        std::tie(i, k) =
+            schneideMitAvx2(boxen, n, static_cast<std::int32_t>(z), static_cast<std::int32_t>(oben), *this);
+#endif
+    k = schneideEinzeln(boxen, i, n, k, *this);
     anzahl = k;
-    const std::int32_t weit = std::numeric_limits<std::int32_t>::max();
     for (; k % 8 != 0; ++k)
         x0[k] = weit, x1[k] = weit, y0[k] = weit, y1[k] = weit;
     laenge = k;

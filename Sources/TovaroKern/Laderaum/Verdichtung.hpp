@@ -22,15 +22,14 @@ struct Grundriss {
 struct Boxen {
     std::vector<std::int32_t> x0, x1, y0, y1;
     std::vector<std::int64_t> z0, z1;
-    void leere() { x0.clear(), x1.clear(), y0.clear(), y1.clear(), z0.clear(), z1.clear(); }
-    void nimm(const Quader& b) {
-        x0.push_back(static_cast<std::int32_t>(b.x));
-        x1.push_back(static_cast<std::int32_t>(b.x + b.dx));
-        y0.push_back(static_cast<std::int32_t>(b.y));
-        y1.push_back(static_cast<std::int32_t>(b.y + b.dy));
-        z0.push_back(b.z);
-        z1.push_back(b.z + b.dz);
+    // z0 and z1 clamped to 32 bits: compared with a height strictly inside that range they answer as z0, z1.
+    std::vector<std::int32_t> z0Kurz, z1Kurz;
+    void leere() {
+        x0.clear(), x1.clear(), y0.clear(), y1.clear(), z0.clear(), z1.clear(), z0Kurz.clear(),
+            z1Kurz.clear();
     }
+    // Adds box b after the others.
+    void nimm(const Quader& b);
 };
 
 // The footprints of the boxes that meet one height band [z, z+dz), one array per edge so that the
