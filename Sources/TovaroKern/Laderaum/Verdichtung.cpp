@@ -45,7 +45,7 @@ std::size_t schneideEinzeln(const Boxen& boxen, std::size_t i, std::size_t n, st
     for (; i < n; ++i) {
         band.x0[k] = boxen.x0[i], band.x1[k] = boxen.x1[i], band.y0[k] = boxen.y0[i],
         band.y1[k] = boxen.y1[i];
-        k += static_cast<std::size_t>((boxen.z0[i] < oben) & (boxen.z1[i] > z));
+        k += static_cast<std::size_t>(boxen.z0[i] < oben) & static_cast<std::size_t>(boxen.z1[i] > z);
     }
     return k;
 }
@@ -134,11 +134,6 @@ constexpr std::size_t breite = 8;
 using Acht = std::int32_t __attribute__((vector_size(32)));
 using AchtGelesen = std::int32_t __attribute__((vector_size(32), aligned(4), may_alias));
 
-// Lane by lane the larger.
-[[gnu::always_inline]] inline Acht groesser(Acht a, Acht b) {
-    return a > b ? a : b;
-}
-
 // The largest a[i] over the footprints with a[i] <= p, b[i] < q and r < c[i], else 0. Inlined into each
 // compiled form of the compaction.
 [[gnu::always_inline]] inline std::int32_t groesstes(const std::int32_t* a, const std::int32_t* b,
@@ -154,9 +149,12 @@ using AchtGelesen = std::int32_t __attribute__((vector_size(32), aligned(4), may
         best = wert > best ? wert : best;
     }
     // The largest of the eight lanes by halving.
-    best = groesser(best, __builtin_shufflevector(best, best, 4, 5, 6, 7, 0, 1, 2, 3));
-    best = groesser(best, __builtin_shufflevector(best, best, 2, 3, 0, 1, 6, 7, 4, 5));
-    best = groesser(best, __builtin_shufflevector(best, best, 1, 0, 3, 2, 5, 4, 7, 6));
+    Acht andere = __builtin_shufflevector(best, best, 4, 5, 6, 7, 0, 1, 2, 3);
+    best = andere > best ? andere : best;
+    andere = __builtin_shufflevector(best, best, 2, 3, 0, 1, 6, 7, 4, 5);
+    best = andere > best ? andere : best;
+    andere = __builtin_shufflevector(best, best, 1, 0, 3, 2, 5, 4, 7, 6);
+    best = andere > best ? andere : best;
     return best[0] == keiner ? 0 : best[0];
 }
 
