@@ -21,6 +21,10 @@ namespace {
 constexpr double nutzlastToleranz = 1e-9;
 constexpr double lastToleranz = 1e-6;
 
+// From this many boxes on, a candidate is tested for overlap against the height band when its compaction is
+// computed (measured: below it the full test costs no more).
+constexpr std::int64_t vorpruefenAb = 16;
+
 } // namespace
 
 using namespace Quaderlage;
@@ -73,6 +77,7 @@ void Laderaum::beginne(const Fahrzeug& fahrzeug, const Regeln& regeln, std::int6
 
     boxen_.clear(), boxTypen_.clear(), boxGewichte_.clear(), tragfaehig_.clear(), maxlast_.clear();
     stelle_.clear(), stueck_.clear(), getragen_.clear(), marke_.clear();
+    grundrisse_.leere();
     stuetzAnfang_.assign(1, 0);
     stuetzFlach_.clear();
     rasterSteht_ = false;
@@ -98,7 +103,10 @@ void Laderaum::beginne(const Fahrzeug& fahrzeug, const Regeln& regeln, std::int6
                                   [](const Quader& h) { return h.x + h.dx < 0; });
     wandSeiteFrei_ = std::none_of(fahrzeug.hindernisse.begin(), fahrzeug.hindernisse.end(),
                                   [](const Quader& h) { return h.y + h.dy < 0; });
-    fuegePunktEin({0, 0, 0}, (wandVorneFrei_ ? vorneAn : 0) | (wandSeiteFrei_ ? seitlichAn : 0));
+    NeuerPunkt ursprung{
+        {0, 0, 0},
+        static_cast<std::uint8_t>((wandVorneFrei_ ? vorneAn : 0) | (wandSeiteFrei_ ? seitlichAn : 0))};
+    fuegePunkteEin({&ursprung, 1});
     for (const Quader& q : fahrzeug.hindernisse) {
         haengeAn(q, {-1, -1}, nullptr);
         stuetzAnfang_.push_back(stuetzFlach_.size());
@@ -124,6 +132,7 @@ void Laderaum::haengeAn(const Quader& q, const Stueck& s, const TypDaten* T) {
         raster_.fuegeEin(q, static_cast<std::uint32_t>(boxen_.size()));
     marke_.push_back(0);
     boxen_.push_back(q);
+    grundrisse_.nimm(q);
     boxTypen_.push_back(T ? s.typ : -1);
     stueck_.push_back(s);
     boxGewichte_.push_back(T ? T->g : 0.0);
@@ -145,28 +154,66 @@ std::vector<Platzierung> Laderaum::platzierungen() const {
 
 // ---- candidate points ----
 
-void Laderaum::fuegePunktEin(const Kandidatenpunkt& p, std::uint8_t lage) {
-    const auto anfang = std::lower_bound(punkte_.begin(), punkte_.end(), p.z,
-                                         [](const Kandidatenpunkt& a, std::int64_t z) { return a.z < z; });
-    auto ende = anfang;
-    for (; ende != punkte_.end() && ende->z == p.z; ++ende)
-        if (*ende == p) {
-            punktLage_[static_cast<std::size_t>(ende - punkte_.begin())] |= lage;
-            return;
+// Inserts the new points at the end of their height's points, in their order, as one insertion after the
+// other would, but moving the kept points once. A point already there (or earlier among the new ones) only
+// adds what it knows of its touching boxes.
+void Laderaum::fuegePunkteEin(std::span<NeuerPunkt> neu) {
+    const std::size_t alt = punkte_.size();
+    std::array<std::uint32_t, maxNeuePunkte> platzNeu;
+    std::size_t k = 0;
+    for (const NeuerPunkt& n : neu) {
+        const auto anfang =
+            std::lower_bound(punkte_.begin(), punkte_.end(), n.p.z,
+                             [](const Kandidatenpunkt& a, std::int64_t z) { return a.z < z; });
+        auto da = anfang;
+        for (; da != punkte_.end() && da->z == n.p.z && *da != n.p; ++da) {
         }
-    std::uint32_t platz;
-    if (freiePlaetze_.empty()) {
-        platz = plaetze_++;
-        if (platzSerie_.size() < plaetze_)
-            platzSerie_.resize(plaetze_);
-    } else {
-        platz = freiePlaetze_.back();
-        freiePlaetze_.pop_back();
+        if (da != punkte_.end() && da->z == n.p.z) {
+            punktLage_[static_cast<std::size_t>(da - punkte_.begin())] |= n.lage;
+            continue;
+        }
+        std::size_t j = 0;
+        while (j < k && neu[j].p != n.p)
+            ++j;
+        if (j < k) {
+            neu[j].lage |= n.lage;
+            continue;
+        }
+        std::uint32_t platz;
+        if (freiePlaetze_.empty()) {
+            platz = plaetze_++;
+            if (platzSerie_.size() < plaetze_)
+                platzSerie_.resize(plaetze_);
+        } else {
+            platz = freiePlaetze_.back();
+            freiePlaetze_.pop_back();
+        }
+        platzSerie_[platz] = ++punktSerie_; // the entries of the place's last point no longer count
+        platzNeu[k] = platz;
+        neu[k++] = n;
     }
-    platzSerie_[platz] = ++punktSerie_; // the entries of the place's last point no longer count
-    punktPlatz_.insert(punktPlatz_.begin() + (ende - punkte_.begin()), platz);
-    punktLage_.insert(punktLage_.begin() + (ende - punkte_.begin()), lage);
-    punkte_.insert(ende, p);
+    // By height, stably (a handful), then merged in from the back, each run of kept points moved once: at
+    // equal height the kept points first.
+    for (std::size_t i = 1; i < k; ++i)
+        for (std::size_t j = i; j > 0 && neu[j - 1].p.z > neu[j].p.z; --j)
+            std::swap(neu[j - 1], neu[j]), std::swap(platzNeu[j - 1], platzNeu[j]);
+    punkte_.resize(alt + k);
+    punktPlatz_.resize(alt + k);
+    punktLage_.resize(alt + k);
+    for (std::size_t ende = alt, j = k; j > 0; --j) {
+        const NeuerPunkt& n = neu[j - 1];
+        const auto ab = static_cast<std::size_t>(
+            std::upper_bound(punkte_.begin(), punkte_.begin() + static_cast<std::ptrdiff_t>(ende), n.p.z,
+                             [](std::int64_t z, const Kandidatenpunkt& a) { return z < a.z; }) -
+            punkte_.begin());
+        const auto von = static_cast<std::ptrdiff_t>(ab), bis = static_cast<std::ptrdiff_t>(ende),
+                   nach = static_cast<std::ptrdiff_t>(ende + j);
+        std::move_backward(punkte_.begin() + von, punkte_.begin() + bis, punkte_.begin() + nach);
+        std::move_backward(punktPlatz_.begin() + von, punktPlatz_.begin() + bis, punktPlatz_.begin() + nach);
+        std::move_backward(punktLage_.begin() + von, punktLage_.begin() + bis, punktLage_.begin() + nach);
+        punkte_[ab + j - 1] = n.p, punktPlatz_[ab + j - 1] = platzNeu[j - 1], punktLage_[ab + j - 1] = n.lage;
+        ende = ab;
+    }
 }
 
 // The entry of a point for orientation `ausr` of a type with `anzahl` orientations; a fresh one when the
@@ -206,25 +253,33 @@ bool Laderaum::nochGueltig(const Vorrat& v, const Kandidatenpunkt& p, const Mass
 }
 
 void Laderaum::neuePunkte(const Quader& q) {
-    std::size_t behalten = 0;
-    for (std::size_t i = 0; i < punkte_.size(); ++i) {
+    // Only the points at the heights of q can lie in it or be touched by it from the front or the side.
+    std::size_t i = static_cast<std::size_t>(
+        std::lower_bound(punkte_.begin(), punkte_.end(), q.z,
+                         [](const Kandidatenpunkt& a, std::int64_t z) { return a.z < z; }) -
+        punkte_.begin());
+    std::size_t behalten = i;
+    for (; i < punkte_.size() && punkte_[i].z < q.z + q.dz; ++i) {
         const Kandidatenpunkt& p = punkte_[i];
-        const bool inX = q.x <= p.x && p.x < q.x + q.dx, inY = q.y <= p.y && p.y < q.y + q.dy,
-                   inZ = q.z <= p.z && p.z < q.z + q.dz;
-        if (inX && inY && inZ) {
+        const bool inX = q.x <= p.x && p.x < q.x + q.dx, inY = q.y <= p.y && p.y < q.y + q.dy;
+        if (inX && inY) {
             freiePlaetze_.push_back(punktPlatz_[i]);
             continue;
         }
         // q may be the box a point touches from the front or from the side.
-        const std::uint8_t lage = punktLage_[i] | (q.x + q.dx == p.x && inY && inZ ? vorneAn : 0) |
-                                  (q.y + q.dy == p.y && inX && inZ ? seitlichAn : 0);
+        const std::uint8_t lage = punktLage_[i] | (q.x + q.dx == p.x && inY ? vorneAn : 0) |
+                                  (q.y + q.dy == p.y && inX ? seitlichAn : 0);
         punkte_[behalten] = p;
         punktLage_[behalten] = lage;
         punktPlatz_[behalten++] = punktPlatz_[i];
     }
-    punkte_.resize(behalten);
-    punktPlatz_.resize(behalten);
-    punktLage_.resize(behalten);
+    if (behalten != i) {
+        const auto weg = static_cast<std::ptrdiff_t>(i - behalten);
+        const auto ab = static_cast<std::ptrdiff_t>(behalten);
+        punkte_.erase(punkte_.begin() + ab, punkte_.begin() + ab + weg);
+        punktPlatz_.erase(punktPlatz_.begin() + ab, punktPlatz_.begin() + ab + weg);
+        punktLage_.erase(punktLage_.begin() + ab, punktLage_.begin() + ab + weg);
+    }
     // The corners of q inside the load space and their projections towards the front wall, the side wall and
     // the floor onto the nearest box faces (the largest end at or before the corner, 0 when no box lies
     // there), all in one pass over the boxes.
@@ -274,17 +329,21 @@ void Laderaum::neuePunkte(const Quader& q) {
     }
     // What the projections tell of the touching boxes: a corner is touched from the front when the box it
     // projects onto ends right at it, and the point projected onto a box (or onto a clear wall) always is.
+    std::array<NeuerPunkt, maxNeuePunkte> neu;
+    std::size_t k = 0;
     for (std::size_t e = 0; e < n; ++e) {
         const Kandidatenpunkt& c = ecken[e];
         const auto wert = [&](int achse) { return proj[e][achse] == keins ? 0 : proj[e][achse]; };
         const bool vorne = proj[e][0] != keins || wandVorneFrei_;
         const bool seitlich = proj[e][1] != keins || wandSeiteFrei_;
-        fuegePunktEin(c, (proj[e][0] == c.x || (c.x == 0 && wandVorneFrei_) ? vorneAn : 0) |
-                             (proj[e][1] == c.y || (c.y == 0 && wandSeiteFrei_) ? seitlichAn : 0));
-        fuegePunktEin({wert(0), c.y, c.z}, vorne ? vorneAn : 0);
-        fuegePunktEin({c.x, wert(1), c.z}, seitlich ? seitlichAn : 0);
-        fuegePunktEin({c.x, c.y, wert(2)}, 0);
+        neu[k++] = {c, static_cast<std::uint8_t>(
+                           (proj[e][0] == c.x || (c.x == 0 && wandVorneFrei_) ? vorneAn : 0) |
+                           (proj[e][1] == c.y || (c.y == 0 && wandSeiteFrei_) ? seitlichAn : 0))};
+        neu[k++] = {{wert(0), c.y, c.z}, vorne ? vorneAn : std::uint8_t{0}};
+        neu[k++] = {{c.x, wert(1), c.z}, seitlich ? seitlichAn : std::uint8_t{0}};
+        neu[k++] = {{c.x, c.y, wert(2)}, 0};
     }
+    fuegePunkteEin({neu.data(), k});
 }
 
 // ---- placement search ----
@@ -293,10 +352,7 @@ void Laderaum::neuePunkte(const Quader& q) {
 // the next (measured: hardly one in two even with hundreds kept), so only the last one is kept.
 const Verdichtung::Band& Laderaum::band(std::int64_t z, std::int64_t dz) {
     if (bandStand_ != boxen_.size() || band_.z != z || band_.dz != dz) {
-        band_.leere(z, dz);
-        for (const Quader& b : boxen_)
-            band_.nimm(b);
-        band_.fuelleAuf();
+        band_.schneide(grundrisse_, z, dz);
         bandStand_ = boxen_.size();
     }
     return band_;
@@ -455,20 +511,35 @@ bool Laderaum::setze(const Stueck& stueck, std::optional<std::int64_t> ausr) {
                     Vorrat& v = vorratFuer(vorrat, zeile, platz, nummer);
                     if (fest || !nochGueltig(v, q, m)) {
                         Verdichtung::Weg weg;
+                        const Verdichtung::Band* bd = nullptr;
                         if (fest) {
                             weg.x[0] = static_cast<std::int32_t>(q.x),
                             weg.y[0] = static_cast<std::int32_t>(q.y);
                             weg.paesse = 1;
                         } else {
-                            weg = Verdichtung::verdichteWeg(band(pz, m.dz), q.x, q.y, m.dx, m.dy,
-                                                            lage & vorneAn, lage & seitlichAn);
+                            bd = &band(pz, m.dz);
+                            weg = Verdichtung::verdichteWeg(*bd, q.x, q.y, m.dx, m.dy, lage & vorneAn,
+                                                            lage & seitlichAn);
                         }
                         // A new compacted candidate.
-                        if (v.stand < 0 || weg.zielX() != v.weg.zielX() || weg.zielY() != v.weg.zielY()) {
+                        const bool neu =
+                            v.stand < 0 || weg.zielX() != v.weg.zielX() || weg.zielY() != v.weg.zielY();
+                        if (neu) {
                             v.tot &= 2;
                             v.wackel[0] = -1;
                         }
                         v.weg = weg;
+                        // With the band at hand, a candidate that overlaps a box is known dead at once,
+                        // before it costs a place in the ranking and a full test; with few boxes that test is
+                        // as cheap. The compacted candidate at the point itself is the point's own box.
+                        if (bd && boxen > vorpruefenAb) {
+                            const bool gleich = weg.zielX() == q.x && weg.zielY() == q.y;
+                            if (!(v.tot & 2) && Verdichtung::trifft(*bd, q.x, q.y, m.dx, m.dy))
+                                v.tot |= gleich ? 3 : 2;
+                            if (neu && !gleich && !(v.tot & 1) &&
+                                Verdichtung::trifft(*bd, weg.zielX(), weg.zielY(), m.dx, m.dy))
+                                v.tot |= 1;
+                        }
                     }
                     v.stand = static_cast<std::int32_t>(boxen);
                     const auto index = static_cast<std::uint32_t>(&v - vorrat.eintraege.data());

@@ -186,7 +186,14 @@ class Laderaum final {
     bool abladestellen(const Quader& n, const TypDaten& T) const;
     bool traegtLast(double g);
     void neuePunkte(const Quader& q);
-    void fuegePunktEin(const Kandidatenpunkt& p, std::uint8_t lage);
+    // A point to add, with what is known of the boxes touching it (see punktLage_); a box adds at most four
+    // for each of its three corners.
+    struct NeuerPunkt {
+        Kandidatenpunkt p;
+        std::uint8_t lage = 0;
+    };
+    static constexpr std::size_t maxNeuePunkte = 12;
+    void fuegePunkteEin(std::span<NeuerPunkt> neu);
     Vorrat& vorratFuer(TypVorrat& t, std::size_t anzahl, std::uint32_t platz, std::uint32_t ausr);
     bool nochGueltig(const Vorrat& v, const Kandidatenpunkt& p, const Masse& m) const;
     bool neueAuflage(const Quader& c, std::int32_t seit) const;
@@ -214,6 +221,7 @@ class Laderaum final {
     std::int64_t anzahlHindernisse_ = 0;
 
     std::vector<Quader> boxen_;
+    Verdichtung::Boxen grundrisse_; // the boxes again, as the bands are cut from them
     std::vector<std::int64_t> boxTypen_;
     std::vector<double> boxGewichte_;
     std::vector<bool> tragfaehig_;

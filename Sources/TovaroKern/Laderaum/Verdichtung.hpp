@@ -17,15 +17,32 @@ struct Grundriss {
     std::int32_t x0 = 0, x1 = 0, y0 = 0, y1 = 0;
 };
 
+// The footprints and height ranges of every box of a load space, one array per edge, in box order: the
+// bands are cut from them with a few plain array reads per box.
+struct Boxen {
+    std::vector<std::int32_t> x0, x1, y0, y1;
+    std::vector<std::int64_t> z0, z1;
+    // z0 and z1 clamped to 32 bits: compared with a height strictly inside that range they answer as z0, z1.
+    std::vector<std::int32_t> z0Kurz, z1Kurz;
+    void leere() {
+        x0.clear(), x1.clear(), y0.clear(), y1.clear(), z0.clear(), z1.clear(), z0Kurz.clear(),
+            z1Kurz.clear();
+    }
+    // Adds box b after the others.
+    void nimm(const Quader& b);
+};
+
 // The footprints of the boxes that meet one height band [z, z+dz), one array per edge so that the
-// compaction's scans vectorise, padded to a multiple of eight footprints.
+// compaction's scans vectorise, padded to a multiple of eight footprints. The arrays may be longer than
+// `laenge`; the compaction reads only that many.
 struct Band {
     std::vector<std::int32_t> x0, x1, y0, y1;
     std::int64_t z = 0, dz = 0;
     std::size_t anzahl = 0; // footprints without the padding
+    std::size_t laenge = 0; // footprints with the padding, a multiple of eight
     // Starts the band [z, z+dz) afresh, without footprints.
     void leere(std::int64_t z, std::int64_t dz);
-    // Adds box b when it meets the band. Inline: it runs for every box of every band the search collects.
+    // Adds box b when it meets the band.
     void nimm(const Quader& b) {
         if (!(b.z < z + dz && b.z + b.dz > z))
             return;
@@ -39,6 +56,9 @@ struct Band {
     }
     // Pads to a multiple of eight; verdichte needs it.
     void fuelleAuf();
+    // The band [z, z+dz) of the given boxes, padded, in their order: what leere, nimm for each box and
+    // fuelleAuf give, without a branch per box.
+    void schneide(const Boxen& boxen, std::int64_t z, std::int64_t dz);
 };
 
 // The passes of one compaction: the position after each, the last one its result. Each pass slides towards
@@ -61,6 +81,10 @@ Weg verdichteWeg(const Band& band, std::int64_t x, std::int64_t y, std::int64_t 
 std::pair<std::int64_t, std::int64_t> verdichte(const Band& band, std::int64_t x, std::int64_t y,
                                                 std::int64_t dx, std::int64_t dy, bool vorneFest = false,
                                                 bool seitlichFest = false);
+
+// Whether the footprint dx × dy at (x, y) overlaps one of the band's footprints: a box standing there in the
+// band's height range would overlap a box.
+bool trifft(const Band& band, std::int64_t x, std::int64_t y, std::int64_t dx, std::int64_t dy);
 
 // Whether box b, added to the band, changes the compaction from (x, y) that took `weg`. A slide moves to the
 // largest end among the footprints it meets, so a new footprint changes a pass only when it is met and ends
