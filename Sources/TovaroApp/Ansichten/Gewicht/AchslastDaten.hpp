@@ -4,7 +4,7 @@
 // changes.
 
 #include "TovaroApp/Ansichten/Gewicht/AchslastTexte.hpp"
-#include "TovaroApp/Ansichten/Seitenleiste/StandLeser.hpp"
+#include "TovaroApp/Ansichten/Gemeinsam/StandLeser.hpp"
 
 #include <QList>
 #include <QPointF>

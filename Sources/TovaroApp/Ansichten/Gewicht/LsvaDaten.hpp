@@ -4,7 +4,7 @@
 // and the commits of its fields, which change the fee settings through the workspace.
 
 #include "TovaroApp/Ansichten/Gewicht/LsvaTexte.hpp"
-#include "TovaroApp/Ansichten/Seitenleiste/StandLeser.hpp"
+#include "TovaroApp/Ansichten/Gemeinsam/StandLeser.hpp"
 
 namespace TovaroApp {
 

@@ -14,30 +14,19 @@ int alsInt(std::int64_t n) {
 
 } // namespace
 
-MitteLogik::MitteLogik(QObject* eltern) : QObject(eltern) {}
-
-void MitteLogik::setzeStand(Arbeitsstand* stand) {
-    if (stand_ == stand)
-        return;
-    if (stand_)
-        disconnect(stand_, nullptr, this, nullptr);
-    stand_ = stand;
-    if (stand) {
-        connect(stand, &Arbeitsstand::abgeleitetGeaendert, this, &MitteLogik::kennwerteLesen);
-        for (auto signal : {&Arbeitsstand::projektGeaendert, &Arbeitsstand::anzeigeGeaendert,
-                            &Arbeitsstand::zwischenGeaendert, &Arbeitsstand::laeuftGeaendert,
-                            &Arbeitsstand::sichtbarGeaendert, &Arbeitsstand::vergleichEinfachGeaendert,
-                            &Arbeitsstand::einfachErgebnisGeaendert})
-            connect(stand, signal, this, &MitteLogik::neuBerechnen);
-    }
-    emit standGeaendert();
-    kennwerteLesen();
+void MitteLogik::verbinde(Arbeitsstand& stand) {
+    connect(&stand, &Arbeitsstand::abgeleitetGeaendert, this, &MitteLogik::kennwerteLesen);
+    for (auto signal :
+         {&Arbeitsstand::projektGeaendert, &Arbeitsstand::anzeigeGeaendert, &Arbeitsstand::zwischenGeaendert,
+          &Arbeitsstand::laeuftGeaendert, &Arbeitsstand::sichtbarGeaendert,
+          &Arbeitsstand::vergleichEinfachGeaendert, &Arbeitsstand::einfachErgebnisGeaendert})
+        connect(&stand, signal, this, &MitteLogik::neuBerechnen);
 }
 
 void MitteLogik::kennwerteLesen() {
-    if (stand_) {
-        schranke_ = stand_->schranke();
-        const auto* ladung = stand_->aktuelleLadung();
+    if (stand()) {
+        schranke_ = stand()->schranke();
+        const auto* ladung = stand()->aktuelleLadung();
         ladungsGroesse_ = ladung ? static_cast<std::int64_t>(ladung->platzierungen.size()) : 0;
     }
     neuBerechnen();
@@ -45,7 +34,7 @@ void MitteLogik::kennwerteLesen() {
 
 void MitteLogik::neuBerechnen() {
     Werte w;
-    if (const Arbeitsstand* a = stand_) {
+    if (const Arbeitsstand* a = stand()) {
         const auto* ergebnis = a->ergebnis();
         const auto gefunden =
             ergebnis ? std::optional(static_cast<std::int64_t>(ergebnis->ladungen.size())) : std::nullopt;
@@ -81,18 +70,18 @@ int MitteLogik::ende() const {
 }
 
 void MitteLogik::zurueck() {
-    if (stand_)
-        Mitte::zurueck(*stand_);
+    if (stand())
+        Mitte::zurueck(*stand());
 }
 
 void MitteLogik::vor() {
-    if (stand_)
-        Mitte::vor(*stand_);
+    if (stand())
+        Mitte::vor(*stand());
 }
 
 void MitteLogik::schieben(double wert) {
-    if (stand_)
-        Mitte::schieben(*stand_, wert);
+    if (stand())
+        Mitte::schieben(*stand(), wert);
 }
 
 } // namespace TovaroApp

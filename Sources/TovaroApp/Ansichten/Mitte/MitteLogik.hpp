@@ -9,21 +9,19 @@
 // a change; the plain fields (sichtbar, laeuft, the comparison, the summary, the project) are read when they
 // change. So a change of several fields never makes the workspace compute its figures halfway through.
 
+#include "TovaroApp/Ansichten/Gemeinsam/StandLeser.hpp"
 #include "TovaroApp/Ansichten/Mitte/MitteTexte.hpp"
 #include "TovaroApp/Ansichten/Mitte/Regler.hpp"
 
-#include <QObject>
-#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QtQml/qqmlregistration.h>
 
 namespace TovaroApp {
 
-class MitteLogik : public QObject {
+class MitteLogik : public StandLeser {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(TovaroApp::Arbeitsstand* stand READ stand WRITE setzeStand NOTIFY standGeaendert)
 
     // "Optimieren" looks only at whether there are types; a run without pieces reports that itself.
     Q_PROPERTY(bool optimierenAn READ optimierenAn NOTIFY geaendert)
@@ -48,10 +46,7 @@ class MitteLogik : public QObject {
     Q_PROPERTY(QString zahlBeschriftung READ zahlBeschriftung NOTIFY geaendert)
 
   public:
-    explicit MitteLogik(QObject* eltern = nullptr);
-
-    Arbeitsstand* stand() const { return stand_; }
-    void setzeStand(Arbeitsstand* stand);
+    using StandLeser::StandLeser;
 
     bool optimierenAn() const { return werte_.optimierenAn; }
     QString status() const { return werte_.status.text; }
@@ -77,9 +72,9 @@ class MitteLogik : public QObject {
     Q_INVOKABLE void vor();
     Q_INVOKABLE void schieben(double wert);
 
-  signals:
-    void standGeaendert();
-    void geaendert();
+  protected:
+    void aktualisieren() override { kennwerteLesen(); }
+    void verbinde(Arbeitsstand& stand) override;
 
   private:
     struct Werte {
@@ -101,7 +96,6 @@ class MitteLogik : public QObject {
     // Recomputes from the fields and the figures last read.
     void neuBerechnen();
 
-    QPointer<Arbeitsstand> stand_;
     // The figures as last announced: the bound and the number of placements of the shown load.
     TovaroKern::Schranke schranke_;
     std::int64_t ladungsGroesse_ = 0;

@@ -8,35 +8,24 @@
 
 namespace TovaroApp {
 
-FahrzeugAuswahl::FahrzeugAuswahl(QObject* eltern) : QObject(eltern) {}
-
-void FahrzeugAuswahl::setzeStand(Arbeitsstand* stand) {
-    if (stand == stand_)
-        return;
-    if (stand_)
-        disconnect(stand_, nullptr, this, nullptr);
-    stand_ = stand;
-    if (stand_) {
-        connect(stand_, &Arbeitsstand::projektGeaendert, this, &FahrzeugAuswahl::geaendert);
-        connect(stand_, &Arbeitsstand::gewaehltesFahrzeugGeaendert, this, &FahrzeugAuswahl::geaendert);
-    }
-    emit standGeaendert();
-    emit geaendert();
+void FahrzeugAuswahl::verbinde(Arbeitsstand& stand) {
+    connect(&stand, &Arbeitsstand::projektGeaendert, this, &FahrzeugAuswahl::geaendert);
+    connect(&stand, &Arbeitsstand::gewaehltesFahrzeugGeaendert, this, &FahrzeugAuswahl::geaendert);
 }
 
 int FahrzeugAuswahl::zeile() const {
-    if (!stand_)
+    if (!stand())
         return -1;
-    const auto i = FahrzeugWahl::gezeigt(stand_->projekt().fahrzeuge, stand_->gewaehltesFahrzeug());
+    const auto i = FahrzeugWahl::gezeigt(stand()->projekt().fahrzeuge, stand()->gewaehltesFahrzeug());
     return i ? static_cast<int>(*i) : -1;
 }
 
 int FahrzeugAuswahl::gewaehlteZeile() const {
-    if (!stand_ || !stand_->gewaehltesFahrzeug())
+    if (!stand() || !stand()->gewaehltesFahrzeug())
         return -1;
-    const auto& fahrzeuge = stand_->projekt().fahrzeuge;
+    const auto& fahrzeuge = stand()->projekt().fahrzeuge;
     const auto it = std::find_if(fahrzeuge.begin(), fahrzeuge.end(),
-                                 [&](const auto& f) { return f.id == *stand_->gewaehltesFahrzeug(); });
+                                 [&](const auto& f) { return f.id == *stand()->gewaehltesFahrzeug(); });
     return it == fahrzeuge.end() ? -1 : static_cast<int>(it - fahrzeuge.begin());
 }
 
@@ -44,23 +33,23 @@ QVariant FahrzeugAuswahl::fahrzeug() const {
     const int i = zeile();
     if (i < 0)
         return {};
-    return QVariant::fromValue(FahrzeugWert::aus(stand_->projekt().fahrzeuge[static_cast<std::size_t>(i)]));
+    return QVariant::fromValue(FahrzeugWert::aus(stand()->projekt().fahrzeuge[static_cast<std::size_t>(i)]));
 }
 
 bool FahrzeugAuswahl::wahlSichtbar() const {
-    return stand_ && FahrzeugWahl::wahlSichtbar(stand_->projekt().fahrzeuge);
+    return stand() && FahrzeugWahl::wahlSichtbar(stand()->projekt().fahrzeuge);
 }
 
 bool FahrzeugAuswahl::entfernenSichtbar() const {
-    return stand_ &&
-           FahrzeugWahl::entfernenSichtbar(stand_->projekt().fahrzeuge, stand_->gewaehltesFahrzeug());
+    return stand() &&
+           FahrzeugWahl::entfernenSichtbar(stand()->projekt().fahrzeuge, stand()->gewaehltesFahrzeug());
 }
 
 QVariantList FahrzeugAuswahl::vorlagenMenue() const {
     QVariantList menue;
-    if (!stand_)
+    if (!stand())
         return menue;
-    const auto& vorlagen = stand_->fahrzeugvorlagen();
+    const auto& vorlagen = stand()->fahrzeugvorlagen();
     for (const auto& abschnitt : FahrzeugWahl::abschnitte(vorlagen)) {
         menue.append(QVariantMap{{"titel", abschnitt.titel}});
         for (const std::size_t i : abschnitt.vorlagen)

@@ -8,20 +8,18 @@
 //     FahrzeugAuswahl { id: auswahl; stand: editor.stand }
 //     FahrzeugFelder { fahrzeug: auswahl.fahrzeug }   // undefined without vehicles
 
+#include "TovaroApp/Ansichten/Gemeinsam/StandLeser.hpp"
 #include "TovaroApp/Arbeitsstand/Arbeitsstand.hpp"
 
-#include <QObject>
-#include <QPointer>
 #include <QVariant>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 namespace TovaroApp {
 
-class FahrzeugAuswahl : public QObject {
+class FahrzeugAuswahl : public StandLeser {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(TovaroApp::Arbeitsstand* stand READ stand WRITE setzeStand NOTIFY standGeaendert)
     // The row of `stand.fahrzeuge` the editor edits; -1 without vehicles.
     Q_PROPERTY(int zeile READ zeile NOTIFY geaendert)
     // The row the selection names; -1 without a selection or for a stale id (the picker then shows nothing).
@@ -37,10 +35,7 @@ class FahrzeugAuswahl : public QObject {
     Q_PROPERTY(QVariantList vorlagenMenue READ vorlagenMenue NOTIFY standGeaendert)
 
   public:
-    explicit FahrzeugAuswahl(QObject* eltern = nullptr);
-
-    Arbeitsstand* stand() const { return stand_; }
-    void setzeStand(Arbeitsstand* stand);
+    using StandLeser::StandLeser;
 
     int zeile() const;
     int gewaehlteZeile() const;
@@ -49,12 +44,10 @@ class FahrzeugAuswahl : public QObject {
     bool entfernenSichtbar() const;
     QVariantList vorlagenMenue() const;
 
-  signals:
-    void standGeaendert();
-    void geaendert();
-
-  private:
-    QPointer<Arbeitsstand> stand_;
+  protected:
+    // Nothing is kept: every change of the project or the selection is announced.
+    void aktualisieren() override { emit geaendert(); }
+    void verbinde(Arbeitsstand& stand) override;
 };
 
 } // namespace TovaroApp

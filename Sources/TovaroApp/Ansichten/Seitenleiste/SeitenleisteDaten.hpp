@@ -5,7 +5,7 @@
 // and the two actions of the selected-piece group: moving the piece and opening its packed pallet.
 
 #include "TovaroApp/Ansichten/Seitenleiste/SeitenleisteTexte.hpp"
-#include "TovaroApp/Ansichten/Seitenleiste/StandLeser.hpp"
+#include "TovaroApp/Ansichten/Gemeinsam/StandLeser.hpp"
 
 #include <QStringList>
 #include <QVariantList>

@@ -2,7 +2,7 @@
 
 // The texts of the what-is-missing panel, rebuilt whenever the workspace changes.
 
-#include "TovaroApp/Ansichten/Seitenleiste/StandLeser.hpp"
+#include "TovaroApp/Ansichten/Gemeinsam/StandLeser.hpp"
 
 #include <QString>
 #include <QStringList>
