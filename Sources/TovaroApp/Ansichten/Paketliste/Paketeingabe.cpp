@@ -16,13 +16,6 @@ QStringView ohneRand(QStringView text) {
     return text.mid(a, e - a);
 }
 
-std::optional<std::int64_t> laenge(QStringView text, Masseinheit einheit) {
-    const auto mm = Format::lies(text, einheit);
-    if (!mm || *mm > TovaroKern::Grenzen::maxLaenge)
-        return std::nullopt;
-    return mm;
-}
-
 std::optional<double> gewicht(QStringView text) {
     const auto kg = Format::zahl(text);
     if (!kg || *kg > TovaroKern::Grenzen::maxGewicht)

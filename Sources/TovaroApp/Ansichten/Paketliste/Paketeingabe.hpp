@@ -8,6 +8,7 @@
 // not parse, so a typed value can never put into the project what a document could not hold: lengths up to
 // 100 m, weights up to 1e9 kg, counts from 1 to 10 000 per type.
 
+#include "TovaroApp/Ansichten/Gemeinsam/EditorEingabe.hpp"
 #include "TovaroApp/Arbeitsstand/Format.hpp"
 
 #include "TovaroKern/TovaroKern.hpp"
@@ -27,8 +28,8 @@ inline constexpr std::int64_t maxAnzahl = 10'000;
 // The text without blanks and tabs at either end.
 QStringView ohneRand(QStringView text);
 
-// A typed length in `einheit` as whole mm (Format::lies), at most Grenzen::maxLaenge.
-std::optional<std::int64_t> laenge(QStringView text, Masseinheit einheit);
+// A typed length in `einheit` as whole mm, read as the editors read it.
+using EditorEingabe::laenge;
 // A typed weight in kg (Format::zahl: finite, not negative), at most Grenzen::maxGewicht.
 std::optional<double> gewicht(QStringView text);
 // A typed count: blanks and tabs around it ignored, then an optional sign and decimal digits only, a value
