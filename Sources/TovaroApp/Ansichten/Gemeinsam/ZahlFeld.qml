@@ -25,6 +25,7 @@ Item {
         text: feld.text
         uebernehmen: feld.uebernehmen
         fokus: eingabeFeld.activeFocus
+        onFokusAbgeben: eingabeFeld.focus = false
     }
 
     TextField {
