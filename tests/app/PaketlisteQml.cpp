@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include <cstdlib>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -291,3 +292,35 @@ TEST_F(PaketlisteQml, beispielMitFuenfTypen) {
     EXPECT_EQ(finde("typ-editor"), nullptr);
     bild("paketliste-beispiel");
 }
+
+// A length typed under one unit and left by picking another unit is read in the unit it was typed under, in
+// the type, vehicle and pallet editors alike; the field then shows the stored length in the new unit. (Read
+// in the new unit, the 150 typed as centimetres would become 150 mm.)
+TEST_F(PaketlisteQml, einheitWechselLiestGetipptesInDerAltenEinheit) {
+    auto typ = kiste("Karton", 4, 400);
+    typ.palettieren = true; // shows the pallet editor
+    stand_->typHinzufuegen(typ);
+    stand_->setzeGewaehlterTyp(typ.id);
+    QTest::qWait(50);
+    struct Fall {
+        const char* feld;
+        std::function<std::int64_t()> gespeichert;
+    };
+    const Fall faelle[] = {
+        {"typ-laenge", [&] { return gespeichert().laenge; }},
+        {"fahrzeug-laenge", [&] { return stand_->projekt().fahrzeuge.front().laenge; }},
+        {"palette-laenge", [&] { return stand_->projekt().palette ? stand_->projekt().palette->laenge : 0; }},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.feld);
+        stand_->setzeEinheit(TovaroApp::Masseinheit::cm);
+        tippe(QString::fromLatin1(f.feld), QStringLiteral("150"));
+        klicke(QStringLiteral("einheit-1"));
+        EXPECT_EQ(stand_->einheit(), TovaroApp::Masseinheit::mm);
+        EXPECT_EQ(f.gespeichert(), 1500);
+        EXPECT_EQ(text(QString::fromLatin1(f.feld)), "1500");
+        EXPECT_FALSE(item(QString::fromLatin1(f.feld))->hasActiveFocus());
+    }
+    bild("paketliste-einheit-gewechselt");
+}
+
