@@ -14,6 +14,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -470,6 +472,23 @@ TEST_F(EditorenQml, halbGetipptesFaelltBeimWechselWeg) {
     tippeNur("fahrzeug-hoehe", "210");
     klick("fahrzeug-breite");
     EXPECT_EQ(fahrzeug(1).hoehe, 2100);
+}
+
+// The number available is a whole number of 64 bits: one above 2^53 is shown with every digit, and leaving
+// its field unchanged stores nothing else.
+TEST_F(EditorenQml, anzahlVerfuegbarMitJederZiffer) {
+    auto f = fahrzeug();
+    f.anzahlVerfuegbar = (std::int64_t{1} << 53) + 1;
+    stand_->fahrzeugAendern(f);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(text("fahrzeug-anzahl"), "9007199254740993");
+    klick("fahrzeug-anzahl");
+    klick("fahrzeug-kosten");
+    EXPECT_EQ(fahrzeug().anzahlVerfuegbar, (std::int64_t{1} << 53) + 1);
+    tippe("fahrzeug-anzahl", "9223372036854775807");
+    EXPECT_EQ(fahrzeug().anzahlVerfuegbar, std::numeric_limits<std::int64_t>::max());
+    klick("fahrzeug-kosten");
+    EXPECT_EQ(text("fahrzeug-anzahl"), "9223372036854775807");
 }
 
 TEST_F(EditorenQml, stufenfeldVonAusserhalbUndGrenzenDesModells) {
