@@ -138,7 +138,7 @@ ColumnLayout {
         }
     }
 
-    CheckBox {
+    Ankreuzfeld {
         objectName: "radkaesten"
         Accessible.name: objectName
 
