@@ -157,6 +157,46 @@ TEST_F(SeitenleisteQml, gruppenAuswahlUndKnoepfe) {
     EXPECT_FALSE(sichtbar("kiste-vor"));
 }
 
+// While a piece is selected its move buttons stay under the pointer: the first move takes the search line
+// away, a load whose axle loads go out of order brings the shift button or hint, and neither moves the
+// buttons, so a second click at the same place moves the piece again.
+TEST_F(SeitenleisteQml, knoepfeBleibenUnterDemZeiger) {
+    fenster_->resize(1360, 1800); // the whole column in sight: no scrolling takes up a shift
+    planen();
+    const auto mitSuche = [&] {
+        return texte(teil("kennzahlen")).filter(QStringLiteral("Suche:")).size() == 1;
+    };
+    ASSERT_TRUE(mitSuche());
+    stand_->setzeGewaehlteKiste(3);
+    ASSERT_TRUE(warteBis([&] { return sichtbar("kiste-zurueck"); }, 2000));
+    QTest::qWait(1400); // the scroll to the group, if any, has ended
+    QQuickItem* knopf = teil("kiste-zurueck");
+    const auto ort = [&] { return knopf->mapToScene(QPointF(knopf->width() / 2, knopf->height() / 2)); };
+    const QPointF vorher = ort();
+    const std::int64_t x = stand_->aktuelleLadung()->platzierungen[3].quader.x;
+
+    QTest::mouseClick(fenster_, Qt::LeftButton, {}, vorher.toPoint());
+    QTest::qWait(50);
+    EXPECT_EQ(stand_->aktuelleLadung()->platzierungen[3].quader.x, x + 50);
+    EXPECT_FALSE(mitSuche());
+    EXPECT_EQ(ort(), vorher);
+    QTest::mouseClick(fenster_, Qt::LeftButton, {}, vorher.toPoint());
+    QTest::qWait(50);
+    EXPECT_EQ(stand_->aktuelleLadung()->platzierungen[3].quader.x, x + 100);
+
+    // Every piece pulled to the front wall: the front axle is overloaded, and the shift area speaks up.
+    ASSERT_TRUE(stand_->property("achslastenInOrdnung").toBool());
+    auto vorne = *stand_->aktuelleLadung();
+    for (auto& p : vorne.platzierungen)
+        p.quader.x = 0;
+    ASSERT_TRUE(stand_->ladungErsetzen(vorne));
+    QTest::qWait(50);
+    ASSERT_FALSE(stand_->property("achslastenInOrdnung").toBool());
+    ASSERT_TRUE(sichtbar("auswahl"));
+    EXPECT_EQ(ort(), vorher);
+    bild(QStringLiteral("4-knoepfe-bleiben"));
+}
+
 // "50 mm absenken" on a piece standing on the floor puts it 50 mm into the floor: the violation list gains a
 // line for it; "50 mm anheben" brings it back and the list is gone. The selection stays on the piece.
 TEST_F(SeitenleisteQml, absenkenBrichtEineRegel) {

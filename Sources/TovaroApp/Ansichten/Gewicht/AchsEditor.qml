@@ -98,7 +98,7 @@ ColumnLayout {
                 uebernehmen: t => achsen.uebergeben(AchsEingabe.achsabstand(achsen.stand, achsen.fahrzeug, t))
             }
         }
-        CheckBox {
+        Ankreuzfeld {
             objectName: "luftfederung"
             Accessible.name: objectName
             Layout.fillWidth: true
@@ -123,7 +123,7 @@ ColumnLayout {
         }
         GrenzZeile { editor: achsen; titel: qsTr("Aggregat"); grenze: "aggregat"; kennung: "grenze-aggregat"; visible: achsen.sattelzug }
         GrenzZeile { editor: achsen; titel: qsTr("Sattellast"); grenze: "sattellast"; kennung: "grenze-sattellast"; visible: achsen.sattelzug }
-        CheckBox {
+        Ankreuzfeld {
             objectName: "kombiniert"
             Accessible.name: objectName
             Layout.fillWidth: true

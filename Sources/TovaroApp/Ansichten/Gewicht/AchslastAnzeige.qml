@@ -13,6 +13,9 @@ SeitenleisteGruppe {
 
     // The workspace.
     required property Arbeitsstand stand
+    // Keeps the place of the shift button or hint while neither is shown, so that what stands below does not
+    // move when a change of the load brings or takes one of them.
+    property bool schiebePlatzHalten: false
 
     // The chart's series take their points from the texts object whenever it changes.
     function reihenFuellen() {
@@ -158,25 +161,40 @@ SeitenleisteGruppe {
             }
         }
 
-        // In the comparison the button stays visible but off: it would shift the stored load by the naive
-        // plan's proposal.
-        Button {
-            objectName: "verschieben"
-            Accessible.name: objectName
-            visible: gruppe.daten.schieben === "knopf" || gruppe.daten.schieben === "knopfGesperrt"
-            enabled: gruppe.daten.schieben === "knopf"
-            text: gruppe.daten.schiebeKnopf
-            icon.source: Thema.symbol("arrow.right.to.line")
-            icon.color: enabled ? Thema.text : Thema.sekundaer
-            onClicked: gruppe.stand.verschieben()
-        }
-        Label {
+        // The shift area: the button or the hint, as high as the taller of both while its place is kept.
+        Item {
+            id: schiebeFlaeche
+
+            readonly property bool knopf: gruppe.daten.schieben === "knopf" || gruppe.daten.schieben === "knopfGesperrt"
+            readonly property bool hinweis: gruppe.daten.schieben === "hinweis"
+
             Layout.fillWidth: true
-            visible: gruppe.daten.schieben === "hinweis"
-            text: gruppe.daten.schiebeHinweis
-            font: Thema.caption
-            color: Thema.orange
-            wrapMode: Text.Wrap
+            visible: knopf || hinweis || gruppe.schiebePlatzHalten
+            implicitHeight: gruppe.schiebePlatzHalten ? Math.max(schieben.implicitHeight, hinweisText.implicitHeight)
+                          : knopf ? schieben.implicitHeight : hinweisText.implicitHeight
+
+            // In the comparison the button stays visible but off: it would shift the stored load by the
+            // naive plan's proposal.
+            Button {
+                id: schieben
+                objectName: "verschieben"
+                Accessible.name: objectName
+                visible: schiebeFlaeche.knopf
+                enabled: gruppe.daten.schieben === "knopf"
+                text: gruppe.daten.schiebeKnopf
+                icon.source: Thema.symbol("arrow.right.to.line")
+                icon.color: enabled ? Thema.text : Thema.sekundaer
+                onClicked: gruppe.stand.verschieben()
+            }
+            Label {
+                id: hinweisText
+                width: schiebeFlaeche.width
+                visible: schiebeFlaeche.hinweis
+                text: gruppe.daten.schiebeHinweis
+                font: Thema.caption
+                color: Thema.orange
+                wrapMode: Text.Wrap
+            }
         }
     }
 }

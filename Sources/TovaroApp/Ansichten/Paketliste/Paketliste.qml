@@ -49,7 +49,15 @@ Pane {
                     Layout.preferredWidth: 120
                     optionen: ["cm", "mm", "in"]
                     gewaehlt: liste.stand !== null ? liste.stand.einheit : ""
-                    waehlen: wert => { if (liste.stand !== null) liste.stand.einheit = wert }
+                    // A length typed into a number field anywhere in the window (type, vehicle, pallet) is
+                    // read in the unit it was typed under: it commits before the unit changes, and the field
+                    // then shows the stored length in the new unit. The form's own texts stay as typed.
+                    waehlen: wert => {
+                        if (liste.stand === null)
+                            return
+                        Eingabefokus.abschliessen(liste.Window.contentItem)
+                        liste.stand.einheit = wert
+                    }
                 }
             }
 

@@ -195,7 +195,7 @@ GroupBox {
         }
     }
 
-    component Schalter: CheckBox {
+    component Schalter: Ankreuzfeld {
         property string kennung
         property string feld
 

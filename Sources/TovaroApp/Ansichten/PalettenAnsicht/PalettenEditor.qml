@@ -95,7 +95,7 @@ GroupBox {
                 uebernehmen: t => editor.feld("ueberstand", t)
             }
         }
-        CheckBox {
+        Ankreuzfeld {
             objectName: "palette-verbund"
             Accessible.name: objectName
             Layout.fillWidth: true
@@ -108,7 +108,7 @@ GroupBox {
                 checked = Qt.binding(() => editor.palette.verbund)
             }
         }
-        CheckBox {
+        Ankreuzfeld {
             objectName: "palette-stapelbar"
             Accessible.name: objectName
             Layout.fillWidth: true

@@ -89,7 +89,7 @@ ColumnLayout {
         ZahlFeld {
             titel: qsTr("beliebig")
             kennung: "fahrzeug-anzahl"
-            text: felder.fahrzeug.anzahlVerfuegbar === undefined ? "" : String(felder.fahrzeug.anzahlVerfuegbar)
+            text: FahrzeugEingabe.anzahlText(felder.fahrzeug)
             uebernehmen: t => felder.feld("anzahlVerfuegbar", t)
         }
     }
@@ -138,7 +138,7 @@ ColumnLayout {
         }
     }
 
-    CheckBox {
+    Ankreuzfeld {
         objectName: "radkaesten"
         Accessible.name: objectName
 

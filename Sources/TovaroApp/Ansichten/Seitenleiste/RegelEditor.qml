@@ -26,7 +26,7 @@ GroupBox {
         anchors.fill: parent
         spacing: 6
 
-        CheckBox {
+        Ankreuzfeld {
             objectName: "regel-abladestellen"
             Accessible.name: objectName
 
@@ -38,7 +38,7 @@ GroupBox {
                 checked = Qt.binding(() => editor.regeln.abladestellenBeachten)
             }
         }
-        CheckBox {
+        Ankreuzfeld {
             objectName: "regel-ladbar"
             Accessible.name: objectName
             Layout.fillWidth: true

@@ -10,6 +10,11 @@ SeitenleisteGruppe {
 
     // The sidebar's texts (SeitenleisteDaten).
     property SeitenleisteDaten daten: null
+    // Keeps the search line's place while the line is absent (a move of a piece removes it), so that what
+    // stands below does not move up under the pointer.
+    property bool suchzeileHalten: false
+
+    readonly property bool mitSuchzeile: daten !== null && daten.kennzahlZeilen.some(z => z.stil === "suche")
 
     objectName: "kennzahlen"
     Accessible.name: objectName
@@ -43,14 +48,25 @@ SeitenleisteGruppe {
                 }
                 Component {
                     id: suchzeile
-                    Label {
+                    Suchzeile {
                         text: modelData.text
-                        font: Thema.caption
-                        color: Thema.sekundaer
-                        wrapMode: Text.Wrap
                     }
                 }
             }
         }
+        // The search line's place, empty.
+        Suchzeile {
+            visible: gruppe.suchzeileHalten && !gruppe.mitSuchzeile
+            Accessible.ignored: true
+            text: " "
+        }
+    }
+
+    // One line always, so its place is one line high whatever it says.
+    component Suchzeile: Label {
+        Layout.fillWidth: true
+        font: Thema.caption
+        color: Thema.sekundaer
+        elide: Text.ElideRight
     }
 }
