@@ -177,12 +177,13 @@ TEST(Palettierung, VollePalettenHaltenDieRegeln) {
 }
 
 // Random requests of every kind: every packed pallet, full or rest, passes the rule checker, and every carton
-// is on one pallet or listed once.
+// is on one pallet or listed once. Each type has one or two full pallets' worth of cartons and now and then a
+// few more, so that the rest plans stay few and small.
 TEST(Palettierung, ZufaelligeAuftraegeHaltenDieRegeln) {
     SplitMix64 zufall{77};
     const double auflagen[] = {0, 0.3, 0.5, 0.7, 0.75, 0.8, 1.0};
     const Drehung drehungen[] = {Drehung::keine, Drehung::hochachse, Drehung::alle};
-    for (int auftrag = 0; auftrag < 80; ++auftrag) {
+    for (int auftrag = 0; auftrag < 100; ++auftrag) {
         Palette p = Palettenvorlagen::alle()[static_cast<std::size_t>(zufall.ganz(3))];
         p.verbund = zufall.ganz(4) != 0;
         p.ueberstand = zufall.ganz(4) == 0 ? zufall.ganz(0, 50) : 0;
@@ -197,16 +198,19 @@ TEST(Palettierung, ZufaelligeAuftraegeHaltenDieRegeln) {
         for (std::int64_t n = zufall.ganz(1, 3); n > 0; --n) {
             Typ t = palettenKarton(zufall.ganz(120, 700), zufall.ganz(100, 600), zufall.ganz(60, 600));
             const double g = zufall.ganz(8) == 0 ? 0.0 : 0.5 + zufall.kommazahl() * 60;
-            t.anzahl(zufall.ganz(1, 120)).gewicht(g).drehung(drehungen[zufall.ganz(3)]);
+            t.gewicht(g).drehung(drehungen[zufall.ganz(3)]);
             t.stapelbar(zufall.ganz(6) != 0).nurBoden(zufall.ganz(6) == 0).abladestelle(zufall.ganz(1, 3));
             t.palettieren(zufall.ganz(8) != 0);
             if (zufall.ganz(2) == 0)
                 t.maxAuflast(zufall.ganz(3) == 0 ? g * static_cast<double>(zufall.ganz(0, 6))
                                                  : zufall.kommazahl() * 250);
+            const auto m = Palettierung::muster(t, p, r.zugabe);
+            const std::int64_t voll = m ? zufall.ganz(1, 2) * m->jePalette() : 0;
+            t.anzahl(std::max<std::int64_t>(voll + (zufall.ganz(3) == 0 ? zufall.ganz(1, 8) : 0), 1));
             typen.push_back(t.mitId());
         }
         SCOPED_TRACE(testing::Message() << "request " << auftrag);
-        const Palettenergebnis e = palettiere(typen, p, r, zufall.ganz(2) == 0, 4, zufall.next(), 1);
+        const Palettenergebnis e = palettiere(typen, p, r, zufall.ganz(2) == 0, 1, zufall.next(), 1);
         erwarteJederKartonEinmal(e, typen);
         erwarteRegelgerecht(e, typen, r);
     }
