@@ -1,5 +1,6 @@
 #include "TovaroKern/Paletten/Palettierung.hpp"
 
+#include "TovaroKern/Paletten/Stapel.hpp"
 #include "TovaroKern/Suche/Auftragsbau.hpp"
 #include "TovaroKern/Suche/Zusatzterme.hpp"
 #include "TovaroKern/Suchlauf/Suchlauf.hpp"
@@ -42,25 +43,13 @@ Pakettyp palettenTyp(std::string name, const Palette& palette, std::int64_t hoeh
     return t;
 }
 
-// The carton boxes of one full pallet, layer by layer; with interlock every second layer is turned by a half
-// turn about the centre of the usable area.
-std::vector<Quader> lagenQuader(const Muster& m, const Palette& palette) {
-    std::vector<Quader> boxen;
-    const std::int64_t h = m.hoehe;
-    for (std::int64_t s = 0; s < m.lagen; ++s)
-        for (const Rechteck& r : m.lage.rechtecke) {
-            const bool gedreht = s % 2 == 1 && palette.verbund;
-            boxen.push_back({gedreht ? palette.flaecheL() - r.x - r.dx : r.x,
-                             gedreht ? palette.flaecheB() - r.y - r.dy : r.y, s * h, r.dx, r.dy, h});
-        }
-    return boxen;
-}
-
-// Full pallets of type i: one load type standing for all of them and one packed pallet each.
-void vollePaletten(Palettenergebnis& e, const Pakettyp& typ, std::int64_t i, const Muster& m,
+// Full pallets of type i stacked as `gestapelt` says: one load type standing for all of them and one packed
+// pallet each.
+void vollePaletten(Palettenergebnis& e, const Pakettyp& typ, std::int64_t i, const Stapel& gestapelt,
                    std::int64_t voll, const Palette& palette, bool stapelbar, std::uint64_t seed) {
+    const Muster& m = gestapelt.muster;
     const std::int64_t je = m.jePalette();
-    const std::vector<Quader> boxen = lagenQuader(m, palette);
+    const std::vector<Quader> boxen = quader(gestapelt, palette);
     const std::string name = typ.name + " · " + palette.name + " (" + std::to_string(je) + ")";
     double kartons = 0;
     for (std::int64_t k = 0; k < je; ++k)
@@ -89,8 +78,7 @@ Planungsauftrag restAuftrag(const std::vector<Pakettyp>& typen, const Reste& res
     std::vector<Pakettyp> restTypen = typen;
     for (Index t = 0; t < typen.size(); ++t)
         restTypen[t].anzahl = static_cast<std::int64_t>(reste[t].size());
-    const Regeln aufPalette{regeln.mindestAuflage, false, false, regeln.zugabe, Verteilung::ersteVoll};
-    return Auftragsbau(std::move(restTypen), {palette.alsLaderaum()}, aufPalette)
+    return Auftragsbau(std::move(restTypen), {palette.alsLaderaum()}, regelnAufPalette(regeln))
         .verschachtelt(iterationen, seed)
         .maxFahrzeuge(200)
         .auftrag();
@@ -155,10 +143,16 @@ Palettenergebnis palettiere(const std::vector<Pakettyp>& typen, const Palette& p
             e.ladeTypen.back().palettieren = false;
             continue;
         }
-        const std::int64_t je = m->jePalette();
-        const std::int64_t voll = typ.anzahl / je;
-        if (voll >= 1)
-            vollePaletten(e, typ, ti, *m, voll, palette, palettenStapelbar, seed);
+        std::int64_t je = m->jePalette();
+        std::int64_t voll = typ.anzahl / je;
+        if (voll >= 1) {
+            // The stack keeps the rules among the cartons; where it must lose cartons to do so, fewer go on
+            // each pallet.
+            const Stapel s = stapel(*m, typ, palette, regeln);
+            je = s.muster.jePalette();
+            voll = typ.anzahl / je;
+            vollePaletten(e, typ, ti, s, voll, palette, palettenStapelbar, seed);
+        }
         for (std::int64_t nr = voll * je; nr < typ.anzahl; ++nr) {
             reste[i].push_back(nr);
             rest = true;
