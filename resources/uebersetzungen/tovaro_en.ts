@@ -89,7 +89,7 @@
     </message>
     <message>
         <source>vorne</source>
-        <translation>front</translation>
+        <translation>Front axle</translation>
     </message>
     <message>
         <source>Antriebsachse</source>
@@ -113,7 +113,7 @@
     </message>
     <message>
         <source>gesamt</source>
-        <translation>total</translation>
+        <translation>Total</translation>
     </message>
     <message>
         <source>Quellen</source>
@@ -129,11 +129,11 @@
     </message>
     <message>
         <source>Antrieb %1</source>
-        <translation>Drive %1</translation>
+        <translation>drive %1</translation>
     </message>
     <message>
         <source>Lenkachse ≥ %1 %</source>
-        <translation>Steering axle ≥ %1 %</translation>
+        <translation>steering axle ≥ %1 %</translation>
     </message>
     <message>
         <source>Gesetzlich: keine geprüften Werte</source>
@@ -172,7 +172,7 @@
     </message>
     <message>
         <source>Hinterachse</source>
-        <translation>Rear axle</translation>
+        <translation>Rear axle(s)</translation>
     </message>
     <message>
         <source>Aggregat Auflieger</source>
@@ -184,7 +184,7 @@
     </message>
     <message>
         <source>Gesamtgewicht</source>
-        <translation>Gross weight</translation>
+        <translation>Total</translation>
     </message>
     <message>
         <source>unter Mindestlast %1</source>

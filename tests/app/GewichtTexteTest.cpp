@@ -1,8 +1,12 @@
+#include "AppTest.hpp"
 #include "ArbeitsstandTestHilfe.hpp"
 
 #include "TovaroApp/Ansichten/Gewicht/AchslastTexte.hpp"
 #include "TovaroApp/Ansichten/Gewicht/LsvaTexte.hpp"
 #include "TovaroApp/Ansichten/Gewicht/RechtsprofilTexte.hpp"
+#include "TovaroApp/Schale/Sprachwahl.hpp"
+
+#include <QCoreApplication>
 
 #include <gtest/gtest.h>
 
@@ -262,4 +266,27 @@ TEST(RechtsprofilAnsichtTexte, werteUndQuellen) {
     EXPECT_EQ(RechtsprofilText::quelle("SR 641.811", "zweitquelle", QVariant()), "SR 641.811 · zweitquelle");
     EXPECT_TRUE(RechtsprofilText::unsicher("zweitquelle"));
     EXPECT_FALSE(RechtsprofilText::unsicher("wortlaut"));
+}
+
+// In English the axle editor's limit rows and the axle-load group name the same groups alike, in one style.
+using AchsTexteEnglisch = AppTest;
+
+TEST_F(AchsTexteEnglisch, einStilInEditorUndAnzeige) {
+    const Sprachwahl englisch(QStringLiteral("en"));
+    const auto editor = [](const char* text) { return QCoreApplication::translate("AchsEditor", text); };
+    const struct {
+        QString anzeige, editor;
+        const char* englisch;
+    } faelle[] = {
+        {AchslastAnzeige::name(G::vorne, Achsen::Art::motorwagen), editor("vorne"), "Front axle"},
+        {AchslastAnzeige::name(G::hinten, Achsen::Art::motorwagen), editor("Hinterachse(n)"), "Rear axle(s)"},
+        {AchslastAnzeige::name(G::hinten, Achsen::Art::sattelzug), editor("Antriebsachse"), "Drive axle"},
+        {AchslastAnzeige::name(G::sattellast, Achsen::Art::sattelzug), editor("Sattellast"),
+         "Fifth-wheel load"},
+        {AchslastAnzeige::name(G::gesamt, Achsen::Art::motorwagen), editor("gesamt"), "Total"},
+    };
+    for (const auto& f : faelle) {
+        EXPECT_EQ(f.anzeige.toStdString(), f.englisch);
+        EXPECT_EQ(f.editor.toStdString(), f.englisch);
+    }
 }
