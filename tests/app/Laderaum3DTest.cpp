@@ -285,16 +285,6 @@ TEST(Laderaum3D, kameraDerVoreinstellungen) {
 
 namespace {
 
-// The eight corners of the box that holds load space and model.
-std::vector<QVector3D> ecken(const TovaroKern::Fahrzeug& f, const TovaroApp::Fahrzeugmodell::Rahmen& r) {
-    std::vector<QVector3D> e;
-    for (const double x : {r.xMin, f.laenge / 1000.0})
-        for (const double y : {r.yMin, r.yMax})
-            for (const double z : {0.0, f.breite / 1000.0})
-                e.emplace_back(float(x), float(y), float(z));
-    return e;
-}
-
 // How the box lies in a view: its outline's bounds as the camera projects them.
 QRectF umriss(const Kamera::Kamera& k, QSizeF ansicht, const std::vector<QVector3D>& ecken) {
     QRectF r;
@@ -333,14 +323,18 @@ TEST(Laderaum3D, jederBlickFuelltDieFreieFlaecheUnterDerLeiste) {
             f.laenge = 13600;
         f.aufbau = aufbau;
         const auto modell = TovaroApp::Fahrzeugmodell::knoten(f);
+        const auto kasten = Kamera::umfang(f, modell.rahmen, Szene::raum(f), modell.teile);
+        // Nothing drawn lies outside the box: the model's frame and its ground shadow are in it.
+        EXPECT_LE(kasten.mitte.x() - kasten.halb.x(), modell.rahmen.xMin - 0.3) << aufbau;
+        EXPECT_LE(kasten.mitte.z() - kasten.halb.z(), -0.5) << aufbau;
         for (const auto blick : {TovaroApp::Blick::schraeg, TovaroApp::Blick::oben, TovaroApp::Blick::seite,
                                  TovaroApp::Blick::hinten})
             for (const QSizeF ansicht :
                  {QSizeF(1000, 560), QSizeF(520, 560), QSizeF(520, 900), QSizeF(1400, 380)})
                 for (const double oben : {0.0, 48.0}) {
-                    const auto k = Kamera::eingepasst(Kamera::setzeKamera(blick, f, modell.rahmen), f,
-                                                      modell.rahmen, ansicht, oben, false);
-                    erwarteEingepasst(umriss(k, ansicht, ecken(f, modell.rahmen)), ansicht, oben,
+                    const auto k = Kamera::eingepasst(Kamera::setzeKamera(blick, f, modell.rahmen), kasten,
+                                                      ansicht, oben, false);
+                    erwarteEingepasst(umriss(k, ansicht, kasten.ecken()), ansicht, oben,
                                       std::string(aufbau) + " " + TovaroApp::text(blick).toStdString() + " " +
                                           std::to_string(int(ansicht.width())) + "x" +
                                           std::to_string(int(ansicht.height())) + " " + std::to_string(oben));
@@ -358,7 +352,7 @@ TEST(Laderaum3D, eingepasstNachJederGroesseUndImSchwenk) {
     k.setzeGroesse({1100, 600});
     k.setzeObenFrei(48);
     k.aktualisiere(bild);
-    const auto eckenHier = ecken(bild.fahrzeug, k.rahmen());
+    const auto eckenHier = k.kasten().ecken();
     erwarteEingepasst(umriss(k.kamera(), k.groesse(), eckenHier), k.groesse(), 48, "breit");
     // A click through the middle of the free area hits the middle of the load space.
     const QPointF mitte = k.projiziere(QVector3D(3.6f, 1.25f, 1.225f));

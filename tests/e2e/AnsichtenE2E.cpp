@@ -104,16 +104,12 @@ TEST_F(AnsichtenE2E, jederBlickPasstUnterDieLeisteAuchNachDemVerkleinern) {
         for (int blick = 0; blick < 4; ++blick) {
             klicke(QStringLiteral("blick-%1").arg(blick).toLatin1().constData());
             QTest::qWait(50);
-            const auto& f = koordinator->bild().fahrzeug;
-            const auto& r = koordinator->rahmen();
             QRectF umriss;
-            for (const double x : {r.xMin, f.laenge / 1000.0})
-                for (const double y : {r.yMin, r.yMax})
-                    for (const double z : {0.0, f.breite / 1000.0}) {
-                        const QPointF p = ansicht->mapToScene(koordinator->projiziere(QVector3D(x, y, z)));
-                        umriss = umriss.isNull() ? QRectF(p, QSizeF(1e-6, 1e-6))
-                                                 : umriss.united(QRectF(p, QSizeF(1e-6, 1e-6)));
-                    }
+            for (const QVector3D& ecke : koordinator->kasten().ecken()) {
+                const QPointF p = ansicht->mapToScene(koordinator->projiziere(ecke));
+                umriss = umriss.isNull() ? QRectF(p, QSizeF(1e-6, 1e-6))
+                                         : umriss.united(QRectF(p, QSizeF(1e-6, 1e-6)));
+            }
             const QRectF bereich = rahmen(*ansicht);
             const double leisteUnten = rahmen(*leiste).bottom();
             const QRectF frei(bereich.left(), leisteUnten, bereich.width(), bereich.bottom() - leisteUnten);

@@ -54,18 +54,6 @@ Kamera umSenkrechte(const Kamera& start, double winkel) {
 // The swing's amplitude, radians.
 constexpr double schwenkWeite = 0.35;
 
-// The box that holds load space and model: its centre and half its extents, metres.
-struct Kasten {
-    QVector3D mitte, halb;
-};
-
-Kasten kasten(const TovaroKern::Fahrzeug& fahrzeug, const Fahrzeugmodell::Rahmen& rahmen) {
-    const double L = m(fahrzeug.laenge), B = m(fahrzeug.breite);
-    const double w = L - rahmen.xMin, h = rahmen.yMax - rahmen.yMin;
-    return {v(rahmen.xMin + w / 2, rahmen.yMin + h / 2, B / 2),
-            v(std::abs(w) / 2, std::abs(h) / 2, std::abs(B) / 2)};
-}
-
 // Half the extents of a box of half extents `halb` as the camera sees it, along its right and its up axis.
 std::pair<double, double> gesehen(const Kamera& k, QVector3D halb) {
     const Achsen a = achsen(k);
@@ -110,9 +98,35 @@ double halbeDiagonale(const TovaroKern::Fahrzeug& fahrzeug, const Fahrzeugmodell
     return 0.5 * std::sqrt(w * w + B * B + h * h);
 }
 
-Kamera eingepasst(const Kamera& kamera, const TovaroKern::Fahrzeug& fahrzeug,
-                  const Fahrzeugmodell::Rahmen& rahmen, QSizeF ansicht, double obenFrei, bool schwenk) {
-    const Kasten box = kasten(fahrzeug, rahmen);
+std::vector<QVector3D> Kasten::ecken() const {
+    std::vector<QVector3D> e;
+    for (const float x : {-1.0f, 1.0f})
+        for (const float y : {-1.0f, 1.0f})
+            for (const float z : {-1.0f, 1.0f})
+                e.push_back(mitte + QVector3D(x, y, z) * halb);
+    return e;
+}
+
+Kasten umfang(const TovaroKern::Fahrzeug& fahrzeug, const Fahrzeugmodell::Rahmen& rahmen,
+              const std::vector<Szenenteil>& raum, const std::vector<Szenenteil>& modell) {
+    const double L = m(fahrzeug.laenge), B = m(fahrzeug.breite);
+    QVector3D tief = v(std::min(rahmen.xMin, L), std::min(rahmen.yMin, rahmen.yMax), std::min(0.0, B));
+    QVector3D hoch = v(std::max(rahmen.xMin, L), std::max(rahmen.yMin, rahmen.yMax), std::max(0.0, B));
+    for (const auto* teile : {&raum, &modell})
+        for (const Szenenteil& t : *teile) {
+            const QQuaternion dreh = QQuaternion::fromEulerAngles(t.drehung);
+            for (const QVector3D& ecke : Kasten{QVector3D(), t.groesse / 2}.ecken()) {
+                const QVector3D p = t.mitte + dreh.rotatedVector(ecke);
+                tief = QVector3D(std::min(tief.x(), p.x()), std::min(tief.y(), p.y()),
+                                 std::min(tief.z(), p.z()));
+                hoch = QVector3D(std::max(hoch.x(), p.x()), std::max(hoch.y(), p.y()),
+                                 std::max(hoch.z(), p.z()));
+            }
+        }
+    return {(tief + hoch) / 2, (hoch - tief) / 2};
+}
+
+Kamera eingepasst(const Kamera& kamera, const Kasten& box, QSizeF ansicht, double obenFrei, bool schwenk) {
     Kamera k = kamera;
     k.position = box.mitte + (kamera.position - kamera.mitte);
     k.mitte = box.mitte;

@@ -37,13 +37,24 @@ Kamera setzeKamera(Blick blick, const TovaroKern::Fahrzeug& fahrzeug, const Fahr
 // Half the diagonal of the box holding load space and model, metres.
 double halbeDiagonale(const TovaroKern::Fahrzeug& fahrzeug, const Fahrzeugmodell::Rahmen& rahmen);
 
+// A box along the scene's axes: its centre and half its extents, metres.
+struct Kasten {
+    QVector3D mitte, halb;
+    bool operator==(const Kasten&) const = default;
+    // Its eight corners.
+    std::vector<QVector3D> ecken() const;
+};
+// The box that holds everything drawn of a picture's scenery: the load space with the model's frame, and
+// every part of the room and the model (the model's ground shadow reaches beyond its frame).
+Kasten umfang(const TovaroKern::Fahrzeug& fahrzeug, const Fahrzeugmodell::Rahmen& rahmen,
+              const std::vector<Szenenteil>& raum, const std::vector<Szenenteil>& modell);
+
 // The camera fitted to a view of `ansicht` logical pixels whose top strip of `obenFrei` pixels (at most half
-// the view) the picture leaves free: from the camera's direction, looking at the centre of the box that holds
-// load space and model, at the scale at which that box as the camera sees it fills the rest of the view along
-// its width or its height with 2 % to spare, centred there. With `schwenk` the box stays inside all through
-// the swing. A box without extent keeps a scale of 1 m.
-Kamera eingepasst(const Kamera& kamera, const TovaroKern::Fahrzeug& fahrzeug,
-                  const Fahrzeugmodell::Rahmen& rahmen, QSizeF ansicht, double obenFrei, bool schwenk);
+// the view) the picture leaves free: from the camera's direction, looking at the centre of `kasten`, at the
+// scale at which that box as the camera sees it fills the rest of the view along its width or its height
+// with 2 % to spare, centred there. With `schwenk` the box stays inside all through the swing. A box without
+// extent keeps a scale of 1 m.
+Kamera eingepasst(const Kamera& kamera, const Kasten& kasten, QSizeF ansicht, double obenFrei, bool schwenk);
 
 // Pixels per metre for a view of `ansicht` logical pixels (each side taken as at least 1).
 double vergroesserung(const Kamera& kamera, QSizeF ansicht);

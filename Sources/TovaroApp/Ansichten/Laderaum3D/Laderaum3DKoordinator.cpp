@@ -117,6 +117,7 @@ void Laderaum3DKoordinator::baueModell(const TovaroKern::Fahrzeug& fahrzeug, con
     } else {
         rahmen_ = {0, 0, H};
     }
+    kasten_ = Laderaum3DKamera::umfang(fahrzeug, rahmen_, raumTeile_, modellTeile_);
     emit raumGeaendert();
 }
 
@@ -143,7 +144,7 @@ void Laderaum3DKoordinator::setzeKamera() {
 void Laderaum3DKoordinator::einpassen() {
     if (!fahrzeug_)
         return;
-    kameraSetzen(Laderaum3DKamera::eingepasst(kamera_, *fahrzeug_, rahmen_, groesse_, obenFrei_, schwenkt_));
+    kameraSetzen(Laderaum3DKamera::eingepasst(kamera_, kasten_, groesse_, obenFrei_, schwenkt_));
 }
 
 void Laderaum3DKoordinator::schwenkenStarten() {

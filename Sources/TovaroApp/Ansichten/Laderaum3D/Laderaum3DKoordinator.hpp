@@ -90,6 +90,8 @@ class Laderaum3DKoordinator : public QObject {
     std::optional<std::int64_t> leuchtendeAuswahl() const;
     std::vector<std::int64_t> leuchtendRot() const;
     const Fahrzeugmodell::Rahmen& rahmen() const { return rahmen_; }
+    // The box around everything drawn of room and model, which the camera fits into the view.
+    const Laderaum3DKamera::Kasten& kasten() const { return kasten_; }
     const Laderaum3DKamera::Kamera& kamera() const { return kamera_; }
     // How often the room and the boxes were built (for tests of the rebuild rules).
     int raumBauten() const { return raumBauten_; }
@@ -167,6 +169,7 @@ class Laderaum3DKoordinator : public QObject {
     Blick blick_ = Blick::schraeg;
     std::int64_t zaehler_ = -1;
     Fahrzeugmodell::Rahmen rahmen_;
+    Laderaum3DKamera::Kasten kasten_;
     bool schwenkt_ = false;
     std::function<void(std::optional<std::int64_t>)> waehle_;
     std::optional<Laderaum3DSzene::RaumSignatur> raumSignatur_;
