@@ -89,7 +89,7 @@
     </message>
     <message>
         <source>vorne</source>
-        <translation>front</translation>
+        <translation>Front axle</translation>
     </message>
     <message>
         <source>Antriebsachse</source>
@@ -113,7 +113,7 @@
     </message>
     <message>
         <source>gesamt</source>
-        <translation>total</translation>
+        <translation>Total</translation>
     </message>
     <message>
         <source>Quellen</source>
@@ -129,11 +129,11 @@
     </message>
     <message>
         <source>Antrieb %1</source>
-        <translation>Drive %1</translation>
+        <translation>drive %1</translation>
     </message>
     <message>
         <source>Lenkachse ≥ %1 %</source>
-        <translation>Steering axle ≥ %1 %</translation>
+        <translation>steering axle ≥ %1 %</translation>
     </message>
     <message>
         <source>Gesetzlich: keine geprüften Werte</source>
@@ -172,7 +172,7 @@
     </message>
     <message>
         <source>Hinterachse</source>
-        <translation>Rear axle</translation>
+        <translation>Rear axle(s)</translation>
     </message>
     <message>
         <source>Aggregat Auflieger</source>
@@ -184,7 +184,7 @@
     </message>
     <message>
         <source>Gesamtgewicht</source>
-        <translation>Gross weight</translation>
+        <translation>Total</translation>
     </message>
     <message>
         <source>unter Mindestlast %1</source>
@@ -703,10 +703,6 @@
         <translation>Loading order – vehicle %1: steps %2 to %3</translation>
     </message>
     <message>
-        <source> (%1 Kartons)</source>
-        <translation> (%1 cartons)</translation>
-    </message>
-    <message>
         <source>Stelle %1</source>
         <translation>Stop %1</translation>
     </message>
@@ -714,16 +710,29 @@
         <source>Tovaro ersetzt weder die Ladungssicherung noch die Kontrolle durch die Fahrerin oder den Fahrer.</source>
         <translation>Tovaro replaces neither load securing nor the driver&apos;s check.</translation>
     </message>
+    <message numerus="yes">
+        <source> (%n Kartons)</source>
+        <translation>
+            <numerusform> (%n carton)</numerusform>
+            <numerusform> (%n cartons)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>de_CH</source>
+        <extracomment>The locale of the month names in the load plan&apos;s date: the program&apos;s language, not the machine&apos;s.</extracomment>
+        <translation>en_GB</translation>
+    </message>
+    <message>
+        <source>d. MMM yyyy, HH:mm</source>
+        <extracomment>The pattern of the load plan&apos;s date and time, as QLocale::toString reads it: &quot;17. Dez. 2026, 14:05&quot;.</extracomment>
+        <translation>d MMM yyyy, HH:mm</translation>
+    </message>
 </context>
 <context>
     <name>Mitte</name>
     <message>
         <source>Fahrzeug</source>
         <translation>Vehicle</translation>
-    </message>
-    <message>
-        <source>mindestens %1 Fahrzeuge (%2)</source>
-        <translation>at least %1 vehicles (%2)</translation>
     </message>
     <message>
         <source>gefunden %1</source>
@@ -738,16 +747,26 @@
         <translation>stopped</translation>
     </message>
     <message>
-        <source>Vergleich: einfach hineingestellt (ohne Drehen und Stapeln) – %1 Fahrzeuge</source>
-        <translation>Comparison: simply put in (without turning and stacking) – %1 vehicles</translation>
-    </message>
-    <message>
         <source>Pakete links eingeben, dann „Optimieren“.</source>
         <translation>Enter packages on the left, then “Optimize”.</translation>
     </message>
     <message>
         <source>Noch nicht optimiert.</source>
         <translation>Not optimized yet.</translation>
+    </message>
+    <message numerus="yes">
+        <source>mindestens %n Fahrzeuge (%1)</source>
+        <translation>
+            <numerusform>at least %n vehicle (%1)</numerusform>
+            <numerusform>at least %n vehicles (%1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Vergleich: einfach hineingestellt (ohne Drehen und Stapeln) – %n Fahrzeuge</source>
+        <translation>
+            <numerusform>Comparison: simply put in (without turning and stacking) – %n vehicle</numerusform>
+            <numerusform>Comparison: simply put in (without turning and stacking) – %n vehicles</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -145,6 +145,9 @@ TEST_F(MitteQml, kennungenSichtbarkeitUndFreigabe) {
     }
     EXPECT_EQ(QAccessible::queryAccessibleInterface(teil("blick-zuruecksetzen"))->text(QAccessible::Name),
               QString::fromUtf8("Ansicht zurücksetzen"));
+    // The 3D view speaks its label; its identifier stays the object name.
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(teil("laderaum-3d"))->text(QAccessible::Name),
+              QString::fromUtf8("Laderaum in 3D"));
 
     // No types: run disabled, the bound alone, the hint how to start, the badge of test mode, nothing to
     // step.

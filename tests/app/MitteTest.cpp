@@ -1,7 +1,9 @@
+#include "AppTest.hpp"
 #include "ArbeitsstandTestHilfe.hpp"
 
 #include "TovaroApp/Ansichten/Mitte/MitteTexte.hpp"
 #include "TovaroApp/Ansichten/Mitte/Regler.hpp"
+#include "TovaroApp/Schale/Sprachwahl.hpp"
 
 #include <gtest/gtest.h>
 
@@ -100,6 +102,36 @@ TEST(MitteStatus, imVergleichZaehltDerEinfachePlanUndDieEndungenBleiben) {
     // Without a stored result or summary the bound comes from the project: none for an empty type list.
     auto leer = testArbeitsstand();
     EXPECT_EQ(Mitte::status(*leer), (Mitte::Status{"mindestens 0 Fahrzeuge (keine)", false}));
+}
+
+// A count of one vehicle reads in the singular, in German (the program's own language, whose plural forms
+// come from its own table) as in English.
+using MitteMehrzahl = AppTest;
+
+TEST_F(MitteMehrzahl, einFahrzeugInDerEinzahl) {
+    const TovaroKern::Schranke eins{1, 0, 0, 0}, zwei{2, 1, 0, 0};
+    struct Fall {
+        const char* sprache;
+        TovaroKern::Schranke schranke;
+        const char* status;
+        std::int64_t einfach;
+        const char* bannerEnde;
+    };
+    const Fall faelle[] = {
+        {"", eins, "mindestens 1 Fahrzeug (Volumen)", 1, "– 1 Fahrzeug"},
+        {"", zwei, "mindestens 2 Fahrzeuge (Volumen)", 2, "– 2 Fahrzeuge"},
+        {"", {}, "mindestens 0 Fahrzeuge (keine)", 0, "– 0 Fahrzeuge"},
+        {"en", eins, "at least 1 vehicle (volume)", 1, "– 1 vehicle"},
+        {"en", zwei, "at least 2 vehicles (volume)", 2, "– 2 vehicles"},
+    };
+    for (const auto& f : faelle) {
+        const Sprachwahl sprache{QString::fromLatin1(f.sprache)};
+        EXPECT_EQ(Mitte::status(f.schranke, 1, std::nullopt, false).text,
+                  QString::fromUtf8(f.status) +
+                      QString::fromUtf8(*f.sprache ? " · found 1" : " · gefunden 1"));
+        EXPECT_TRUE(Mitte::vergleichBanner(f.einfach).endsWith(QString::fromUtf8(f.bannerEnde)))
+            << Mitte::vergleichBanner(f.einfach).toStdString();
+    }
 }
 
 TEST(MitteTabs, titelMitNummerUndFahrzeugnameUnbekannteNummerOhneAbsturz) {

@@ -15,11 +15,15 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlExpression>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
+#include <QValueAxis>
 
 using namespace TovaroApp;
 
@@ -139,6 +143,14 @@ TEST_F(SeitenleisteQml, gruppenAuswahlUndKnoepfe) {
     planen();
     EXPECT_TRUE(sichtbar("kennzahlen"));
     EXPECT_TRUE(sichtbar("lastverteilung"));
+    // The distance axis of the 7.2 m load space is labelled at 0, 2, 4 and 6 m.
+    QQmlExpression frage(qmlContext(teil("lastverteilung")), teil("lastverteilung"), "axisX(series(0))");
+    const QObject* wegachse = frage.evaluate().value<QObject*>();
+    ASSERT_NE(wegachse, nullptr);
+    EXPECT_EQ(wegachse->property("titleText").toString(), QString::fromUtf8("Schwerpunkt ab Stirnwand (m)"));
+    EXPECT_EQ(wegachse->property("tickType").toInt(), QValueAxis::TicksDynamic);
+    EXPECT_EQ(wegachse->property("tickAnchor").toDouble(), 0);
+    EXPECT_EQ(wegachse->property("tickInterval").toDouble(), 2);
     bild(QStringLiteral("2-geplant"));
     ausschnitt(QStringLiteral("2-achslasten"), "achslasten");
 
@@ -389,6 +401,20 @@ TEST_F(SeitenleisteQml, gebuehrUndRechtsprofil) {
     ASSERT_TRUE(warteBis([&] { return sichtbar("rechtsprofil-zu"); }, 3000));
     QTest::keyClick(fenster_, Qt::Key_Return);
     EXPECT_TRUE(warteBis([&] { return !stand_->rechtsprofilZeigen(); }, 3000));
+
+    // The sheet is built anew each time it opens: a list scrolled down before closing starts at the top.
+    stand_->setzeRechtsprofilZeigen(true);
+    ASSERT_TRUE(warteBis([&] { return sichtbar("rechtswerte"); }, 3000));
+    const QPointer<QQuickItem> ersteListe = teil("rechtswerte");
+    ersteListe->setProperty("contentY", 120);
+    stand_->setzeRechtsprofilZeigen(false);
+    // (qWaitFor also runs the deferred deletions of the closed sheet.)
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !sichtbar("rechtswerte"); }, 3000));
+    stand_->setzeRechtsprofilZeigen(true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sichtbar("rechtswerte"); }, 3000));
+    EXPECT_TRUE(ersteListe.isNull());
+    EXPECT_EQ(teil("rechtswerte")->property("contentY").toDouble(), 0);
+    stand_->setzeRechtsprofilZeigen(false);
 }
 
 // A load that overloads the front axle: the shift button with its proposal moves it towards the door; in the

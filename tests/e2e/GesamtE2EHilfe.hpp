@@ -237,8 +237,9 @@ class GesamtE2E : public AppTest {
         return element.mapRectToScene(QRectF(0, 0, element.width() * anteil, element.height() * anteil));
     }
 
-    // Opens the legal-profile sheet from the axle editor and closes it; the picture of the open sheet.
-    QImage rechtsprofilBlatt();
+    // Opens the legal-profile sheet from the axle editor, hands the picture of the open sheet to `offen` (the
+    // sheet's items exist only while it is open) and closes it.
+    void rechtsprofilBlatt(const std::function<void(const QImage&)>& offen);
 
   private:
     std::optional<TovaroApp::Sprachwahl> sprache_;

@@ -101,21 +101,13 @@ ApplicationWindow {
         }
     }
 
-    Blatt {
-        id: rechtsprofilBlatt
-
-        objectName: "rechtsprofil-blatt"
-        offen: haupt.stand !== null && haupt.stand.rechtsprofilZeigen
-        schliessen: () => haupt.stand.rechtsprofilZeigen = false
-        standardButtons: Dialog.NoButton
-        padding: 0
-
-        RechtsprofilAnsicht {
+    // The sheets of the views, each made anew while its workspace field is set, as the sheet of that item.
+    Loader {
+        active: haupt.stand !== null && haupt.stand.rechtsprofilZeigen
+        sourceComponent: RechtsprofilBlatt {
             stand: haupt.stand
-            onSchliessen: rechtsprofilBlatt.close()
         }
     }
-    // The sheets of the views, each made anew while its workspace field is set, as the sheet of that item.
     Loader {
         active: haupt.stand !== null && haupt.stand.csvOffen
         sourceComponent: CSVBlatt {

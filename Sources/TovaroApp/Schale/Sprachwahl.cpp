@@ -19,8 +19,10 @@ std::unique_ptr<QTranslator> installiere(const QLocale& locale, const QString& n
 } // namespace
 
 Sprachwahl::Sprachwahl(const QString& sprache, const QString& ordner) {
-    if (sprache.isEmpty())
+    if (sprache.isEmpty()) {
+        mehrzahl_ = installiere(QLocale(QLocale::German), QStringLiteral("tovaro"), ordner);
         return;
+    }
     const QLocale locale(sprache);
     QLocale::setDefault(locale);
     gesetzt_ = true;
@@ -29,7 +31,7 @@ Sprachwahl::Sprachwahl(const QString& sprache, const QString& ordner) {
 }
 
 Sprachwahl::~Sprachwahl() {
-    for (auto* tabelle : {eigene_.get(), qt_.get()})
+    for (auto* tabelle : {eigene_.get(), qt_.get(), mehrzahl_.get()})
         if (tabelle)
             QCoreApplication::removeTranslator(tabelle);
     if (gesetzt_)

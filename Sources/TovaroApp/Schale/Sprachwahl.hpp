@@ -9,9 +9,11 @@
 namespace TovaroApp {
 
 // The language of the user interface for one run. German is the source language: without a language (or for
-// one without a table) the texts stay German. A language makes its locale the default, so numbers and dates
-// follow it, and installs Qt's own table of it (standard buttons and dialogs) where Qt ships one and the
-// application's table "tovaro_<language>.qm" from `ordner`, by default the tables built into the application.
+// one without a table) the texts stay German; without a language only German's table of plural forms
+// ("1 Fahrzeug", "2 Fahrzeuge") is installed, and the locale stays as it is. A language makes its locale the
+// default, so numbers and dates follow it, and installs Qt's own table of it (standard buttons and dialogs)
+// where Qt ships one and the application's table "tovaro_<language>.qm" from `ordner`, by default the tables
+// built into the application.
 // The tables stay installed while the object lives; it restores the previous default locale when it goes.
 // Make it before the window exists: texts already shown are not looked up again.
 class Sprachwahl {
@@ -29,6 +31,7 @@ class Sprachwahl {
     bool gesetzt_ = false;
     std::unique_ptr<QTranslator> qt_;
     std::unique_ptr<QTranslator> eigene_;
+    std::unique_ptr<QTranslator> mehrzahl_;
 };
 
 } // namespace TovaroApp

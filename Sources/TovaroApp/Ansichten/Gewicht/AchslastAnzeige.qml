@@ -109,7 +109,10 @@ SeitenleisteGruppe {
                 id: achseX
                 min: gruppe.daten.xMin
                 max: gruppe.daten.xMax
-                tickCount: 5
+                // Labels at round positions from 0 (0, 2, 4, 6 m), not at fifths of the load space.
+                tickType: ValueAxis.TicksDynamic
+                tickAnchor: 0
+                tickInterval: gruppe.daten.xSchritt
                 labelFormat: "%g"
                 labelsFont: Thema.caption2
                 labelsColor: gruppe.gedaempft

@@ -27,9 +27,14 @@ Item {
         blickZaehler: bereich.stand !== null ? bereich.stand.blickZaehler : 0
         schwenken: bereich.stand !== null && bereich.stand.schwenken
         waehle: kiste => bereich.stand.gewaehlteKiste = kiste
+        // The fitted picture stays below the toolbar and its padding.
+        obenFrei: leiste.y + leiste.height + 8
     }
 
     RowLayout {
+        id: leiste
+
+        objectName: "werkzeugleiste"
         anchors.top: parent.top
         anchors.left: parent.left
         anchors.right: parent.right

@@ -2,20 +2,29 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+#include <limits>
+
 namespace TovaroApp::Mitte {
 
 namespace {
 
 const QString trenner = QStringLiteral(" · ");
 
+// A count for a text with plural forms (%n): Qt takes an int; a count beyond it (no fleet has one) is shown
+// as the largest.
+int anzahl(std::int64_t n) {
+    return static_cast<int>(std::clamp<std::int64_t>(n, 0, std::numeric_limits<int>::max()));
+}
+
 } // namespace
 
 Status status(const TovaroKern::Schranke& schranke, std::optional<std::int64_t> gefunden,
               const std::optional<Anzeige>& anzeige, bool laeuft) {
     Status s;
-    s.text = QCoreApplication::translate("Mitte", "mindestens %1 Fahrzeuge (%2)")
-                 .arg(schranke.wert())
-                 .arg(Format::schranke(schranke));
+    s.text =
+        QCoreApplication::translate("Mitte", "mindestens %n Fahrzeuge (%1)", nullptr, anzahl(schranke.wert()))
+            .arg(Format::schranke(schranke));
     if (gefunden) {
         s.text += trenner + QCoreApplication::translate("Mitte", "gefunden %1").arg(*gefunden);
         if (anzeige && !laeuft) {
@@ -54,8 +63,8 @@ QStringList tabTitel(const Arbeitsstand& stand) {
 
 QString vergleichBanner(std::int64_t fahrzeuge) {
     return QCoreApplication::translate(
-               "Mitte", "Vergleich: einfach hineingestellt (ohne Drehen und Stapeln) – %1 Fahrzeuge")
-        .arg(fahrzeuge);
+        "Mitte", "Vergleich: einfach hineingestellt (ohne Drehen und Stapeln) – %n Fahrzeuge", nullptr,
+        anzahl(fahrzeuge));
 }
 
 QString leerHinweis(bool ohneTypen) {

@@ -2,7 +2,9 @@
 
 // The texts of the centre pane, assembled in C++ so they can be checked without a window: the status line of
 // the header, the titles of the vehicle tabs, the comparison banner and the empty hint. Composite lines are
-// built from separately translated pieces (context "Mitte") and the fixed separator " · ".
+// built from separately translated pieces (context "Mitte") and the fixed separator " · ". Counts of vehicles
+// take the plural form of the language ("mindestens 1 Fahrzeug", "mindestens 2 Fahrzeuge"), German's from its
+// plural table (Sprachwahl).
 
 #include "TovaroApp/Arbeitsstand/Arbeitsstand.hpp"
 
