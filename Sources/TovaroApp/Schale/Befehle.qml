@@ -36,10 +36,31 @@ MenuBar {
         if (stand.fragenUndSichern())
             weiter()
     }
+    // Closes an open menu of the bar as a second click on its title does. Qt 6.4's menu bar stays in its
+    // open-menus mode when a menu closes by itself on Escape while the pointer rests on its title: the way to
+    // the next title then opens that menu and the click on it closes it again, and a click on the same title
+    // does nothing. Closing through the title ends that mode.
+    function schliessen(menue) {
+        for (let i = 0; i < count; ++i) {
+            const titel = itemAt(i)
+            if (titel !== null && titel.menu === menue && titel.highlighted)
+                titel.triggered()
+        }
+        if (menue.visible)
+            menue.close()
+    }
 
     Menu {
+        id: dateiMenue
+
         objectName: "menue-datei"
         title: qsTr("Datei")
+
+        Shortcut {
+            sequence: StandardKey.Cancel
+            enabled: dateiMenue.opened
+            onActivated: befehle.schliessen(dateiMenue)
+        }
 
         Action {
             id: neueLadungAktion
@@ -121,8 +142,16 @@ MenuBar {
     }
 
     Menu {
+        id: ladungMenue
+
         objectName: "menue-ladung"
         title: qsTr("Ladung")
+
+        Shortcut {
+            sequence: StandardKey.Cancel
+            enabled: ladungMenue.opened
+            onActivated: befehle.schliessen(ladungMenue)
+        }
 
         Action {
             id: optimierenAktion

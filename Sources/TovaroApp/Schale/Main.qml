@@ -90,6 +90,14 @@ ApplicationWindow {
 
         onClosed: if (haupt.stand !== null) haupt.stand.meldung = ""
 
+        // Return and Enter answer the alert with its "OK", as a desktop alert's default button does. Without
+        // this the keys did nothing, and the next click only closed the still open alert.
+        Shortcut {
+            sequences: ["Return", "Enter"]
+            enabled: meldung.opened
+            onActivated: meldung.accept()
+        }
+
         Connections {
             target: haupt.stand
             function onMeldungGeaendert() {
