@@ -1,26 +1,35 @@
 #include "GesamtE2EHilfe.hpp"
 
+#include <QFileDialog>
+#include <QTimer>
+
 // The shell in the window: the message alert and the menus answer the keyboard as a desktop's do and leave
-// the next click to the window.
+// the next click to the window; the menus show the commands' shortcuts; Qt's own dialogs speak German.
 
 namespace {
 
 class SchaleE2E : public GesamtE2E {
   protected:
-    // The title of a menu in the menu bar, found by the menu's identifier.
-    QQuickItem* menuetitel(const char* kennung) const {
-        auto* leiste = fenster()->property("menuBar").value<QQuickItem*>();
-        if (!leiste)
-            return nullptr;
-        const int anzahl = leiste->property("count").toInt();
+    // The item of a container (the menu bar, a menu) whose `eigenschaft` (its menu, its action) is the
+    // object of the identifier `kennung`.
+    static QQuickItem* teilMit(QObject* behaelter, const char* eigenschaft, const char* kennung) {
+        const int anzahl = behaelter ? behaelter->property("count").toInt() : 0;
         for (int i = 0; i < anzahl; ++i) {
-            QQuickItem* titel = nullptr;
-            QMetaObject::invokeMethod(leiste, "itemAt", Q_RETURN_ARG(QQuickItem*, titel), Q_ARG(int, i));
-            const auto* menue = titel ? titel->property("menu").value<QObject*>() : nullptr;
-            if (menue && menue->objectName() == QLatin1String(kennung))
-                return titel;
+            QQuickItem* teil = nullptr;
+            QMetaObject::invokeMethod(behaelter, "itemAt", Q_RETURN_ARG(QQuickItem*, teil), Q_ARG(int, i));
+            const auto* objekt = teil ? teil->property(eigenschaft).value<QObject*>() : nullptr;
+            if (objekt && objekt->objectName() == QLatin1String(kennung))
+                return teil;
         }
         return nullptr;
+    }
+    // The title of a menu in the menu bar, found by the menu's identifier.
+    QQuickItem* menuetitel(const char* kennung) const {
+        return teilMit(fenster()->property("menuBar").value<QObject*>(), "menu", kennung);
+    }
+    // The entry of a menu that shows the command `kennung`.
+    QQuickItem* eintrag(const char* menue, const char* kennung) const {
+        return teilMit(befehl(menue), "action", kennung);
     }
     // A click as a pointer gives it: moved onto the control first, so it is hovered, then pressed there.
     void zeigeUndKlicke(QQuickItem& ziel) {
@@ -33,7 +42,36 @@ class SchaleE2E : public GesamtE2E {
         QObject* popup = befehl(kennung);
         return popup && popup->property("opened").toBool();
     }
+    // The visible texts drawn inside an item, in tree order.
+    static QStringList texte(QQuickItem& item) {
+        QStringList gefunden;
+        for (QQuickItem* kind : item.childItems()) {
+            if (!kind->isVisible())
+                continue;
+            const QString text = kind->property("text").toString();
+            if (!text.isEmpty())
+                gefunden.append(text);
+            gefunden.append(texte(*kind));
+        }
+        return gefunden;
+    }
 };
+
+// Runs `lesen` on the next file dialog that opens and closes it with "Abbrechen".
+void beimNaechstenDateidialog(std::function<void(QFileDialog&)> lesen) {
+    auto* wache = new QTimer;
+    wache->setInterval(20);
+    QObject::connect(wache, &QTimer::timeout, [wache, lesen = std::move(lesen)] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible())
+            return;
+        wache->stop();
+        wache->deleteLater();
+        lesen(*dialog);
+        dialog->reject();
+    });
+    wache->start();
+}
 
 } // namespace
 
@@ -44,7 +82,7 @@ TEST_F(SchaleE2E, eineMitReturnGeschlosseneMeldungLaesstDenNaechstenKlickDurch) 
     ASSERT_FALSE(HasFatalFailure());
 
     const std::pair<Qt::Key, Qt::KeyboardModifiers> tasten[] = {{Qt::Key_Return, Qt::NoModifier},
-                                                                 {Qt::Key_Enter, Qt::KeypadModifier}};
+                                                                {Qt::Key_Enter, Qt::KeypadModifier}};
     const char* einheiten[] = {"einheit-1", "einheit-2"};
     for (int i = 0; i < 2; ++i) {
         SCOPED_TRACE(i);
@@ -87,4 +125,85 @@ TEST_F(SchaleE2E, einMitEscapeGeschlossenesMenueLaesstDenNaechstenKlickDurch) {
     // The window's own controls take the click too.
     zeigeUndKlicke(*element("einheit-1"));
     EXPECT_EQ(stand().einheit(), TovaroApp::Masseinheit::mm);
+}
+
+// The menus show each command's keyboard shortcut beside it, as the German desktop writes it; "Optimieren"
+// is disabled while the type list is empty, like the centre pane's button, and its key then does nothing.
+TEST_F(SchaleE2E, dieMenuesZeigenIhreTastenkuerzel) {
+    starten(testmodus());
+    ASSERT_FALSE(HasFatalFailure());
+
+    zeigeUndKlicke(*menuetitel("menue-datei"));
+    ASSERT_TRUE(warte([&] { return offen("menue-datei"); }, 5000));
+    const std::pair<const char*, const char*> kuerzel[] = {
+        {"neue-ladung", "Strg+N"},
+        {"oeffnen", "Strg+O"},
+        {"csv-importieren", "Strg+Umschalt+I"},
+        {"sichern", "Strg+S"},
+        {"sichern-unter", "Strg+Umschalt+S"},
+        {"ladeplan-pdf", "Strg+Umschalt+E"},
+        {"beenden", "Strg+Q"},
+        {"beispielladung", nullptr},
+    };
+    const qreal breite = befehl("menue-datei")->property("width").toReal();
+    for (const auto& [kennung, text] : kuerzel) {
+        SCOPED_TRACE(kennung);
+        QQuickItem* e = eintrag("menue-datei", kennung);
+        ASSERT_NE(e, nullptr);
+        const QStringList gezeigt = texte(*e);
+        EXPECT_EQ(gezeigt.contains(QString::fromUtf8(text ? text : "")), text != nullptr)
+            << gezeigt.join('|').toStdString();
+        // Text and shortcut fit beside each other.
+        EXPECT_LE(e->implicitWidth(), breite);
+    }
+    bild("menue-datei");
+    taste(Qt::Key_Escape, Qt::NoModifier);
+
+    zeigeUndKlicke(*menuetitel("menue-ladung"));
+    ASSERT_TRUE(warte([&] { return offen("menue-ladung"); }, 5000));
+    QQuickItem* optimieren = eintrag("menue-ladung", "optimieren");
+    ASSERT_NE(optimieren, nullptr);
+    EXPECT_TRUE(texte(*optimieren).contains(QStringLiteral("Strg+R")));
+    EXPECT_TRUE(texte(*eintrag("menue-ladung", "stopp")).contains(QStringLiteral("Strg+.")));
+    EXPECT_FALSE(optimieren->isEnabled());
+    bild("menue-ladung");
+    taste(Qt::Key_Escape, Qt::NoModifier);
+    taste(Qt::Key_R);
+    EXPECT_FALSE(stand().laeuft());
+    EXPECT_FALSE(stand().meldung().has_value());
+
+    // A type of no pieces is enough: the command runs, and the workspace says what is missing.
+    TovaroKern::Pakettyp kiste;
+    kiste.id = TovaroKern::UUID::zufaellig();
+    kiste.name = "Kiste";
+    kiste.laenge = kiste.breite = kiste.hoehe = 400;
+    kiste.gewicht = 10;
+    kiste.anzahl = 0;
+    stand().typHinzufuegen(kiste);
+    EXPECT_TRUE(befehl("optimieren")->property("enabled").toBool());
+    taste(Qt::Key_R);
+    EXPECT_EQ(stand().meldung(), std::optional(QStringLiteral("Zuerst Pakete hinzufügen.")));
+}
+
+// German, the language shown by default, is the language of Qt's own dialogs too: the open panel reads
+// "Öffnen", "Suchen in:" and "Abbrechen".
+TEST_F(SchaleE2E, derDateidialogSprichtDeutsch) {
+    TovaroApp::Testumgebung test; // test mode off: the real panels
+    TovaroApp::Arbeitsstand::Quellen quellen;
+    quellen.einstellungsdatei = QDir(ordner.path()).filePath(QStringLiteral("einstellungen.ini"));
+    starten(test, quellen);
+    ASSERT_FALSE(HasFatalFailure());
+
+    QString titel, suchenIn, abbrechen;
+    beimNaechstenDateidialog([&](QFileDialog& dialog) {
+        titel = dialog.windowTitle();
+        suchenIn = dialog.labelText(QFileDialog::LookIn);
+        abbrechen = dialog.labelText(QFileDialog::Reject);
+        sichern(dialog.grab().toImage(), "dateidialog");
+    });
+    ausloesen("oeffnen");
+    EXPECT_EQ(titel, QStringLiteral("Öffnen"));
+    EXPECT_EQ(suchenIn, QStringLiteral("Suchen in:"));
+    EXPECT_EQ(abbrechen, QStringLiteral("Abbrechen"));
+    EXPECT_FALSE(stand().meldung().has_value());
 }

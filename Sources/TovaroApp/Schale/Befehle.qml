@@ -4,7 +4,8 @@ import Tovaro
 
 // The menu commands. Each is one call of a workspace operation (or of the shell for quit, stop and the update
 // command). "Neue Ladung", "Öffnen …" and "Beispielladung" ask the save question first and go on only when it
-// lets them. Without a workspace (the bare window) the items are disabled.
+// lets them. Without a workspace (the bare window) the items are disabled. The entries show their keyboard
+// shortcuts beside them.
 MenuBar {
     id: befehle
 
@@ -36,31 +37,11 @@ MenuBar {
         if (stand.fragenUndSichern())
             weiter()
     }
-    // Closes an open menu of the bar as a second click on its title does. Qt 6.4's menu bar stays in its
-    // open-menus mode when a menu closes by itself on Escape while the pointer rests on its title: the way to
-    // the next title then opens that menu and the click on it closes it again, and a click on the same title
-    // does nothing. Closing through the title ends that mode.
-    function schliessen(menue) {
-        for (let i = 0; i < count; ++i) {
-            const titel = itemAt(i)
-            if (titel !== null && titel.menu === menue && titel.highlighted)
-                titel.triggered()
-        }
-        if (menue.visible)
-            menue.close()
-    }
 
-    Menu {
-        id: dateiMenue
-
+    Befehlsmenue {
         objectName: "menue-datei"
         title: qsTr("Datei")
-
-        Shortcut {
-            sequence: StandardKey.Cancel
-            enabled: dateiMenue.opened
-            onActivated: befehle.schliessen(dateiMenue)
-        }
+        leiste: befehle
 
         Action {
             id: neueLadungAktion
@@ -141,24 +122,18 @@ MenuBar {
         }
     }
 
-    Menu {
-        id: ladungMenue
-
+    Befehlsmenue {
         objectName: "menue-ladung"
         title: qsTr("Ladung")
-
-        Shortcut {
-            sequence: StandardKey.Cancel
-            enabled: ladungMenue.opened
-            onActivated: befehle.schliessen(ladungMenue)
-        }
+        leiste: befehle
 
         Action {
             id: optimierenAktion
             objectName: "optimieren"
             text: qsTr("Optimieren")
             shortcut: "Ctrl+R"
-            enabled: befehle.kann("optimieren") && !befehle.laeuft
+            // Like the centre pane's button: not while a run is going, nor without any package type.
+            enabled: befehle.kann("optimieren") && !befehle.laeuft && befehle.stand.typen.anzahl > 0
             onTriggered: befehle.stand.optimieren()
         }
         Action {
