@@ -207,3 +207,26 @@ TEST_F(SchaleE2E, derDateidialogSprichtDeutsch) {
     EXPECT_EQ(abbrechen, QStringLiteral("Abbrechen"));
     EXPECT_FALSE(stand().meldung().has_value());
 }
+
+// The window's picture that a test-mode run leaves at quit shows the window, not a message still open over
+// its middle (the demonstration of ./run.sh ended with "Ladeplan gesichert." over the 3D load).
+TEST_F(SchaleE2E, dasFensterbildZeigtKeineOffeneMeldung) {
+    starten(testmodus());
+    ASSERT_FALSE(HasFatalFailure());
+    const QImage ohne = bild("ohne-meldung");
+
+    taste(Qt::Key_O); // the test folder holds no document: a message
+    ASSERT_TRUE(stand().meldung().has_value());
+    ASSERT_TRUE(warte([&] { return offen("meldung"); }, 5000));
+    auto* meldung = befehl("meldung");
+    auto* flaeche = meldung->property("contentItem").value<QQuickItem*>()->parentItem();
+    const QRect stelle = rahmen(*flaeche).toAlignedRect();
+    const QImage mit = bild("mit-meldung");
+    ASSERT_NE(mit.copy(stelle), ohne.copy(stelle));
+
+    ausloesen("beenden");
+    ASSERT_TRUE(beendet);
+    const QImage gesichert(QDir(ordner.path()).filePath(QStringLiteral("fenster.png")));
+    ASSERT_FALSE(gesichert.isNull());
+    EXPECT_TRUE(gesichert.convertToFormat(ohne.format()).copy(stelle) == ohne.copy(stelle));
+}
