@@ -75,28 +75,36 @@ void beimNaechstenDateidialog(std::function<void(QFileDialog&)> lesen) {
 
 } // namespace
 
-// Return and Enter answer the message alert with its "OK", and the click that follows reaches the window:
-// before, Return left the alert open, and the next click only closed it.
+// Return and Enter answer the message alert with its "OK", Escape dismisses it, and the click that follows
+// reaches the window: before, Return left the alert open, and the next click only closed it.
 TEST_F(SchaleE2E, eineMitReturnGeschlosseneMeldungLaesstDenNaechstenKlickDurch) {
     starten(testmodus());
     ASSERT_FALSE(HasFatalFailure());
 
-    const std::pair<Qt::Key, Qt::KeyboardModifiers> tasten[] = {{Qt::Key_Return, Qt::NoModifier},
-                                                                {Qt::Key_Enter, Qt::KeypadModifier}};
-    const char* einheiten[] = {"einheit-1", "einheit-2"};
-    for (int i = 0; i < 2; ++i) {
-        SCOPED_TRACE(i);
+    struct Schritt {
+        Qt::Key taste;
+        Qt::KeyboardModifiers mit;
+        const char* einheit;
+        TovaroApp::Masseinheit danach;
+    };
+    const Schritt schritte[] = {
+        {Qt::Key_Return, Qt::NoModifier, "einheit-1", TovaroApp::Masseinheit::mm},
+        {Qt::Key_Enter, Qt::KeypadModifier, "einheit-2", TovaroApp::Masseinheit::in},
+        {Qt::Key_Escape, Qt::NoModifier, "einheit-0", TovaroApp::Masseinheit::cm},
+    };
+    for (const Schritt& s : schritte) {
+        SCOPED_TRACE(s.einheit);
         // Ctrl+O opens the test folder's document, which is not there: the alert says so.
         taste(Qt::Key_O);
         ASSERT_TRUE(stand().meldung().has_value());
         ASSERT_TRUE(warte([&] { return offen("meldung"); }, 5000));
         bild("meldung");
-        taste(tasten[i].first, tasten[i].second);
+        taste(s.taste, s.mit);
         EXPECT_FALSE(stand().meldung().has_value());
         EXPECT_TRUE(warte([&] { return !befehl("meldung")->property("visible").toBool(); }, 5000));
 
-        klicke(einheiten[i]);
-        EXPECT_EQ(stand().einheit(), i == 0 ? TovaroApp::Masseinheit::mm : TovaroApp::Masseinheit::in);
+        klicke(s.einheit);
+        EXPECT_EQ(stand().einheit(), s.danach);
     }
 }
 
