@@ -1,5 +1,6 @@
 #include "GesamtE2EHilfe.hpp"
 
+#include <QAccessible>
 #include <QFileDialog>
 #include <QTimer>
 
@@ -237,4 +238,54 @@ TEST_F(SchaleE2E, dasFensterbildZeigtKeineOffeneMeldung) {
     const QImage gesichert(QDir(ordner.path()).filePath(QStringLiteral("fenster.png")));
     ASSERT_FALSE(gesichert.isNull());
     EXPECT_TRUE(gesichert.convertToFormat(ohne.format()).copy(stelle) == ohne.copy(stelle));
+}
+
+// Accessibility names are words a screen reader can speak: the visible text or the control's label, never the
+// identifier that tests find the control by.
+TEST_F(SchaleE2E, zugaenglicheNamenSindWorte) {
+    TovaroApp::Testumgebung test = testmodus();
+    test.beispiel = true;
+    test.optimieren = true;
+    test.zeitbudget = 0.3;
+    starten(test);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(warte([&] { return stand().anzeige().has_value() && !stand().laeuft(); }));
+    stand().setzeAchsenOffen(true);
+    stand().setzeGewaehlteKiste(0);
+    QTest::qWait(50);
+
+    const auto name = [](QQuickItem* item) {
+        QAccessibleInterface* zugang = item ? QAccessible::queryAccessibleInterface(item) : nullptr;
+        return zugang ? zugang->text(QAccessible::Name) : QString();
+    };
+    int benannt = 0;
+    std::vector<QQuickItem*> offen{fenster()->contentItem()};
+    while (!offen.empty()) {
+        QQuickItem* item = offen.back();
+        offen.pop_back();
+        const auto kinder = item->childItems();
+        offen.insert(offen.end(), kinder.begin(), kinder.end());
+        if (item->objectName().isEmpty() || !QAccessible::queryAccessibleInterface(item))
+            continue;
+        ++benannt;
+        EXPECT_NE(name(item), item->objectName());
+    }
+    EXPECT_GT(benannt, 20);
+
+    const std::pair<const char*, const char*> namen[] = {
+        {"laderaum-3d", "Laderaum in 3D"},
+        {"eingabe-name", "Bezeichnung"},
+        {"eingabe-laenge", "Länge"},
+        {"ladeliste-anzahl", "5 Typen, 119 Stück"},
+        {"typenliste", "Ladeliste"},
+        {"typ-0", "Palette Getränke"},
+        {"einheit", "Masse in"},
+        {"fortschritt", "Fortschritt"},
+        {"reihenfolge", "Ladereihenfolge"},
+        {"kiste-zurueck", "50 mm zur Tür"},
+        {"kennzahlen", "Kennzahlen"},
+        {"achsen-aufklappen", "Achsen: Motorwagen"},
+    };
+    for (const auto& [kennung, wort] : namen)
+        EXPECT_EQ(name(element(kennung)), QString::fromUtf8(wort)) << kennung;
 }

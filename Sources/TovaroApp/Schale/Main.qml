@@ -52,7 +52,6 @@ ApplicationWindow {
 
         Paketliste {
             objectName: "paketliste"
-            Accessible.name: objectName
             SplitView.minimumWidth: 320
             SplitView.preferredWidth: 350
             SplitView.maximumWidth: 480
@@ -61,7 +60,6 @@ ApplicationWindow {
 
         Mitte {
             objectName: "mitte"
-            Accessible.name: objectName
             SplitView.minimumWidth: 520
             SplitView.fillWidth: true
             stand: haupt.stand
@@ -70,7 +68,6 @@ ApplicationWindow {
 
         Seitenleiste {
             objectName: "seitenleiste"
-            Accessible.name: objectName
             SplitView.minimumWidth: 290
             SplitView.preferredWidth: 320
             SplitView.maximumWidth: 440

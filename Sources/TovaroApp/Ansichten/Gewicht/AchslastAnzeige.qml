@@ -26,7 +26,7 @@ SeitenleisteGruppe {
     readonly property color gedaempft: Qt.tint(palette.window, Thema.sekundaer)
 
     objectName: "achslasten"
-    Accessible.name: objectName
+    Accessible.name: titel
     visible: gruppe.daten.sichtbar
     titel: gruppe.daten.titel
     titelKennung: "achslast-titel"
@@ -53,7 +53,6 @@ SeitenleisteGruppe {
 
                 Label {
                     objectName: modelData.kennung
-                    Accessible.name: objectName
                     Layout.fillWidth: true
                     text: modelData.text
                     font: Thema.caption
@@ -92,7 +91,7 @@ SeitenleisteGruppe {
 
         ChartView {
             objectName: "lastverteilung"
-            Accessible.name: objectName
+            Accessible.name: qsTr("Zuladung (t)") + " / " + qsTr("Schwerpunkt ab Stirnwand (m)")
             Layout.fillWidth: true
             Layout.preferredHeight: 130
             legend.visible: false
@@ -162,7 +161,6 @@ SeitenleisteGruppe {
         // plan's proposal.
         Button {
             objectName: "verschieben"
-            Accessible.name: objectName
             visible: gruppe.daten.schieben === "knopf" || gruppe.daten.schieben === "knopfGesperrt"
             enabled: gruppe.daten.schieben === "knopf"
             text: gruppe.daten.schiebeKnopf

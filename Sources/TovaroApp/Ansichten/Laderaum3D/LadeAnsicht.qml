@@ -32,8 +32,7 @@ Item {
 
     objectName: "laderaum-3d"
     Accessible.role: Accessible.Graphic
-    Accessible.name: objectName
-    Accessible.description: qsTr("Laderaum in 3D")
+    Accessible.name: qsTr("Laderaum in 3D")
 
     Laderaum3DKoordinator {
         id: koordinator

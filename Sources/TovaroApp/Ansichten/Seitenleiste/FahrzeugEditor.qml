@@ -28,7 +28,6 @@ GroupBox {
 
         ComboBox {
             objectName: "fahrzeug-wahl"
-            Accessible.name: objectName
             Accessible.description: qsTr("Fahrzeug")
             visible: auswahl.wahlSichtbar
             Layout.fillWidth: true
@@ -42,7 +41,6 @@ GroupBox {
 
         Button {
             objectName: "fahrzeug-vorlage"
-            Accessible.name: objectName
             text: qsTr("Vorlage …")
             icon.source: Thema.symbol("truck.box")
             onClicked: vorlagen.popup(this, 0, height)
@@ -95,7 +93,6 @@ GroupBox {
             readonly property var quelleText: auswahl.fahrzeug !== undefined ? auswahl.fahrzeug.quelle : undefined
 
             objectName: "fahrzeug-quelle"
-            Accessible.name: objectName
             visible: quelleText !== undefined
             text: qsTr("Masse laut: ") + (quelleText ?? "")
             font: Thema.caption2
@@ -116,14 +113,12 @@ GroupBox {
         RowLayout {
             Button {
                 objectName: "fahrzeug-plus"
-                Accessible.name: objectName
                 text: qsTr("Fahrzeugtyp")
                 icon.source: Thema.symbol("plus")
                 onClicked: editor.stand.fahrzeugHinzufuegen()
             }
             Button {
                 objectName: "fahrzeug-minus"
-                Accessible.name: objectName
                 visible: auswahl.entfernenSichtbar
                 text: qsTr("Entfernen")
                 icon.source: Thema.symbol("minus")

@@ -12,7 +12,7 @@ SeitenleisteGruppe {
     property SeitenleisteDaten daten: null
 
     objectName: "kennzahlen"
-    Accessible.name: objectName
+    Accessible.name: titel
     visible: daten !== null && daten.kennzahlZeilen.length > 0
     titel: qsTr("Kennzahlen")
 
@@ -34,7 +34,6 @@ SeitenleisteGruppe {
                         titel: modelData.titel
                         Label {
                             objectName: modelData.kennung
-                            Accessible.name: modelData.kennung !== "" ? modelData.kennung : text
                             text: modelData.text
                             font: modelData.stil === "ziffern" ? Thema.ziffern
                                 : modelData.stil === "klein" ? Thema.caption : Thema.grund
