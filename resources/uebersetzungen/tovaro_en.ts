@@ -830,6 +830,10 @@
         <source>Zeigt die Ladung „einfach hineingestellt“ zum Vergleich</source>
         <translation>Shows the load “simply put in” for comparison</translation>
     </message>
+    <message>
+        <source>Fortschritt</source>
+        <translation>Progress</translation>
+    </message>
 </context>
 <context>
     <name>MitteRegler</name>
@@ -1190,6 +1194,17 @@
     <message>
         <source>Passt nicht</source>
         <translation>Does not fit</translation>
+    </message>
+</context>
+<context>
+    <name>Stufenfeld</name>
+    <message>
+        <source>weniger</source>
+        <translation>less</translation>
+    </message>
+    <message>
+        <source>mehr</source>
+        <translation>more</translation>
     </message>
 </context>
 <context>

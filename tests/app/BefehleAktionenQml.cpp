@@ -50,6 +50,8 @@ Button {
     ASSERT_TRUE(QTest::qWaitForWindowActive(fenster, 10000));
 
     EXPECT_EQ(knopf->property("text").toString(), "Optimieren");
+    // A type without pieces: the command is enabled and reaches the workspace.
+    stand->typHinzufuegen(kiste("leer", 0));
     QTest::keyClick(fenster, Qt::Key_R, Qt::ControlModifier);
     EXPECT_EQ(knopf->property("ausgeloest").toInt(), 1);
     // Without pieces the workspace says so: the command reached it.

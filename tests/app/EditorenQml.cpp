@@ -217,9 +217,10 @@ TEST_F(EditorenQml, jedeKennungIstDa) {
                                 "paletten-zahl"}) {
         QQuickItem* e = element(kennung);
         ASSERT_NE(e, nullptr) << kennung;
-        QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(e);
-        ASSERT_NE(zugang, nullptr) << kennung;
-        EXPECT_EQ(zugang->text(QAccessible::Name), QString::fromUtf8(kennung));
+        // A name that is set is a word, never the identifier (unset, the control's own text names it).
+        if (QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(e)) {
+            EXPECT_NE(zugang->text(QAccessible::Name), QString::fromUtf8(kennung));
+        }
     }
     EXPECT_TRUE(sichtbar("palette-vorlage"));
     bild("editoren-start.png");

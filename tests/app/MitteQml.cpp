@@ -129,7 +129,7 @@ TEST_F(MitteQml, kennungenSichtbarkeitUndFreigabe) {
     if (HasFatalFailure())
         return;
 
-    // Every identifier is there, and where it names the control, it is also its accessible name.
+    // Every identifier is there; an accessible name that is set is a word, never the identifier.
     for (const char* kennung :
          {"optimieren", "stopp", "fortschritt", "vergleich", "fahrzeug-tabs", "farbmodus", "blick",
           "vergleich-banner", "testmodus", "hinweis-leer", "reihenfolge", "schritt-zurueck", "schritt-vor",
@@ -139,9 +139,9 @@ TEST_F(MitteQml, kennungenSichtbarkeitUndFreigabe) {
                                 "hinweis-leer", "reihenfolge", "neu-ab-hier"}) {
         auto* t = teil(kennung);
         ASSERT_NE(t, nullptr);
-        auto* zugang = QAccessible::queryAccessibleInterface(t);
-        ASSERT_NE(zugang, nullptr) << kennung;
-        EXPECT_EQ(zugang->text(QAccessible::Name), QString::fromUtf8(kennung));
+        if (auto* zugang = QAccessible::queryAccessibleInterface(t)) {
+            EXPECT_NE(zugang->text(QAccessible::Name), QString::fromUtf8(kennung));
+        }
     }
     EXPECT_EQ(QAccessible::queryAccessibleInterface(teil("blick-zuruecksetzen"))->text(QAccessible::Name),
               QString::fromUtf8("Ansicht zurücksetzen"));

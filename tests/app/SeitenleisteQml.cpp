@@ -355,7 +355,7 @@ TEST_F(SeitenleisteQml, paletteAnsehen) {
 // The fee group after the demonstration's scene "c" (250 km in category 3 on the planned example); the
 // legal-profile sheet with its values and the Swiss cross, closed by its button. With a plan shown and the
 // sheet open, every identifier of the groups and the sheet is in the window (hidden groups are built all the
-// same) and names its item for accessibility.
+// same), and an accessible name that is set is a word, never the identifier.
 TEST_F(SeitenleisteQml, gebuehrUndRechtsprofil) {
     planen();
     TovaroKern::LSVA lsva;
@@ -382,9 +382,9 @@ TEST_F(SeitenleisteQml, gebuehrUndRechtsprofil) {
           "lsva-ersparnis",  "rechtsprofil-zu"}) {
         auto* t = teil(kennung);
         ASSERT_NE(t, nullptr) << kennung;
-        QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(t);
-        ASSERT_NE(zugang, nullptr) << kennung;
-        EXPECT_EQ(zugang->text(QAccessible::Name), kennung);
+        if (QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(t)) {
+            EXPECT_NE(zugang->text(QAccessible::Name), kennung);
+        }
     }
     // The scroll targets are the groups' identities, not accessibility names.
     EXPECT_NE(teil("auswahl-anker"), nullptr);

@@ -52,7 +52,6 @@ ApplicationWindow {
 
         Paketliste {
             objectName: "paketliste"
-            Accessible.name: objectName
             SplitView.minimumWidth: 320
             SplitView.preferredWidth: 350
             SplitView.maximumWidth: 480
@@ -61,7 +60,6 @@ ApplicationWindow {
 
         Mitte {
             objectName: "mitte"
-            Accessible.name: objectName
             SplitView.minimumWidth: 520
             SplitView.fillWidth: true
             stand: haupt.stand
@@ -70,7 +68,6 @@ ApplicationWindow {
 
         Seitenleiste {
             objectName: "seitenleiste"
-            Accessible.name: objectName
             SplitView.minimumWidth: 290
             SplitView.preferredWidth: 320
             SplitView.maximumWidth: 440
@@ -89,6 +86,14 @@ ApplicationWindow {
         standardButtons: Dialog.Ok
 
         onClosed: if (haupt.stand !== null) haupt.stand.meldung = ""
+
+        // Return and Enter answer the alert with its "OK", as a desktop alert's default button does. Without
+        // this the keys did nothing, and the next click only closed the still open alert.
+        Shortcut {
+            sequences: ["Return", "Enter"]
+            enabled: meldung.opened
+            onActivated: meldung.accept()
+        }
 
         Connections {
             target: haupt.stand

@@ -39,7 +39,7 @@ Item {
     TextField {
         id: eingabeFeld
         objectName: feld.kennung
-        Accessible.name: feld.kennung
+        Accessible.name: feld.titel
         anchors.fill: parent
         placeholderText: feld.titel
         horizontalAlignment: TextInput.AlignRight

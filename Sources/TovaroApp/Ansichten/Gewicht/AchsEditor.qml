@@ -100,7 +100,6 @@ ColumnLayout {
         }
         Ankreuzfeld {
             objectName: "luftfederung"
-            Accessible.name: objectName
             Layout.fillWidth: true
             visible: !achsen.sattelzug && achsen.daten?.achsenHinten === 2
             text: qsTr("Doppelbereifung und Luftfederung (26 t)")
@@ -125,7 +124,6 @@ ColumnLayout {
         GrenzZeile { editor: achsen; titel: qsTr("Sattellast"); grenze: "sattellast"; kennung: "grenze-sattellast"; visible: achsen.sattelzug }
         Ankreuzfeld {
             objectName: "kombiniert"
-            Accessible.name: objectName
             Layout.fillWidth: true
             visible: achsen.sattelzug
             text: qsTr("kombinierter Verkehr (44 t)")
@@ -149,7 +147,6 @@ ColumnLayout {
             }
             Button {
                 objectName: "rechtsprofil"
-                Accessible.name: objectName
                 text: qsTr("Quellen")
                 font: Thema.caption
                 onClicked: achsen.stand.rechtsprofilZeigen = true

@@ -29,7 +29,7 @@ SeitenleisteGruppe {
     readonly property color gedaempft: Qt.tint(palette.window, Thema.sekundaer)
 
     objectName: "achslasten"
-    Accessible.name: objectName
+    Accessible.name: titel
     visible: gruppe.daten.sichtbar
     titel: gruppe.daten.titel
     titelKennung: "achslast-titel"
@@ -56,7 +56,6 @@ SeitenleisteGruppe {
 
                 Label {
                     objectName: modelData.kennung
-                    Accessible.name: objectName
                     Layout.fillWidth: true
                     text: modelData.text
                     font: Thema.caption
@@ -95,7 +94,7 @@ SeitenleisteGruppe {
 
         ChartView {
             objectName: "lastverteilung"
-            Accessible.name: objectName
+            Accessible.name: qsTr("Zuladung (t)") + " / " + qsTr("Schwerpunkt ab Stirnwand (m)")
             Layout.fillWidth: true
             Layout.preferredHeight: 130
             legend.visible: false
@@ -181,7 +180,6 @@ SeitenleisteGruppe {
             Button {
                 id: schieben
                 objectName: "verschieben"
-                Accessible.name: objectName
                 visible: schiebeFlaeche.knopf
                 enabled: gruppe.daten.schieben === "knopf"
                 text: gruppe.daten.schiebeKnopf

@@ -71,8 +71,7 @@ Blatt {
                     readonly property var spalte: blatt.stand.csvZuordnung[modelData]
 
                     objectName: "csv-" + modelData
-                    Accessible.name: objectName
-                    Accessible.description: CSVBlattTexte.feldName(modelData)
+                    Accessible.name: CSVBlattTexte.feldName(modelData)
                     Layout.row: index
                     Layout.column: 1
                     Layout.preferredWidth: 220
@@ -119,13 +118,11 @@ Blatt {
             }
             Button {
                 objectName: "csv-abbrechen"
-                Accessible.name: objectName
                 text: qsTr("Abbrechen")
                 onClicked: blatt.stand.csvVerwerfen()
             }
             Button {
                 objectName: "csv-uebernehmen"
-                Accessible.name: objectName
                 text: qsTr("Übernehmen")
                 highlighted: true
                 onClicked: blatt.uebernehmen()

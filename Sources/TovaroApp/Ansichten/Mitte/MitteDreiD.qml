@@ -46,7 +46,6 @@ Item {
         }
         ComboBox {
             objectName: "farbmodus"
-            Accessible.name: objectName
             Accessible.description: qsTr("Farbe nach")
             textRole: "text"
             valueRole: "wert"
@@ -88,7 +87,6 @@ Item {
     // Below the toolbar, while the naive plan is switched on (also during a run).
     Label {
         objectName: "vergleich-banner"
-        Accessible.name: objectName
         visible: bereich.stand !== null && bereich.stand.vergleichEinfach
         x: 8
         y: 44
@@ -110,7 +108,6 @@ Item {
     // In test mode, but not during a demonstration.
     Label {
         objectName: "testmodus"
-        Accessible.name: objectName
         visible: bereich.logik !== null && bereich.logik.testAbzeichen
         x: 8
         y: 8
@@ -132,7 +129,6 @@ Item {
     // Nothing planned yet and no run going.
     Label {
         objectName: "hinweis-leer"
-        Accessible.name: objectName
         visible: bereich.logik !== null && bereich.logik.hinweisZeigen
         anchors.centerIn: parent
         padding: 8

@@ -18,8 +18,8 @@ ItemDelegate {
     readonly property color schrift: gewaehlt ? palette.highlightedText : palette.text
 
     objectName: "typ-" + index
-    Accessible.name: objectName
-    Accessible.description: name.text + ", " + masse.text + ", " + anzahl.text
+    Accessible.name: name.text
+    Accessible.description: masse.text + ", " + anzahl.text
     highlighted: gewaehlt
     focusPolicy: Qt.NoFocus
     topPadding: 4

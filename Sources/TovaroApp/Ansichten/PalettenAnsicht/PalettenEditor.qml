@@ -97,7 +97,6 @@ GroupBox {
         }
         Ankreuzfeld {
             objectName: "palette-verbund"
-            Accessible.name: objectName
             Layout.fillWidth: true
             text: qsTr("Verbund (jede zweite Lage gedreht)")
             checked: editor.palette.verbund
@@ -110,7 +109,6 @@ GroupBox {
         }
         Ankreuzfeld {
             objectName: "palette-stapelbar"
-            Accessible.name: objectName
             Layout.fillWidth: true
             text: qsTr("Paletten stapelbar")
             checked: editor.stand.palettenStapelbar

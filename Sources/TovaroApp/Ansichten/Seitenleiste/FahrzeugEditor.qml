@@ -38,7 +38,6 @@ GroupBox {
 
         ComboBox {
             objectName: "fahrzeug-wahl"
-            Accessible.name: objectName
             Accessible.description: qsTr("Fahrzeug")
             visible: auswahl.wahlSichtbar
             Layout.fillWidth: true
@@ -58,7 +57,6 @@ GroupBox {
 
         Button {
             objectName: "fahrzeug-vorlage"
-            Accessible.name: objectName
             text: qsTr("Vorlage …")
             icon.source: Thema.symbol("truck.box")
             focusPolicy: Qt.TabFocus
@@ -115,7 +113,6 @@ GroupBox {
             readonly property var quelleText: auswahl.fahrzeug !== undefined ? auswahl.fahrzeug.quelle : undefined
 
             objectName: "fahrzeug-quelle"
-            Accessible.name: objectName
             visible: quelleText !== undefined
             text: qsTr("Masse laut: ") + (quelleText ?? "")
             font: Thema.caption2
@@ -136,7 +133,6 @@ GroupBox {
         RowLayout {
             Button {
                 objectName: "fahrzeug-plus"
-                Accessible.name: objectName
                 text: qsTr("Fahrzeugtyp")
                 icon.source: Thema.symbol("plus")
                 focusPolicy: Qt.TabFocus
@@ -147,7 +143,6 @@ GroupBox {
             }
             Button {
                 objectName: "fahrzeug-minus"
-                Accessible.name: objectName
                 visible: auswahl.entfernenSichtbar
                 text: qsTr("Entfernen")
                 icon.source: Thema.symbol("minus")

@@ -28,7 +28,6 @@ GroupBox {
 
         Ankreuzfeld {
             objectName: "regel-abladestellen"
-            Accessible.name: objectName
 
             Layout.fillWidth: true
             text: qsTr("Abladestellen beachten")
@@ -40,7 +39,6 @@ GroupBox {
         }
         Ankreuzfeld {
             objectName: "regel-ladbar"
-            Accessible.name: objectName
             Layout.fillWidth: true
             text: qsTr("ladbare Reihenfolge")
             checked: editor.regeln.ladbareReihenfolge

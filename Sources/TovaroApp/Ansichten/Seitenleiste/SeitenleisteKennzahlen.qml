@@ -17,7 +17,7 @@ SeitenleisteGruppe {
     readonly property bool mitSuchzeile: daten !== null && daten.kennzahlZeilen.some(z => z.stil === "suche")
 
     objectName: "kennzahlen"
-    Accessible.name: objectName
+    Accessible.name: titel
     visible: daten !== null && daten.kennzahlZeilen.length > 0
     titel: qsTr("Kennzahlen")
 
@@ -39,7 +39,6 @@ SeitenleisteGruppe {
                         titel: modelData.titel
                         Label {
                             objectName: modelData.kennung
-                            Accessible.name: modelData.kennung !== "" ? modelData.kennung : text
                             text: modelData.text
                             font: modelData.stil === "ziffern" ? Thema.ziffern
                                 : modelData.stil === "klein" ? Thema.caption : Thema.grund
