@@ -108,3 +108,50 @@ TEST_F(CSVBlattQml, escapeBrichtAbUndReturnUebernimmt) {
     EXPECT_EQ(stand_->projekt().typen[0].laenge, 1200);
     EXPECT_EQ(stand_->meldung(), QStringLiteral("2 Pakettypen übernommen."));
 }
+
+// A picker used with the mouse keeps the keyboard focus once its list has closed; Return and Escape still act
+// on the sheet, whatever has the focus in it. While a picker's list is open, Return chooses in the list.
+TEST_F(CSVBlattQml, returnUndEscapeNachDerMaus) {
+    const QByteArray datei = "Name,Länge,Breite,Höhe,Menge\nKiste,120,80,60,3\nRolle,50,50,100,2\n";
+    const auto oeffne = [&](const char* feld) {
+        klicke(feld);
+        auto* popup = teil(feld)->property("popup").value<QObject*>();
+        EXPECT_TRUE(popup && QTest::qWaitFor([&] { return popup->property("opened").toBool(); }, 5000));
+        return popup;
+    };
+    const auto waehle = [&](const char* feld, int eintrag) {
+        QObject* popup = oeffne(feld);
+        ASSERT_NE(popup, nullptr);
+        auto* liste = popup->property("contentItem").value<QQuickItem*>();
+        ASSERT_NE(liste, nullptr);
+        QQuickItem* zeile = nullptr;
+        QMetaObject::invokeMethod(liste, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, zeile), Q_ARG(int, eintrag));
+        BlattFenster::klicke(zeile);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !popup->property("visible").toBool(); }, 5000));
+    };
+
+    lies(datei);
+    waehle("csv-anzahl", 5);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(stand_->csvZuordnung().at(TovaroKern::CSVImport::Feld::anzahl), 4);
+    taste(Qt::Key_Escape);
+    EXPECT_TRUE(zu());
+    EXPECT_TRUE(stand_->projekt().typen.empty());
+
+    lies(datei);
+    QObject* liste = oeffne("csv-breite");
+    ASSERT_NE(liste, nullptr);
+    taste(Qt::Key_Down);
+    taste(Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !liste->property("visible").toBool(); }, 5000));
+    EXPECT_TRUE(stand_->csvTabelle().has_value());
+    EXPECT_NE(stand_->csvZuordnung().at(TovaroKern::CSVImport::Feld::breite), 2);
+    waehle("csv-breite", 3);
+    waehle("csv-name", 0); // "–": the names come from the line numbers
+    ASSERT_FALSE(HasFatalFailure());
+    taste(Qt::Key_Return);
+    EXPECT_TRUE(zu());
+    ASSERT_EQ(stand_->projekt().typen.size(), 2u);
+    EXPECT_EQ(stand_->projekt().typen[0].name, "Zeile 2");
+    EXPECT_EQ(stand_->projekt().typen[0].anzahl, 3);
+}
