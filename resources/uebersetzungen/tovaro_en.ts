@@ -228,6 +228,14 @@
         <source>Nicht sichern</source>
         <translation>Don&apos;t Save</translation>
     </message>
+    <message>
+        <source>Übersprungen: Zeile %1.</source>
+        <translation>Skipped: row %1.</translation>
+    </message>
+    <message>
+        <source>Übersprungen: Zeile %1 und %2 weitere.</source>
+        <translation>Skipped: row %1 and %2 more.</translation>
+    </message>
 </context>
 <context>
     <name>Befehle</name>
@@ -372,6 +380,29 @@
     <message>
         <source>Drehen</source>
         <translation>Rotation</translation>
+    </message>
+</context>
+<context>
+    <name>CSVBlattFortschritt</name>
+    <message>
+        <source>CSV importieren</source>
+        <translation>Import CSV</translation>
+    </message>
+    <message>
+        <source>Zeilen werden übernommen …</source>
+        <translation>Importing rows …</translation>
+    </message>
+    <message>
+        <source>Datei wird gelesen …</source>
+        <translation>Reading the file …</translation>
+    </message>
+    <message>
+        <source>Fortschritt</source>
+        <translation>Progress</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -1240,10 +1271,6 @@
     <message>
         <source>%1 Pakettypen übernommen.</source>
         <translation>%1 package types imported.</translation>
-    </message>
-    <message>
-        <source>Übersprungen: Zeile %1.</source>
-        <translation>Skipped: row %1.</translation>
     </message>
     <message>
         <source>Die Datei lässt sich nicht öffnen.</source>

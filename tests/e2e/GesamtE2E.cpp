@@ -114,7 +114,7 @@ TEST_F(GesamtE2E, paketeEintippenFahrzeugAusVorlageRadkaestenPlanen) {
         csv.write("Artikel;Länge;Breite;Höhe;Gewicht;Menge\nKiste;50;40;30;12;4\nRolle;120;30;30;20;2\n");
     }
     taste(Qt::Key_I, Qt::ControlModifier | Qt::ShiftModifier);
-    ASSERT_TRUE(stand().property("csvOffen").toBool());
+    ASSERT_TRUE(warte([&] { return stand().property("csvOffen").toBool(); }, 10000)); // read in the background
     ASSERT_TRUE(
         warte([&] { return element("csv-uebernehmen") && element("csv-uebernehmen")->isVisible(); }, 5000));
     waehleInListe("csv-anzahl", 6); // "–" first, then the file's columns: "Menge" is the sixth
@@ -122,7 +122,7 @@ TEST_F(GesamtE2E, paketeEintippenFahrzeugAusVorlageRadkaestenPlanen) {
     EXPECT_EQ(stand().property("csvZuordnung").toMap().value("anzahl").toInt(), 5);
     bild("csv");
     klicke("csv-uebernehmen");
-    EXPECT_FALSE(stand().property("csvOffen").toBool());
+    EXPECT_TRUE(warte([&] { return !stand().property("csvOffen").toBool(); }, 10000));
     ASSERT_EQ(typen.size(), 4u);
     EXPECT_EQ(typen[2].name, "Kiste");
     EXPECT_EQ(typen[2].laenge, 500); // the sheet's unit is cm

@@ -199,7 +199,7 @@ void Arbeitsstand::setzeLockerungLaeuft(bool laeuft) {
 void Arbeitsstand::setzeGezeigtePalette(std::optional<TovaroKern::GepacktePalette> palette) {
     setze(gezeigtePalette_, std::move(palette), &Arbeitsstand::gezeigtePaletteGeaendert);
 }
-void Arbeitsstand::setzeCsvTabelle(std::optional<TovaroKern::CSVImport::Tabelle> tabelle) {
+void Arbeitsstand::setzeCsvTabelle(std::shared_ptr<const TovaroKern::CSVImport::Tabelle> tabelle) {
     csvTabelle_ = std::move(tabelle);
     melde(&Arbeitsstand::csvTabelleGeaendert);
 }

@@ -3,6 +3,7 @@
 // load). Every report reaches the main thread as a queued call and is taken only while its run is current.
 
 #include "TovaroApp/Arbeitsstand/Arbeitsstand.hpp"
+#include "TovaroApp/Arbeitsstand/Hauptfaden.hpp"
 #include "TovaroApp/Arbeitsstand/Indizes.hpp"
 #include "TovaroApp/Arbeitsstand/Oberflaeche.hpp"
 
@@ -16,17 +17,6 @@
 namespace TovaroApp {
 
 namespace {
-
-// Runs `aufruf` on the main thread, in the workspace's own event queue, unless the workspace is gone by then.
-template <class F> void aufHauptfaden(const QPointer<Arbeitsstand>& ziel, F aufruf) {
-    QMetaObject::invokeMethod(
-        ziel.data(),
-        [ziel, aufruf = std::move(aufruf)]() mutable {
-            if (ziel)
-                aufruf(*ziel);
-        },
-        Qt::QueuedConnection);
-}
 
 template <class T> std::int64_t anzahl(const std::vector<T>& ladungen) {
     return static_cast<std::int64_t>(ladungen.size());
@@ -90,6 +80,8 @@ void Arbeitsstand::beenden() {
         abbruch_->ausloesen();
     if (lockerungAbbruch_)
         lockerungAbbruch_->ausloesen();
+    if (csvAbbruch_)
+        csvAbbruch_->ausloesen();
     for (auto& f : faeden_)
         f.faden.join();
     faeden_.clear();

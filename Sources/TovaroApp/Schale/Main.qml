@@ -120,6 +120,14 @@ ApplicationWindow {
             stand: haupt.stand
         }
     }
+    // Over the mapping sheet: the progress of a CSV import that works in the background.
+    Loader {
+        active: haupt.stand !== null && haupt.stand.csvLaeuft
+        sourceComponent: CSVBlattFortschritt {
+            objectName: "csv-fortschritt-blatt"
+            stand: haupt.stand
+        }
+    }
     Loader {
         active: haupt.stand !== null && haupt.stand.palettenBlattOffen
         sourceComponent: PalettenBlatt {
