@@ -34,8 +34,7 @@ class PaketlisteQml : public AppTest {
         ASSERT_TRUE(TovaroApp::ladeHauptfenster(*engine_, stand_.get()));
         fenster_ = qobject_cast<QQuickWindow*>(engine_->rootObjects().constFirst());
         ASSERT_NE(fenster_, nullptr);
-        fenster_->requestActivate();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(fenster_, 10000));
+        ASSERT_TRUE(aktiviere(fenster_));
         fenster_->installEventFilter(new BehaeltFokus(fenster_));
     }
     void TearDown() override {

@@ -395,8 +395,7 @@ TEST_F(SeitenleisteQml, gebuehrUndRechtsprofil) {
     EXPECT_TRUE(warteBis([&] { return !stand_->rechtsprofilZeigen(); }, 3000));
 
     // Return closes it as well: "Schliessen" is the sheet's default action.
-    fenster_->requestActivate();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(fenster_, 10000));
+    ASSERT_TRUE(aktiviere(fenster_));
     stand_->setzeRechtsprofilZeigen(true);
     ASSERT_TRUE(warteBis([&] { return sichtbar("rechtsprofil-zu"); }, 3000));
     QTest::keyClick(fenster_, Qt::Key_Return);

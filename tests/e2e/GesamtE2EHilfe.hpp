@@ -45,8 +45,7 @@ class GesamtE2E : public AppTest {
         anwendung_ = std::make_unique<TovaroApp::Anwendung>(test, quellen);
         ASSERT_NE(anwendung_->fenster(), nullptr);
         QObject::connect(anwendung_.get(), &TovaroApp::Anwendung::beendet, [this] { beendet = true; });
-        fenster()->requestActivate();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(fenster(), 10000));
+        ASSERT_TRUE(aktiviere(fenster()));
         // The first frame has passed: the delegate knows the workspace.
         ASSERT_TRUE(QTest::qWaitFor([this] { return anwendung_->schale().kenntArbeitsstand(); }, 10000));
     }
@@ -107,10 +106,7 @@ class GesamtE2E : public AppTest {
     // A key press with the window active: its shortcuts answer only then, and a window of another test on
     // the same display may have taken the focus.
     void taste(Qt::Key taste, Qt::KeyboardModifiers mit = Qt::ControlModifier) {
-        if (!fenster()->isActive()) {
-            fenster()->requestActivate();
-            ASSERT_TRUE(QTest::qWaitForWindowActive(fenster(), 10000));
-        }
+        ASSERT_TRUE(aktiviere(fenster()));
         QTest::keyClick(fenster(), taste, mit);
     }
 
