@@ -132,7 +132,7 @@ void restPalette(Palettenergebnis& e, const std::vector<Pakettyp>& typen, const 
 
 Palettenergebnis palettiere(const std::vector<Pakettyp>& typen, const Palette& palette, const Regeln& regeln,
                             bool palettenStapelbar, std::int64_t iterationen, std::uint64_t seed,
-                            std::size_t faeden) {
+                            std::size_t faeden, const Abbruch* abbruch) {
     Palettenergebnis e;
     Reste reste(typen.size());
     bool rest = false;
@@ -146,6 +146,9 @@ Palettenergebnis palettiere(const std::vector<Pakettyp>& typen, const Palette& p
         const auto ti = static_cast<std::int64_t>(i);
         if (!typ.palettieren || typ.anzahl <= 0)
             continue;
+        if (abbruch && abbruch->ausgeloest())
+            return e; // incomplete; the caller sees the token
+
         const std::optional<Muster> m = muster(typ, palette, regeln.zugabe);
         if (!m) {
             for (std::int64_t nr = 0; nr < typ.anzahl; ++nr)
@@ -169,7 +172,9 @@ Palettenergebnis palettiere(const std::vector<Pakettyp>& typen, const Palette& p
 
     const Planungsauftrag a = restAuftrag(typen, reste, palette, regeln, iterationen, seed);
     const Planungsbericht plan =
-        Planer::planeOhnePaletten(a, nullptr, Zusatzterme::standard(a.typen, a.fahrzeuge), {}, faeden);
+        Planer::planeOhnePaletten(a, abbruch, Zusatzterme::standard(a.typen, a.fahrzeuge), {}, faeden);
+    if (plan.ohnePlan)
+        return e; // incomplete; the caller sees the token
     std::int64_t k = 0;
     for (const Ladung& ladung : plan.ergebnis.ladungen)
         restPalette(e, typen, reste, ladung, ++k, palette, palettenStapelbar, seed);
@@ -192,7 +197,13 @@ Palettenergebnis palettiere(const std::vector<Pakettyp>& typen, const Palette& p
 Planungsbericht planeAufPaletten(const Planungsauftrag& auftrag, const Abbruch* abbruch,
                                  const Fortschritt& fortschritt, std::size_t faeden) {
     const Palettenergebnis p = palettiere(auftrag.typen, *auftrag.palette, auftrag.regeln,
-                                          auftrag.palettenStapelbar, 300, auftrag.seed, faeden);
+                                          auftrag.palettenStapelbar, 300, auftrag.seed, faeden, abbruch);
+    // Stopped while packing: the pallets are not all packed, so there is no plan to load them by.
+    if (abbruch && abbruch->ausgeloest()) {
+        Planungsbericht ohne;
+        ohne.abgebrochen = ohne.ohnePlan = true;
+        return ohne;
+    }
     const Planungsauftrag innen = Auftragsbau(auftrag).typen(p.ladeTypen).ohnePalette().auftrag();
     // The snapshots of the inner search carry the pallets too; the wrapper is called from the worker threads
     // and only reads p, which outlives the inner call.
