@@ -749,6 +749,10 @@
         <source>Noch nicht optimiert.</source>
         <translation>Not optimized yet.</translation>
     </message>
+    <message>
+        <source>gestoppt ohne Plan</source>
+        <translation>stopped without a plan</translation>
+    </message>
 </context>
 <context>
     <name>MitteDreiD</name>
