@@ -169,3 +169,19 @@ TEST(Abbruch, ReparaturGibtBeimStoppIhreEingabe) {
         }
     }
 }
+
+// A time budget of 0 with palletizing: the rest pallets and the vehicles each get the one plan that is
+// always made, and no more (palletizing counts against the budget); every carton is accounted for.
+TEST(Abbruch, ZeitbudgetNullAuchBeimPalettieren) {
+    Planungsauftrag a = gemischt(std::nullopt);
+    a.typen.push_back(palettenKarton(400, 300, 250).anzahl(60).gewicht(10));
+    a.typen.push_back(palettenKarton(300, 300, 300).anzahl(7).gewicht(5));
+    a.palette = euro();
+    a.zeitbudget = 0;
+    const Planungsbericht r = Planer::plane(a);
+    EXPECT_FALSE(r.abgebrochen || r.ohnePlan);
+    EXPECT_EQ(r.iterationen, 0);
+    ASSERT_TRUE(r.ergebnis.ladeTypen && r.ergebnis.paletten);
+    EXPECT_FALSE(r.ergebnis.paletten->empty());
+    erwarteVollstaendig(r.ergebnis, *r.ergebnis.ladeTypen);
+}

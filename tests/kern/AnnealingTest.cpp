@@ -51,6 +51,7 @@ struct Lauf {
                                            .bericht = bericht,
                                            .suchStart = slotAnfang,
                                            .frist = slotEnde,
+                                           .zaehlFrist = std::nullopt,
                                            .schranke = 7,
                                            .faecher = faecher};
         Annealing::lauf(rahmen, r);

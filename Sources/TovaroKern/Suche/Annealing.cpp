@@ -207,7 +207,7 @@ void lauf(const Laufrahmen& rahmen, std::int64_t r) {
     s.kuehlung = auftrag.kuehlung;
     // The token, and in time mode the slot's end: a decoding still going then is cut, not waited for.
     Halt halt(rahmen.abbruch,
-              auftrag.iterationen ? std::nullopt : std::optional<std::uint64_t>(rahmen.slotEnde));
+              auftrag.iterationen ? rahmen.zaehlFrist : std::optional<std::uint64_t>(rahmen.slotEnde));
     s.halt = &halt;
     s.fruehStopp = rahmen.fruehStopp;
     if (rahmen.fortschritt && *rahmen.fortschritt) {

@@ -80,7 +80,10 @@ struct Laufrahmen {
     const Fortschritt* fortschritt = nullptr;
     Berichtsstand& bericht;
     std::uint64_t suchStart = 0, frist = 0; // start of the whole search and start + time budget
-    std::int64_t schranke = 0;              // Schranke::wert, reported with every snapshot
+    // Counting moves: the deadline of an enclosing step whose time budget the run shares (a nested request
+    // inside a search against the clock); it ends the run like the token. None: only the token ends it.
+    std::optional<std::uint64_t> zaehlFrist;
+    std::int64_t schranke = 0; // Schranke::wert, reported with every snapshot
     Ergebnisfaecher& faecher;
 };
 

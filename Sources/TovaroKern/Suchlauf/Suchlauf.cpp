@@ -37,6 +37,14 @@ std::uint64_t plus(std::uint64_t zeit, std::uint64_t spanne) {
                : zeit + spanne;
 }
 
+} // namespace
+
+std::uint64_t fristNach(double sekunden) {
+    return plus(Halt::uhr(), budgetNanos(sekunden));
+}
+
+namespace {
+
 double sekunden(std::uint64_t von, std::uint64_t bis) {
     return static_cast<double>(bis - std::min(von, bis)) / 1e9;
 }
@@ -103,7 +111,8 @@ Ergebnis repariere(Ergebnis plan, const Planungsauftrag& auftrag, Halt& halt) {
 } // namespace
 
 Planungsbericht planeOhnePaletten(const Planungsauftrag& auftrag, const Abbruch* abbruch,
-                                  Zusatzerzeuger zusatz, const Fortschritt& fortschritt, std::size_t faeden) {
+                                  Zusatzerzeuger zusatz, const Fortschritt& fortschritt, std::size_t faeden,
+                                  std::optional<std::uint64_t> aussenFrist) {
     const std::uint64_t t0 = Halt::uhr();
     Planungsbericht bericht;
     bericht.schranke = Schranke::berechne(auftrag.typen, auftrag.fahrzeuge, auftrag.regeln);
@@ -124,7 +133,10 @@ Planungsbericht planeOhnePaletten(const Planungsauftrag& auftrag, const Abbruch*
     const auto v = static_cast<std::int64_t>(auftrag.fahrzeuge.size());
     const std::int64_t l = std::max<std::int64_t>(auftrag.laeufe, 1);
     Annealing::Berichtsstand berichtsstand;
-    const std::uint64_t budgetNs = budgetNanos(auftrag.zeitbudget);
+    // What is left of an enclosing budget bounds this one.
+    const std::uint64_t budgetNs =
+        std::min(budgetNanos(auftrag.zeitbudget), aussenFrist ? *aussenFrist - std::min(t0, *aussenFrist)
+                                                              : std::numeric_limits<std::uint64_t>::max());
     const std::uint64_t frist = plus(t0, budgetNs);
     const double budget = static_cast<double>(budgetNs) / 1e9;
     const std::uint64_t slotLaenge = budgetNanos(budget * 0.9 / static_cast<double>(v));
@@ -136,9 +148,10 @@ Planungsbericht planeOhnePaletten(const Planungsauftrag& auftrag, const Abbruch*
     const auto vorbereitung =
         std::make_shared<const Aufbau::Vorbereitung>(auftrag.typen, auftrag.fahrzeuge, auftrag.regeln);
     // What is built against the time budget: in time mode everything but the very first start plan stops at
-    // the deadline. Counting moves, only the token stops anything, so the plan does not depend on timing.
+    // the deadline. Counting moves, only the token (and an enclosing step's deadline) stops anything, so
+    // without either the plan does not depend on timing.
     const std::optional<std::uint64_t> zeitgrenze =
-        auftrag.iterationen ? std::nullopt : std::optional<std::uint64_t>(frist);
+        auftrag.iterationen ? aussenFrist : std::optional<std::uint64_t>(frist);
 
     Sammlung sammlung;
     for (std::int64_t k = 0; k < v; ++k) {
@@ -173,6 +186,7 @@ Planungsbericht planeOhnePaletten(const Planungsauftrag& auftrag, const Abbruch*
             .bericht = berichtsstand,
             .suchStart = t0,
             .frist = frist,
+            .zaehlFrist = auftrag.iterationen ? aussenFrist : std::nullopt,
             .schranke = wert,
             .faecher = faecher,
         };
