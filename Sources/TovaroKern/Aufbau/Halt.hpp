@@ -43,9 +43,12 @@ class Halt final {
             return true;
         if (abbruch_ && abbruch_->ausgeloest())
             return gestoppt_ = true;
-        if (mitFrist_ && bisZurUhr_-- == 0) {
-            bisZurUhr_ = uhrTakt - 1;
-            gestoppt_ = uhr() >= frist_;
+        if (mitFrist_) {
+            if (bisZurUhr_ == 0) {
+                bisZurUhr_ = uhrTakt;
+                gestoppt_ = uhr() >= frist_;
+            }
+            --bisZurUhr_;
         }
         return gestoppt_;
     }
