@@ -148,7 +148,6 @@ Palettenergebnis palettiere(const std::vector<Pakettyp>& typen, const Palette& p
             continue;
         if (abbruch && abbruch->ausgeloest())
             return e; // incomplete; the caller sees the token
-
         const std::optional<Muster> m = muster(typ, palette, regeln.zugabe);
         if (!m) {
             for (std::int64_t nr = 0; nr < typ.anzahl; ++nr)

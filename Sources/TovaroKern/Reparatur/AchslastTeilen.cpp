@@ -80,13 +80,13 @@ void entlaste(Ladung& ladung, const Planungsauftrag& auftrag, std::vector<Stueck
 
 } // namespace
 
-// A round cut short by the stop leaves pieces taken out and not yet planned elsewhere; the pass then returns
-// its input, with none of its rounds.
 Ergebnis achslastTeilen(const Ergebnis& ergebnis, const Planungsauftrag& auftrag) {
     Halt nie;
     return achslastTeilen(ergebnis, auftrag, nie);
 }
 
+// A round cut short by the stop leaves pieces taken out and not yet planned elsewhere; the pass then returns
+// its input, with none of its rounds.
 Ergebnis achslastTeilen(const Ergebnis& ergebnis, const Planungsauftrag& auftrag, Halt& halt) {
     const bool mitAchsen = std::any_of(auftrag.fahrzeuge.begin(), auftrag.fahrzeuge.end(),
                                        [](const Fahrzeug& f) { return f.achsen.has_value(); });
