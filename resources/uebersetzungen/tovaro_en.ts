@@ -799,6 +799,10 @@
             <numerusform>Comparison: simply put in (without turning and stacking) – %n vehicles</numerusform>
         </translation>
     </message>
+    <message>
+        <source>gestoppt ohne Plan</source>
+        <translation>stopped without a plan</translation>
+    </message>
 </context>
 <context>
     <name>MitteDreiD</name>

@@ -56,6 +56,7 @@ TEST(MitteStatus, zeileAusSchrankeFundUndZusammenfassung) {
         bool laeuft;
         const char* text;
         bool gruen;
+        bool gestopptOhnePlan = false;
     };
     const Fall faelle[] = {
         {keine, std::nullopt, std::nullopt, false, "mindestens 0 Fahrzeuge (keine)", false},
@@ -75,9 +76,17 @@ TEST(MitteStatus, zeileAusSchrankeFundUndZusammenfassung) {
          true},
         // No result shown: no suffixes, whatever the summary says.
         {volumen, std::nullopt, zusammenfassung(true, true), false, "mindestens 2 Fahrzeuge (Volumen)", true},
+        // The last run stopped before it had a plan: said in place of the older result's own "gestoppt",
+        // also without any result, but not while the next run goes.
+        {volumen, 3, zusammenfassung(true, true), false,
+         "mindestens 2 Fahrzeuge (Volumen) · gefunden 3 · bewiesen optimal · gestoppt ohne Plan",
+         true, true},
+        {volumen, std::nullopt, std::nullopt, false,
+         "mindestens 2 Fahrzeuge (Volumen) · gestoppt ohne Plan", false, true},
+        {volumen, std::nullopt, std::nullopt, true, "mindestens 2 Fahrzeuge (Volumen)", false, true},
     };
     for (const auto& f : faelle) {
-        const auto s = Mitte::status(f.schranke, f.gefunden, f.anzeige, f.laeuft);
+        const auto s = Mitte::status(f.schranke, f.gefunden, f.anzeige, f.laeuft, f.gestopptOhnePlan);
         EXPECT_EQ(s.text, QString::fromUtf8(f.text));
         EXPECT_EQ(s.gruen, f.gruen) << f.text;
     }

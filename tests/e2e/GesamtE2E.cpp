@@ -207,6 +207,8 @@ TEST_F(GesamtE2E, planenStoppenSchrittweiseWaehlenSichernOeffnenBeenden) {
     EXPECT_TRUE(element("stopp")->isVisible());
     EXPECT_FALSE(befehl("optimieren")->property("enabled").toBool());
     bild("laeuft");
+    // Stopped once the run has a plan (its first progress report); a stop before that ends it without one.
+    ASSERT_TRUE(warte([&] { return stand().zwischen().has_value(); }));
     taste(Qt::Key_Period);
     ASSERT_TRUE(warte([&] { return !stand().laeuft(); }));
     ASSERT_TRUE(stand().projekt().ergebnis.has_value());

@@ -70,6 +70,8 @@ class Arbeitsstand : public QObject {
 
     // --- observed fields for QML ---
     Q_PROPERTY(bool laeuft READ laeuft NOTIFY laeuftGeaendert)
+    // The last run was stopped before it had a plan; the stored result and its summary are those from before.
+    Q_PROPERTY(bool gestopptOhnePlan READ gestopptOhnePlan NOTIFY gestopptOhnePlanGeaendert)
     Q_PROPERTY(double fortschritt READ fortschritt NOTIFY fortschrittGeaendert)
     Q_PROPERTY(qint64 gewaehlteLadung READ gewaehlteLadung WRITE setzeGewaehlteLadung NOTIFY
                    gewaehlteLadungGeaendert)
@@ -228,6 +230,9 @@ class Arbeitsstand : public QObject {
     void setzeZwischen(std::optional<TovaroKern::Zwischenstand> zwischen);
     bool laeuft() const { return laeuft_; }
     void setzeLaeuft(bool laeuft);
+    // Set when a run ends without a plan; cleared by the next run and by every new summary (setzeAnzeige).
+    bool gestopptOhnePlan() const { return gestopptOhnePlan_; }
+    void setzeGestopptOhnePlan(bool ja);
     double fortschritt() const { return fortschritt_; }
     void setzeFortschritt(double fortschritt);
     std::int64_t gewaehlteLadung() const { return gewaehlteLadung_; }
@@ -452,6 +457,7 @@ class Arbeitsstand : public QObject {
     void anzeigeGeaendert();
     void zwischenGeaendert();
     void laeuftGeaendert();
+    void gestopptOhnePlanGeaendert();
     void fortschrittGeaendert();
     void gewaehlteLadungGeaendert();
     void sichtbarGeaendert();
@@ -625,6 +631,7 @@ class Arbeitsstand : public QObject {
     std::optional<Anzeige> anzeige_;
     std::optional<TovaroKern::Zwischenstand> zwischen_;
     bool laeuft_ = false;
+    bool gestopptOhnePlan_ = false;
     double fortschritt_ = 0;
     std::int64_t gewaehlteLadung_ = 0;
     std::int64_t sichtbar_ = alle;

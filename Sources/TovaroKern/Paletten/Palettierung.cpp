@@ -120,7 +120,7 @@ void restPalette(Palettenergebnis& e, const std::vector<Pakettyp>& typen, const 
 
 Palettenergebnis palettiere(const std::vector<Pakettyp>& typen, const Palette& palette, const Regeln& regeln,
                             bool palettenStapelbar, std::int64_t iterationen, std::uint64_t seed,
-                            std::size_t faeden) {
+                            std::size_t faeden, const Abbruch* abbruch, std::optional<std::uint64_t> frist) {
     Palettenergebnis e;
     Reste reste(typen.size());
     bool rest = false;
@@ -134,6 +134,8 @@ Palettenergebnis palettiere(const std::vector<Pakettyp>& typen, const Palette& p
         const auto ti = static_cast<std::int64_t>(i);
         if (!typ.palettieren || typ.anzahl <= 0)
             continue;
+        if (abbruch && abbruch->ausgeloest())
+            return e; // incomplete; the caller sees the token
         const std::optional<Muster> m = muster(typ, palette, regeln.zugabe);
         if (!m) {
             for (std::int64_t nr = 0; nr < typ.anzahl; ++nr)
@@ -163,7 +165,9 @@ Palettenergebnis palettiere(const std::vector<Pakettyp>& typen, const Palette& p
 
     const Planungsauftrag a = restAuftrag(typen, reste, palette, regeln, iterationen, seed);
     const Planungsbericht plan =
-        Planer::planeOhnePaletten(a, nullptr, Zusatzterme::standard(a.typen, a.fahrzeuge), {}, faeden);
+        Planer::planeOhnePaletten(a, abbruch, Zusatzterme::standard(a.typen, a.fahrzeuge), {}, faeden, frist);
+    if (plan.ohnePlan)
+        return e; // incomplete; the caller sees the token
     std::int64_t k = 0;
     for (const Ladung& ladung : plan.ergebnis.ladungen)
         restPalette(e, typen, reste, ladung, ++k, palette, palettenStapelbar, seed);
@@ -185,8 +189,19 @@ Palettenergebnis palettiere(const std::vector<Pakettyp>& typen, const Palette& p
 
 Planungsbericht planeAufPaletten(const Planungsauftrag& auftrag, const Abbruch* abbruch,
                                  const Fortschritt& fortschritt, std::size_t faeden) {
-    const Palettenergebnis p = palettiere(auftrag.typen, *auftrag.palette, auftrag.regeln,
-                                          auftrag.palettenStapelbar, 300, auftrag.seed, faeden);
+    // A time budget counts from here: the rest plan and the search after it share it.
+    const std::optional<std::uint64_t> frist =
+        auftrag.iterationen ? std::nullopt
+                            : std::optional<std::uint64_t>(Planer::fristNach(auftrag.zeitbudget));
+    const Palettenergebnis p =
+        palettiere(auftrag.typen, *auftrag.palette, auftrag.regeln, auftrag.palettenStapelbar, 300,
+                   auftrag.seed, faeden, abbruch, frist);
+    // Stopped while packing: the pallets are not all packed, so there is no plan to load them by.
+    if (abbruch && abbruch->ausgeloest()) {
+        Planungsbericht ohne;
+        ohne.abgebrochen = ohne.ohnePlan = true;
+        return ohne;
+    }
     const Planungsauftrag innen = Auftragsbau(auftrag).typen(p.ladeTypen).ohnePalette().auftrag();
     // The snapshots of the inner search carry the pallets too; the wrapper is called from the worker threads
     // and only reads p, which outlives the inner call.
@@ -198,7 +213,7 @@ Planungsbericht planeAufPaletten(const Planungsauftrag& auftrag, const Abbruch* 
             mit.ergebnis.paletten = p.paletten;
             fortschritt(mit);
         };
-    Planungsbericht bericht = Planer::planeOhnePaletten(innen, abbruch, {}, huelle, faeden);
+    Planungsbericht bericht = Planer::planeOhnePaletten(innen, abbruch, {}, huelle, faeden, frist);
     bericht.ergebnis.ladeTypen = p.ladeTypen;
     bericht.ergebnis.paletten = p.paletten;
     return bericht;

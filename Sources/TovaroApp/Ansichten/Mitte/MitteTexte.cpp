@@ -20,7 +20,7 @@ int anzahl(std::int64_t n) {
 } // namespace
 
 Status status(const TovaroKern::Schranke& schranke, std::optional<std::int64_t> gefunden,
-              const std::optional<Anzeige>& anzeige, bool laeuft) {
+              const std::optional<Anzeige>& anzeige, bool laeuft, bool gestopptOhnePlan) {
     Status s;
     s.text =
         QCoreApplication::translate("Mitte", "mindestens %n Fahrzeuge (%1)", nullptr, anzahl(schranke.wert()))
@@ -30,10 +30,12 @@ Status status(const TovaroKern::Schranke& schranke, std::optional<std::int64_t> 
         if (anzeige && !laeuft) {
             if (anzeige->bewiesen)
                 s.text += trenner + QCoreApplication::translate("Mitte", "bewiesen optimal");
-            if (anzeige->abgebrochen)
+            if (anzeige->abgebrochen && !gestopptOhnePlan)
                 s.text += trenner + QCoreApplication::translate("Mitte", "gestoppt");
         }
     }
+    if (gestopptOhnePlan && !laeuft)
+        s.text += trenner + QCoreApplication::translate("Mitte", "gestoppt ohne Plan");
     s.gruen = anzeige && anzeige->bewiesen;
     return s;
 }
@@ -42,7 +44,7 @@ Status status(const Arbeitsstand& stand) {
     std::optional<std::int64_t> gefunden;
     if (const auto* e = stand.ergebnis())
         gefunden = static_cast<std::int64_t>(e->ladungen.size());
-    return status(stand.schranke(), gefunden, stand.anzeige(), stand.laeuft());
+    return status(stand.schranke(), gefunden, stand.anzeige(), stand.laeuft(), stand.gestopptOhnePlan());
 }
 
 QString tabTitel(std::int64_t k, std::int64_t fahrzeug, const std::vector<TovaroKern::Fahrzeug>& fahrzeuge) {
