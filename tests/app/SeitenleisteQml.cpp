@@ -64,10 +64,17 @@ class SeitenleisteQml : public AppTest {
         engine_.reset();
     }
 
+    // Plans until the search has made moves, so that the search line shows: a slow build (the sanitizers' on
+    // a busy machine) can spend a short budget on the start plans alone, and the run then has no line.
     void planen() {
-        stand_->optimieren();
-        ASSERT_TRUE(warteBis([&] { return !stand_->laeuft(); }));
-        ASSERT_TRUE(stand_->projekt().ergebnis);
+        for (double budget = stand_->zeitbudget();; budget *= 2) {
+            stand_->setzeZeitbudget(budget);
+            stand_->optimieren();
+            ASSERT_TRUE(warteBis([&] { return !stand_->laeuft(); }));
+            ASSERT_TRUE(stand_->projekt().ergebnis);
+            if (stand_->anzeige()->iterationen >= 1 || budget > 60)
+                break;
+        }
     }
 
     // The item of that name in the window's visual tree (delegates of a Repeater are not QObject children).

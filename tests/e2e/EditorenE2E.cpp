@@ -76,12 +76,18 @@ TEST_F(EditorenE2E, fahrzeugwahlUndHalbGetippteZahlen) {
 // it puts the piece back.
 TEST_F(EditorenE2E, knoepfeBleibenUnterDemZeiger) {
     TovaroApp::Testumgebung test = testmodus();
-    test.zeitbudget = 0.3;
     test.beispiel = true;
     starten(test);
     ASSERT_FALSE(HasFatalFailure());
-    taste(Qt::Key_R);
-    ASSERT_TRUE(warte([&] { return stand().anzeige().has_value() && !stand().laeuft(); }));
+    // Planned until the search has made moves and shows its line (a slow build can spend a short budget on
+    // the start plans alone).
+    for (double budget = 0.3;; budget *= 2) {
+        stand().setzeZeitbudget(budget);
+        taste(Qt::Key_R);
+        ASSERT_TRUE(warte([&] { return stand().anzeige().has_value() && !stand().laeuft(); }));
+        if (stand().anzeige()->iterationen >= 1 || budget > 60)
+            break;
+    }
     ASSERT_GE(stand().anzeige()->iterationen, 1);
 
     // The floor piece nearest the door, selected as a click in the 3D view selects it.
