@@ -30,6 +30,10 @@ struct Boxen {
     }
     // Adds box b after the others.
     void nimm(const Quader& b);
+    // Adds box b to boxes ordered by their end b.x+b.dx, after those that do not end farther.
+    void fuegeEin(const Quader& b);
+    // In boxes so ordered: the first that ends at x or farther (their count when none does).
+    std::size_t ab(std::int64_t x) const;
 };
 
 // The footprints of the boxes that meet one height band [z, z+dz), one array per edge so that the
@@ -56,9 +60,9 @@ struct Band {
     }
     // Pads to a multiple of eight; verdichte needs it.
     void fuelleAuf();
-    // The band [z, z+dz) of the given boxes, padded, in their order: what leere, nimm for each box and
-    // fuelleAuf give, without a branch per box.
-    void schneide(const Boxen& boxen, std::int64_t z, std::int64_t dz);
+    // The band [z, z+dz) of the given boxes from box `ab` on, padded, in their order: what leere, nimm for
+    // each of these boxes and fuelleAuf give, without a branch per box.
+    void schneide(const Boxen& boxen, std::int64_t z, std::int64_t dz, std::size_t ab = 0);
 };
 
 // The passes of one compaction: the position after each, the last one its result. Each pass slides towards
