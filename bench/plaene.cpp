@@ -382,7 +382,7 @@ void schreibeLaderaum(const Laderaum& r) {
             std::printf(" %lld/%s", static_cast<long long>(j), text(s).c_str());
         std::printf("\n");
     }
-    std::vector<Kandidatenpunkt> p(r.punkte().begin(), r.punkte().end());
+    std::vector<Kandidatenpunkt> p = r.punkte();
     std::sort(p.begin(), p.end(), [](const Kandidatenpunkt& a, const Kandidatenpunkt& b) {
         return std::tie(a.z, a.x, a.y) < std::tie(b.z, b.x, b.y);
     });

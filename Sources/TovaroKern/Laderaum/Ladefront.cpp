@@ -35,7 +35,7 @@ void Ladefront::beginne(std::int64_t B, std::int64_t H, std::int64_t breite, std
     }
     ny_ = (B + w_ - 1) / w_, nz_ = (H + h_ - 1) / h_;
     ende_.assign(static_cast<std::size_t>(ny_ * nz_), 0);
-    schranke_.assign(static_cast<std::size_t>(nz_), 0);
+    schranke_.assign(static_cast<std::size_t>(nz_ * ny_), 0);
     veraltet_.assign(static_cast<std::size_t>(nz_), 0);
 }
 
@@ -59,7 +59,7 @@ void Ladefront::nimm(const Quader& b) {
         veraltet_[static_cast<std::size_t>(c)] = 1;
 }
 
-std::int64_t Ladefront::schranke(std::int64_t z) {
+std::int64_t Ladefront::schranke(std::int64_t z, std::int64_t y) {
     if (!an_ || z < 0)
         return 0;
     // The lowest whole cell above z, and the block of rz_ cells from it that a box at z covers.
@@ -67,24 +67,28 @@ std::int64_t Ladefront::schranke(std::int64_t z) {
     if (c0 + rz_ > nz_ || ny_ < ry_)
         return 0; // no piece fits that high
     const auto c = static_cast<std::size_t>(c0);
+    std::int64_t* bloecke = schranke_.data() + c0 * ny_;
     if (veraltet_[c]) {
         spalte_.assign(static_cast<std::size_t>(ny_), 0);
         for (std::int64_t cz = c0; cz < c0 + rz_; ++cz)
             for (std::int64_t cy = 0; cy < ny_; ++cy)
                 spalte_[static_cast<std::size_t>(cy)] = std::max(
                     spalte_[static_cast<std::size_t>(cy)], ende_[static_cast<std::size_t>(cz * ny_ + cy)]);
-        // The shallowest block of ry_ columns.
+        // Per block of ry_ columns its farthest end, and the shallowest of the blocks up to it.
         std::int64_t s = std::numeric_limits<std::int64_t>::max();
         for (std::int64_t a = 0; a + ry_ <= ny_; ++a) {
             std::int64_t m = 0;
             for (std::int64_t cy = a; cy < a + ry_; ++cy)
                 m = std::max(m, spalte_[static_cast<std::size_t>(cy)]);
             s = std::min(s, m);
+            bloecke[a] = s;
         }
-        schranke_[c] = s;
         veraltet_[c] = 0;
     }
-    return schranke_[c];
+    // A box beginning at y or nearer has its first whole cell across at ceil(y / w) or nearer; within the
+    // space at ny_ - ry_ at most.
+    const std::int64_t a = std::min((std::max<std::int64_t>(y, 0) + w_ - 1) / w_, ny_ - ry_);
+    return bloecke[a];
 }
 
 } // namespace TovaroKern

@@ -26,8 +26,10 @@ class Ladefront {
     void beginne(std::int64_t B, std::int64_t H, std::int64_t breite, std::int64_t hoehe, bool an);
     // Adds a box (an obstacle or a piece).
     void nimm(const Quader& b);
-    // A lower bound of the x of every box at height z that the loadable order admits now or later; z >= 0.
-    std::int64_t schranke(std::int64_t z);
+    // A lower bound of the x of every box at height z that the loadable order admits now or later.
+    std::int64_t schranke(std::int64_t z) { return schranke(z, B_); }
+    // The same for the boxes at height z that begin at y or nearer the side wall y = 0.
+    std::int64_t schranke(std::int64_t z, std::int64_t y);
 
   private:
     bool an_ = false;
@@ -37,7 +39,9 @@ class Ladefront {
     std::int64_t B_ = 0, H_ = 0;
     std::vector<std::int64_t>
         ende_; // nz_ × ny_: the farthest end of the boxes reaching into the cell, 0 when none
-    std::vector<std::int64_t> schranke_; // per lowest whole cell: the bound, unless veraltet_
+    // Per lowest whole cell up and per whole cell across: the bound for the boxes whose first whole cell
+    // across is that one or one nearer the side wall, unless veraltet_.
+    std::vector<std::int64_t> schranke_;
     std::vector<std::uint8_t> veraltet_; // per lowest whole cell: a box came since the bound was taken
     std::vector<std::int64_t> spalte_;   // scratch: per column across the farthest end over the cells up
 };

@@ -11,6 +11,7 @@
 #include <limits>
 #include <numeric>
 #include <stdexcept>
+#include <tuple>
 
 namespace TovaroKern {
 
@@ -84,7 +85,9 @@ void Laderaum::beginne(const Fahrzeug& fahrzeug, const Regeln& regeln, std::int6
     stuetzAnfang_.assign(1, 0);
     stuetzFlach_.clear();
     rasterSteht_ = false;
-    punkte_.clear(), aktiv_.clear(), aktivPlatz_.clear(), aktivLage_.clear(), freiePlaetze_.clear();
+    aktiv_.clear(), aktivPlatz_.clear(), aktivLage_.clear(), freiePlaetze_.clear();
+    stillVermerkt_.clear(), stillePunkte_.clear();
+    gezaehlt_ = false;
     // The entries of the last load stay as they are: their serial numbers match no point of this one. Only
     // before the numbers run out are they all cleared.
     if (punktSerie_ > std::numeric_limits<std::uint32_t>::max() / 2 ||
@@ -206,29 +209,29 @@ void mische(std::vector<Kandidatenpunkt>& punkte, std::size_t alt, const Kandida
 } // namespace
 
 // Whether the search still looks at point p: some piece fits above its height, and it does not lie before the
-// front of the load at its height. Compaction never moves a box towards the door nor off the floor, and moves
-// it from a negative x to 0 at most, so neither the point nor any compacted position from it could then ever
-// hold an admissible box.
+// front of the load at its height there or nearer the side wall. Compaction never moves a box towards the
+// door, away from the side wall nor off the floor, and moves it from a negative x or y to 0 at most, so
+// neither the point nor any compacted position from it could then ever hold an admissible box.
 bool Laderaum::suchbar(const Kandidatenpunkt& p) {
     return p.z >= 0 && p.z + kleinsteHoehe_ <= hoehe_ &&
-           std::max<std::int64_t>(p.x, 0) >= front_.schranke(p.z);
+           std::max<std::int64_t>(p.x, 0) >= front_.schranke(p.z, p.y);
 }
 
 // Inserts the new points (a set: a point already there only adds what it knows of its touching boxes) and
 // those the search is to look at among the searched points, each at the end of its height's points.
 void Laderaum::fuegePunkteEin(std::span<NeuerPunkt> neu) {
-    std::array<Kandidatenpunkt, maxNeuePunkte> allePunkte, suchPunkte;
+    std::array<Kandidatenpunkt, maxNeuePunkte> allePunkte, suchPunkte; // the new ones, and those searched
     std::array<std::uint8_t, maxNeuePunkte> suchLage;
     std::array<std::uint32_t, maxNeuePunkte> suchPlatz;
     std::size_t k = 0, ks = 0;
     for (std::size_t i = 0; i < neu.size(); ++i) {
         const NeuerPunkt& n = neu[i];
-        if (stelleVon(punkte_, n.p) != punkte_.size()) {
-            const std::size_t da = stelleVon(aktiv_, n.p);
-            if (da != aktiv_.size())
-                aktivLage_[da] |= n.lage;
+        if (const std::size_t da = stelleVon(aktiv_, n.p); da != aktiv_.size()) {
+            aktivLage_[da] |= n.lage;
             continue;
         }
+        if (gezaehlt_ && stelleVon(stillePunkte_, n.p) != stillePunkte_.size())
+            continue;
         std::size_t j = 0;
         while (j < k && allePunkte[j] != n.p)
             ++j;
@@ -239,8 +242,10 @@ void Laderaum::fuegePunkteEin(std::span<NeuerPunkt> neu) {
             continue;
         }
         allePunkte[k++] = n.p;
-        if (!suchbar(n.p))
+        if (!suchbar(n.p)) {
+            vermerkeStill(n.p);
             continue;
+        }
         std::uint32_t platz;
         if (freiePlaetze_.empty()) {
             platz = plaetze_++;
@@ -254,24 +259,11 @@ void Laderaum::fuegePunkteEin(std::span<NeuerPunkt> neu) {
         suchPunkte[ks] = n.p, suchLage[ks] = n.lage, suchPlatz[ks++] = platz;
     }
     // By height, stably (a handful).
-    for (std::size_t i = 1; i < k; ++i)
-        for (std::size_t j = i; j > 0 && allePunkte[j - 1].z > allePunkte[j].z; --j)
-            std::swap(allePunkte[j - 1], allePunkte[j]);
     for (std::size_t i = 1; i < ks; ++i)
         for (std::size_t j = i; j > 0 && suchPunkte[j - 1].z > suchPunkte[j].z; --j)
             std::swap(suchPunkte[j - 1], suchPunkte[j]), std::swap(suchLage[j - 1], suchLage[j]),
                 std::swap(suchPlatz[j - 1], suchPlatz[j]);
 
-    const std::size_t alt = punkte_.size();
-    punkte_.resize(alt + k);
-    mische(
-        punkte_, alt, allePunkte.data(), k,
-        [&](std::size_t ziel, std::size_t j) { punkte_[ziel] = allePunkte[j]; },
-        [&](std::size_t von, std::size_t bis, std::size_t nach) {
-            std::move_backward(punkte_.begin() + static_cast<std::ptrdiff_t>(von),
-                               punkte_.begin() + static_cast<std::ptrdiff_t>(bis),
-                               punkte_.begin() + static_cast<std::ptrdiff_t>(nach));
-        });
     const std::size_t altAktiv = aktiv_.size();
     aktiv_.resize(altAktiv + ks), aktivLage_.resize(altAktiv + ks), aktivPlatz_.resize(altAktiv + ks);
     mische(
@@ -288,12 +280,13 @@ void Laderaum::fuegePunkteEin(std::span<NeuerPunkt> neu) {
         });
 }
 
-// Removes the searched points from position `von` on that still_ marks, keeping the order of the others.
+// Lays still the searched points from position `von` on that still_ marks, keeping the order of the others.
 void Laderaum::legeStill(std::size_t von) {
     std::size_t behalten = von;
     for (std::size_t i = von; i < aktiv_.size(); ++i) {
         if (still_[i]) {
             freiePlaetze_.push_back(aktivPlatz_[i]);
+            vermerkeStill(aktiv_[i]);
             continue;
         }
         aktiv_[behalten] = aktiv_[i], aktivLage_[behalten] = aktivLage_[i],
@@ -320,6 +313,53 @@ Laderaum::TypVorrat& Laderaum::vorratFuer(const TypDaten& T) {
     frei->belegung = ++belegungen_;
     frei->benutzt = suchen_;
     return *frei;
+}
+
+// Notes a point laid still (that is no point yet): in the set, or with the box count from which on a box
+// may take it away.
+void Laderaum::vermerkeStill(const Kandidatenpunkt& p) {
+    if (!gezaehlt_) {
+        stillVermerkt_.push_back({p, boxen_.size()});
+        return;
+    }
+    const auto nach = std::upper_bound(stillePunkte_.begin(), stillePunkte_.end(), p.z,
+                                       [](std::int64_t z, const Kandidatenpunkt& a) { return z < a.z; });
+    stillePunkte_.insert(nach, p);
+}
+
+// The points laid still, from their notes: those that no box placed since took away, each once, by height.
+std::vector<Kandidatenpunkt> Laderaum::stillAusVermerken() const {
+    std::vector<Kandidatenpunkt> still;
+    for (const auto& [p, ab] : stillVermerkt_) {
+        bool bleibt = true;
+        for (std::size_t i = ab; bleibt && i < boxen_.size(); ++i) {
+            const Quader& q = boxen_[i];
+            bleibt = !(q.x <= p.x && p.x < q.x + q.dx && q.y <= p.y && p.y < q.y + q.dy && q.z <= p.z &&
+                       p.z < q.z + q.dz);
+        }
+        if (bleibt)
+            still.push_back(p);
+    }
+    std::sort(still.begin(), still.end(), [](const Kandidatenpunkt& a, const Kandidatenpunkt& b) {
+        return std::tie(a.z, a.x, a.y) < std::tie(b.z, b.x, b.y);
+    });
+    still.erase(std::unique(still.begin(), still.end()), still.end());
+    return still;
+}
+
+// From now on the points laid still are kept as the set they form.
+void Laderaum::zaehleStille() {
+    stillePunkte_ = stillAusVermerken();
+    stillVermerkt_.clear();
+    gezaehlt_ = true;
+}
+
+std::vector<Kandidatenpunkt> Laderaum::punkte() const {
+    std::vector<Kandidatenpunkt> alle = gezaehlt_ ? stillePunkte_ : stillAusVermerken();
+    alle.insert(alle.end(), aktiv_.begin(), aktiv_.end());
+    std::stable_sort(alle.begin(), alle.end(),
+                     [](const Kandidatenpunkt& a, const Kandidatenpunkt& b) { return a.z < b.z; });
+    return alle;
 }
 
 // The entry of a point for orientation `ausr` of a store kept for `anzahl` orientations; a fresh one when the
@@ -365,13 +405,15 @@ void Laderaum::neuePunkte(const Quader& q) {
     const auto drin = [&](const Kandidatenpunkt& p) {
         return q.x <= p.x && p.x < q.x + q.dx && q.y <= p.y && p.y < q.y + q.dy;
     };
-    const std::size_t ab = abHoehe(punkte_, q.z);
-    std::size_t i = ab, behalten = ab;
-    for (; i < punkte_.size() && punkte_[i].z < q.z + q.dz; ++i)
-        if (!drin(punkte_[i]))
-            punkte_[behalten++] = punkte_[i];
-    punkte_.erase(punkte_.begin() + static_cast<std::ptrdiff_t>(behalten),
-                  punkte_.begin() + static_cast<std::ptrdiff_t>(i));
+    std::size_t i = 0, behalten = 0;
+    if (gezaehlt_) {
+        const std::size_t ab = abHoehe(stillePunkte_, q.z);
+        for (i = ab, behalten = ab; i < stillePunkte_.size() && stillePunkte_[i].z < q.z + q.dz; ++i)
+            if (!drin(stillePunkte_[i]))
+                stillePunkte_[behalten++] = stillePunkte_[i];
+        stillePunkte_.erase(stillePunkte_.begin() + static_cast<std::ptrdiff_t>(behalten),
+                            stillePunkte_.begin() + static_cast<std::ptrdiff_t>(i));
+    }
     const std::size_t abAktiv = abHoehe(aktiv_, q.z);
     for (i = abAktiv, behalten = abAktiv; i < aktiv_.size() && aktiv_[i].z < q.z + q.dz; ++i) {
         const Kandidatenpunkt& p = aktiv_[i];
@@ -558,9 +600,12 @@ bool Laderaum::setze(const Stueck& stueck, std::optional<std::int64_t> ausr) {
 
     // The order of the points never changes where a piece goes, so they are searched in their own order; a
     // shuffling generator is advanced as shuffling all of them would.
-    if (mischer)
-        for (std::size_t i = punkte_.size(); i-- > 1;)
+    if (mischer) {
+        if (!gezaehlt_)
+            zaehleStille();
+        for (std::size_t i = aktiv_.size() + stillePunkte_.size(); i-- > 1;)
             mischer->next();
+    }
     // The placed pieces lie inside the space without overlapping, so a piece larger than the volume they
     // leave has no place, whatever the points say: most pieces offered to a nearly full load space end here.
     const Masse& m0 = T.ausr.front(); // every orientation has the same volume
@@ -615,7 +660,7 @@ bool Laderaum::setze(const Stueck& stueck, std::optional<std::int64_t> ausr) {
             // a compaction that ends there gives no candidate.
             const std::int64_t front = front_.schranke(pz);
             for (std::size_t h = i; h < j; ++h)
-                if (std::max<std::int64_t>(aktiv_[h].x, 0) < front)
+                if (std::max<std::int64_t>(aktiv_[h].x, 0) < front_.schranke(pz, aktiv_[h].y))
                     still_[h] = 1, stillGelegt = true;
             for (const auto& [m, nummer] : ausrichtungen_) {
                 if (pz + m.dz > hoehe_)
@@ -669,7 +714,7 @@ bool Laderaum::setze(const Stueck& stueck, std::optional<std::int64_t> ausr) {
                     const auto index = static_cast<std::uint32_t>(&v - vorrat.eintraege.data());
                     const std::int64_t x = v.weg.zielX(), y = v.weg.zielY();
                     const bool gleich = x == q.x && y == q.y;
-                    if (x < front) // compacted to before the front: never admissible
+                    if (x < front_.schranke(pz, y)) // compacted to before the front: never admissible
                         v.tot |= gleich ? 3 : 1;
                     biete(v, 0, gleich ? 3 : 1, {x, y, pz, m.dx, m.dy, m.dz}, index);
                     if (!gleich)
@@ -766,6 +811,31 @@ bool Laderaum::ladbarVonHinten(const Quader& n) const {
         if (g.x0[i] >= rechts && g.z0[i] < oben && n.z < g.z1[i]) // towards the door
             return false;
     }
+    return true;
+}
+
+// Overlap, loadable order from the rear and the supports in one: a box that ends beyond the new box's front
+// and shares some of its width either overlaps it, lies between it and the door or above it (each makes it
+// inadmissible for good), or, ending right at its bottom, supports it. Other boxes take no part in any of
+// these. Collects the supports with their areas in box order; false when the box is inadmissible. No placed
+// box can then rest on the new one: it would lie above it.
+bool Laderaum::stuetzenVonHinten(const Quader& n) {
+    const Verdichtung::Boxen& g = grundrisse_;
+    const std::int64_t rechts = n.x + n.dx, oben = n.z + n.dz, y1 = n.y + n.dy;
+    flaechen_.clear();
+    for (std::size_t i = g.ab(n.x + 1); i < g.x1.size(); ++i) {
+        if (!(g.y0[i] < y1 && n.y < g.y1[i]) || g.z1[i] < n.z)
+            continue;
+        if (g.z1[i] > n.z && (g.z0[i] < oben || g.x0[i] < rechts))
+            return false;
+        if (n.z > 0 && g.z1[i] == n.z && g.x0[i] < rechts)
+            flaechen_.push_back({g.nummer[i], static_cast<double>((std::min<std::int64_t>(g.x1[i], rechts) -
+                                                                   std::max<std::int64_t>(g.x0[i], n.x)) *
+                                                                  (std::min<std::int64_t>(g.y1[i], y1) -
+                                                                   std::max<std::int64_t>(g.y0[i], n.y)))});
+    }
+    std::sort(flaechen_.begin(), flaechen_.end(),
+              [](const Stuetze& a, const Stuetze& b) { return a.first < b.first; });
     return true;
 }
 
@@ -915,7 +985,10 @@ Laderaum::Pruefung Laderaum::pruefe(const Quader& n, std::int64_t typ) {
             getragenVonNeuem = true;
         return true;
     };
-    if (!rasterSteht_) {
+    if (ladbar_ && zugang_ == Zugang::hinten) {
+        if (!stuetzenVonHinten(n))
+            return Pruefung::tot;
+    } else if (!rasterSteht_) {
         for (std::size_t i = 0; i < boxen_.size(); ++i)
             if (!pruefeBox(i))
                 return Pruefung::tot;
@@ -940,7 +1013,7 @@ Laderaum::Pruefung Laderaum::pruefe(const Quader& n, std::int64_t typ) {
         std::sort(flaechen_.begin(), flaechen_.end(),
                   [](const Stuetze& a, const Stuetze& b) { return a.first < b.first; });
     }
-    if (ladbar_ && !ladbareReihenfolge(n))
+    if (ladbar_ && zugang_ != Zugang::hinten && !ladbareReihenfolge(n))
         return Pruefung::tot;
     // A support that may carry nothing stays under the box for good.
     for (const auto& [i, a] : flaechen_)

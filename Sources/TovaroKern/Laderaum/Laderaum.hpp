@@ -127,8 +127,9 @@ class Laderaum final {
     std::span<const Stuetze> stuetzen(std::size_t i) const {
         return {stuetzFlach_.data() + stuetzAnfang_[i], stuetzFlach_.data() + stuetzAnfang_[i + 1]};
     }
-    // The candidate points, by height; the order within one height is free.
-    const std::vector<Kandidatenpunkt>& punkte() const { return punkte_; }
+    // The candidate points, by height; the order within one height is free. Worked out when asked (for tests
+    // and benches): the search keeps only the points it still looks at.
+    std::vector<Kandidatenpunkt> punkte() const;
     double gewicht() const { return gewicht_; }
     std::int64_t unterstellt() const { return unterstellt_; }
     // The placed pieces after the obstacles, in placement order.
@@ -196,6 +197,7 @@ class Laderaum final {
     bool passtDurchTuer(const Quader& n) const;
     bool ladbareReihenfolge(const Quader& n) const;
     bool ladbarVonHinten(const Quader& n) const;
+    bool stuetzenVonHinten(const Quader& n);
     bool abladestellen(const Quader& n, const TypDaten& T) const;
     bool traegtLast(double g);
     void neuePunkte(const Quader& q);
@@ -209,6 +211,9 @@ class Laderaum final {
     void fuegePunkteEin(std::span<NeuerPunkt> neu);
     bool suchbar(const Kandidatenpunkt& p);
     void legeStill(std::size_t von);
+    void vermerkeStill(const Kandidatenpunkt& p);
+    std::vector<Kandidatenpunkt> stillAusVermerken() const;
+    void zaehleStille();
     Vorrat& vorratFuer(TypVorrat& t, std::size_t anzahl, std::uint32_t platz, std::uint32_t ausr);
     bool nochGueltig(const Vorrat& v, const Kandidatenpunkt& p, const Masse& m) const;
     bool neueAuflage(const Quader& c, std::int32_t seit) const;
@@ -254,15 +259,15 @@ class Laderaum final {
     std::vector<std::size_t> stuetzAnfang_{0};
     std::vector<Stuetze> stuetzFlach_;
 
-    LaderaumRaster raster_;               // the boxes by grid cell, once rasterLohnt()
-    bool rasterSteht_ = false;            // raster_ holds every box
-    std::vector<std::uint32_t> marke_;    // per box: the test that last looked at it
-    std::uint32_t stempel_ = 0;           // counts the tests
-    std::vector<Kandidatenpunkt> punkte_; // kept sorted by z; the order within one height is free
-    // The points the search still looks at, again sorted by z: those from which some box of some type may
-    // still be placed. A point is laid still for good when no piece fits above its height or when it lies
-    // before the front of the load at its height (see Ladefront), and so is every compacted position it
-    // gives.
+    LaderaumRaster raster_;            // the boxes by grid cell, once rasterLohnt()
+    bool rasterSteht_ = false;         // raster_ holds every box
+    std::vector<std::uint32_t> marke_; // per box: the test that last looked at it
+    std::uint32_t stempel_ = 0;        // counts the tests
+    // The points the search looks at, sorted by z (the order within one height is free): those from which
+    // some box of some type may still be placed. A point is laid still for good when no piece fits above its
+    // height or when it lies before the front of the load at its height (see Ladefront), and so is every
+    // compacted position it gives. A new point that equals one laid still would be laid still again, so the
+    // search needs no more of those than their count while a generator shuffles the points (see setze).
     std::vector<Kandidatenpunkt> aktiv_;
     std::vector<std::uint32_t>
         aktivPlatz_; // per searched point (parallel to aktiv_): its place (see vorrat_)
@@ -272,6 +277,16 @@ class Laderaum final {
     // stays true.
     std::vector<std::uint8_t> aktivLage_;
     std::vector<std::uint8_t> still_; // scratch of one search: per searched point, whether it is laid still
+    // The points laid still. Each is noted with the box count from which on a new box may take it away (a
+    // point inside a new box goes), and the set they form worked out only when asked; from the first search
+    // with a shuffling generator on they are kept as that set, sorted by z (gezaehlt_).
+    struct Vermerk {
+        Kandidatenpunkt p;
+        std::size_t ab = 0;
+    };
+    std::vector<Vermerk> stillVermerkt_;
+    std::vector<Kandidatenpunkt> stillePunkte_;
+    bool gezaehlt_ = false;
     static constexpr std::uint8_t vorneAn = 1, seitlichAn = 2;
     bool wandVorneFrei_ = true, wandSeiteFrei_ = true; // no obstacle ends before the front or side wall
     // What the search keeps for each point, per orientations of the types searched last, by the point's

@@ -34,6 +34,7 @@ void Boxen::nimm(const Quader& b) {
     z1.push_back(b.z + b.dz);
     z0Kurz.push_back(kurz(b.z));
     z1Kurz.push_back(kurz(b.z + b.dz));
+    nummer.push_back(static_cast<std::uint32_t>(nummer.size()));
 }
 
 void Boxen::fuegeEin(const Quader& b) {
@@ -47,6 +48,7 @@ void Boxen::fuegeEin(const Quader& b) {
     setzeEin(z1, i, b.z + b.dz);
     setzeEin(z0Kurz, i, kurz(b.z));
     setzeEin(z1Kurz, i, kurz(b.z + b.dz));
+    setzeEin(nummer, i, static_cast<std::uint32_t>(nummer.size()));
 }
 
 std::size_t Boxen::ab(std::int64_t x) const {

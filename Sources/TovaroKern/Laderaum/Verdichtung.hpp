@@ -24,9 +24,10 @@ struct Boxen {
     std::vector<std::int64_t> z0, z1;
     // z0 and z1 clamped to 32 bits: compared with a height strictly inside that range they answer as z0, z1.
     std::vector<std::int32_t> z0Kurz, z1Kurz;
+    std::vector<std::uint32_t> nummer; // per box its number among all boxes, in the order they came
     void leere() {
         x0.clear(), x1.clear(), y0.clear(), y1.clear(), z0.clear(), z1.clear(), z0Kurz.clear(),
-            z1Kurz.clear();
+            z1Kurz.clear(), nummer.clear();
     }
     // Adds box b after the others.
     void nimm(const Quader& b);
