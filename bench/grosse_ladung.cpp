@@ -29,6 +29,8 @@
 
 #include "TovaroKern/TovaroKern.hpp"
 
+#include <time.h>
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -47,6 +49,13 @@ using Uhr = std::chrono::steady_clock;
 
 double sekundenSeit(Uhr::time_point t) {
     return std::chrono::duration<double>(Uhr::now() - t).count();
+}
+
+// Processor seconds of the whole process: on a busy machine the steadier figure of work done on one thread.
+double prozessorSekunden() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
 }
 
 Fahrzeug auflieger() {
@@ -143,12 +152,14 @@ int main(int argc, char** argv) {
         std::optional<Loesung> start;
         if (o.teil("erster") || o.teil("zuege")) {
             const auto t = Uhr::now();
+            const double p = prozessorSekunden();
             auto [l, kosten] = Planer::start(b, stuecke);
-            const double s = sekundenSeit(t);
+            const double s = sekundenSeit(t), ps = prozessorSekunden() - p;
             const Ergebnis e = b.dekodiere(l);
             std::printf(
-                "stueck=%lld arten=%lld teil=erster sekunden=%.4f regel=%lld ladungen=%zu ungeladen=%zu\n",
-                static_cast<long long>(n), static_cast<long long>(o.arten), s,
+                "stueck=%lld arten=%lld teil=erster sekunden=%.4f prozessor=%.4f regel=%lld ladungen=%zu "
+                "ungeladen=%zu\n",
+                static_cast<long long>(n), static_cast<long long>(o.arten), s, ps,
                 static_cast<long long>(l.setzregel), e.ladungen.size(), ungeladen(e));
             std::fflush(stdout);
             start = std::move(l);
@@ -159,16 +170,19 @@ int main(int argc, char** argv) {
             double summe = 0;
             std::int64_t zuege = 0;
             const auto t = Uhr::now();
+            const double p = prozessorSekunden();
             double s = 0;
             while ((s = sekundenSeit(t)) < o.sekunden) {
                 l = Annealing::zug(l, zufall);
                 summe += b.kosten(b.dekodiere(l));
                 ++zuege;
             }
-            std::printf("stueck=%lld arten=%lld teil=zuege zuege=%lld sekunden=%.3f zuege_je_s=%.3f%s\n",
+            const double ps = prozessorSekunden() - p;
+            std::printf("stueck=%lld arten=%lld teil=zuege zuege=%lld sekunden=%.3f zuege_je_s=%.3f "
+                        "zuege_je_prozessor_s=%.3f%s\n",
                         static_cast<long long>(n), static_cast<long long>(o.arten),
                         static_cast<long long>(zuege), s, static_cast<double>(zuege) / s,
-                        summe < 0 ? " ?" : "");
+                        static_cast<double>(zuege) / ps, summe < 0 ? " ?" : "");
             std::fflush(stdout);
         }
         if (o.teil("budget")) {

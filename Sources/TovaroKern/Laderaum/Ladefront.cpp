@@ -47,7 +47,7 @@ void Ladefront::nimm(const Quader& b) {
     const std::int64_t z0 = std::max<std::int64_t>(b.z, 0), z1 = std::min(b.z + b.dz, H_);
     if (y1 <= y0 || z1 <= z0)
         return;
-    const std::int64_t ende = b.x + b.dx;
+    const auto ende = static_cast<std::int32_t>(b.x + b.dx);
     const std::int64_t ya = y0 / w_, yb = (y1 - 1) / w_, za = z0 / h_, zb = (z1 - 1) / h_;
     for (std::int64_t cz = za; cz <= zb; ++cz)
         for (std::int64_t cy = ya; cy <= yb; ++cy) {
@@ -59,36 +59,40 @@ void Ladefront::nimm(const Quader& b) {
         veraltet_[static_cast<std::size_t>(c)] = 1;
 }
 
-std::int64_t Ladefront::schranke(std::int64_t z, std::int64_t y) {
+Ladefront::Ebene Ladefront::ebene(std::int64_t z) {
+    Ebene e;
     if (!an_ || z < 0)
-        return 0;
+        return e;
     // The lowest whole cell above z, and the block of rz_ cells from it that a box at z covers.
     const std::int64_t c0 = (z + h_ - 1) / h_;
     if (c0 + rz_ > nz_ || ny_ < ry_)
-        return 0; // no piece fits that high
+        return e; // no piece fits that high
     const auto c = static_cast<std::size_t>(c0);
-    std::int64_t* bloecke = schranke_.data() + c0 * ny_;
+    const auto n = static_cast<std::size_t>(ny_);
+    std::int32_t* bloecke = schranke_.data() + c * n;
     if (veraltet_[c]) {
-        spalte_.assign(static_cast<std::size_t>(ny_), 0);
-        for (std::int64_t cz = c0; cz < c0 + rz_; ++cz)
-            for (std::int64_t cy = 0; cy < ny_; ++cy)
-                spalte_[static_cast<std::size_t>(cy)] = std::max(
-                    spalte_[static_cast<std::size_t>(cy)], ende_[static_cast<std::size_t>(cz * ny_ + cy)]);
+        spalte_.assign(n, 0);
+        for (std::size_t cz = c; cz < c + static_cast<std::size_t>(rz_); ++cz) {
+            const std::int32_t* zeile = ende_.data() + cz * n;
+            for (std::size_t cy = 0; cy < n; ++cy)
+                spalte_[cy] = std::max(spalte_[cy], zeile[cy]);
+        }
         // Per block of ry_ columns its farthest end, and the shallowest of the blocks up to it.
-        std::int64_t s = std::numeric_limits<std::int64_t>::max();
-        for (std::int64_t a = 0; a + ry_ <= ny_; ++a) {
-            std::int64_t m = 0;
-            for (std::int64_t cy = a; cy < a + ry_; ++cy)
-                m = std::max(m, spalte_[static_cast<std::size_t>(cy)]);
+        const auto r = static_cast<std::size_t>(ry_);
+        std::int32_t s = std::numeric_limits<std::int32_t>::max();
+        for (std::size_t a = 0; a + r <= n; ++a) {
+            std::int32_t m = 0;
+            for (std::size_t cy = a; cy < a + r; ++cy)
+                m = std::max(m, spalte_[cy]);
             s = std::min(s, m);
             bloecke[a] = s;
         }
         veraltet_[c] = 0;
     }
-    // A box beginning at y or nearer has its first whole cell across at ceil(y / w) or nearer; within the
-    // space at ny_ - ry_ at most.
-    const std::int64_t a = std::min((std::max<std::int64_t>(y, 0) + w_ - 1) / w_, ny_ - ry_);
-    return bloecke[a];
+    e.bloecke_ = bloecke;
+    e.w_ = static_cast<std::uint32_t>(w_);
+    e.letzter_ = static_cast<std::uint32_t>(ny_ - ry_);
+    return e;
 }
 
 } // namespace TovaroKern

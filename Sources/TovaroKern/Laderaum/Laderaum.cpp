@@ -214,7 +214,7 @@ void mische(std::vector<Kandidatenpunkt>& punkte, std::size_t alt, const Kandida
 // neither the point nor any compacted position from it could then ever hold an admissible box.
 bool Laderaum::suchbar(const Kandidatenpunkt& p) {
     return p.z >= 0 && p.z + kleinsteHoehe_ <= hoehe_ &&
-           std::max<std::int64_t>(p.x, 0) >= front_.schranke(p.z, p.y);
+           std::max<std::int64_t>(p.x, 0) >= front_.ebene(p.z).schranke(p.y);
 }
 
 // Inserts the new points (a set: a point already there only adds what it knows of its touching boxes) and
@@ -476,10 +476,12 @@ void Laderaum::neuePunkte(const Quader& q) {
                 nimm(e, i);
             continue;
         }
-        // Only boxes on the three rays from the corner towards the walls and the floor can count.
-        raster_.jeBox(0, c.x, c.y, c.y + 1, c.z, c.z + 1, nimmE);
-        raster_.jeBox(c.x, c.x + 1, 0, c.y, c.z, c.z + 1, nimmE);
-        raster_.jeBox(c.x, c.x + 1, c.y, c.y + 1, 0, c.z, nimmE);
+        // Only boxes on the three rays from the corner towards the walls and the floor can count, and along
+        // each only up to the nearest.
+        for (int achse = 0; achse < 3; ++achse)
+            raster_.jeBoxEntlang(achse, c.x, c.y, c.z, nimmE, [&](std::int64_t ab) {
+                return proj[e][static_cast<std::size_t>(achse)] >= ab;
+            });
         for (const std::uint32_t i : raster_.aussen())
             nimm(e, i);
     }
@@ -658,9 +660,10 @@ bool Laderaum::setze(const Stueck& stueck, std::optional<std::int64_t> ausr) {
                 break; // the points are sorted by z
             // Before the front of the load at this height no box is admissible: such points go for good, and
             // a compaction that ends there gives no candidate.
-            const std::int64_t front = front_.schranke(pz);
+            const Ladefront::Ebene ebene = front_.ebene(pz);
+            const std::int64_t front = ebene.schranke();
             for (std::size_t h = i; h < j; ++h)
-                if (std::max<std::int64_t>(aktiv_[h].x, 0) < front_.schranke(pz, aktiv_[h].y))
+                if (std::max<std::int64_t>(aktiv_[h].x, 0) < ebene.schranke(aktiv_[h].y))
                     still_[h] = 1, stillGelegt = true;
             for (const auto& [m, nummer] : ausrichtungen_) {
                 if (pz + m.dz > hoehe_)
@@ -714,7 +717,7 @@ bool Laderaum::setze(const Stueck& stueck, std::optional<std::int64_t> ausr) {
                     const auto index = static_cast<std::uint32_t>(&v - vorrat.eintraege.data());
                     const std::int64_t x = v.weg.zielX(), y = v.weg.zielY();
                     const bool gleich = x == q.x && y == q.y;
-                    if (x < front_.schranke(pz, y)) // compacted to before the front: never admissible
+                    if (x < ebene.schranke(y)) // compacted to before the front: never admissible
                         v.tot |= gleich ? 3 : 1;
                     biete(v, 0, gleich ? 3 : 1, {x, y, pz, m.dx, m.dy, m.dz}, index);
                     if (!gleich)
