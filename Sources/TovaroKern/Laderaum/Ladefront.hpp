@@ -49,6 +49,8 @@ class Ladefront {
     void nimm(const Quader& b);
     // The bounds at height z.
     Ebene ebene(std::int64_t z);
+    // Whether there are bounds at all (else every one is 0).
+    bool an() const { return an_; }
 
   private:
     bool an_ = false;

@@ -99,7 +99,8 @@ void Laderaum::beginne(const Fahrzeug& fahrzeug, const Regeln& regeln, std::int6
     gewicht_ = 0;
     belegt_ = 0;
     unterstellt_ = 0;
-    bandStand_ = 0;
+    for (Bandplatz& b : baender_)
+        b.benutzt = 0;
     lasten_.reset();
 
     // The smallest width and height of any orientation: what every box covers wherever it stands.
@@ -510,14 +511,21 @@ void Laderaum::neuePunkte(const Quader& q) {
 // only those that end at it or beyond. A compaction then passes the same positions as among all footprints
 // while it stays at the front or beyond, and ends before the front where it would have ended there, where no
 // box is admissible anyway. Bands seldom recur from one search to the next (measured: hardly one in two even
-// with hundreds kept), so only the last one is kept.
+// with hundreds kept), but one search comes back to the few it uses while it looks at points in key order.
 const Verdichtung::Band& Laderaum::band(std::int64_t z, std::int64_t dz, std::int64_t front) {
-    if (bandStand_ != boxen_.size() || band_.z != z || band_.dz != dz || bandFront_ != front) {
-        band_.schneide(grundrisse_, z, dz, front > 0 ? grundrisse_.ab(front) : 0);
-        bandStand_ = boxen_.size();
-        bandFront_ = front;
+    ++bandZugriffe_;
+    Bandplatz* alt = &baender_[0];
+    for (Bandplatz& b : baender_) {
+        if (b.benutzt && b.stand == boxen_.size() && b.band.z == z && b.band.dz == dz && b.front == front) {
+            b.benutzt = bandZugriffe_;
+            return b.band;
+        }
+        if (b.benutzt < alt->benutzt)
+            alt = &b;
     }
-    return band_;
+    alt->band.schneide(grundrisse_, z, dz, front > 0 ? grundrisse_.ab(front) : 0);
+    alt->front = front, alt->stand = boxen_.size(), alt->benutzt = bandZugriffe_;
+    return alt->band;
 }
 
 std::pair<std::int64_t, std::int64_t> Laderaum::verdichte(std::span<const Grundriss> grundrisse,
@@ -544,6 +552,10 @@ Laderaum::Schluessel Laderaum::schluessel(const Quader& q) const {
     default:
         return {packe(q.z, q.x + q.dx, q.y), packe(q.x, q.dy, q.dz)};
     }
+}
+
+std::uint64_t Laderaum::vorne(const Schluessel& s) {
+    return s.hoch >> (2 * schluesselBits);
 }
 
 Quader Laderaum::box(const Schluessel& s) const {
@@ -625,9 +637,47 @@ bool Laderaum::setze(const Stueck& stueck, std::optional<std::int64_t> ausr) {
     still_.assign(anzahlPunkte, 0);
     bool stillGelegt = false;
 
-    // Rule 2 ranks by height first, so each height level is searched on its own, lowest first: the first
-    // level with an admissible candidate holds the best one. The other rules search all points at once.
-    const bool schichtweise = setzregel_ != 0 && setzregel_ != 1;
+    // The search ranks two kinds of entries by key, smallest first: a point in an orientation, under the
+    // smallest key any of its candidates can have (its compacted position lies at the front of the load at
+    // that height or beyond, from the point towards the side wall), and a candidate box under its own key. A
+    // point and orientation is looked at (its compaction computed and its candidates ranked) only when no
+    // candidate ranked so far beats it, and a candidate is tested only when no point still to be looked at
+    // could give a better one. The key fixes the box, so the first admissible candidate is the admissible box
+    // with the smallest key; equal keys are the same box, tested once.
+    kandidaten_.clear(), anzuschauen_.clear();
+    for (std::size_t i = 0; i < anzahlPunkte;) {
+        const std::int64_t pz = aktiv_[i].z;
+        std::size_t j = i + 1;
+        while (j < anzahlPunkte && aktiv_[j].z == pz)
+            ++j;
+        if (pz > 0 && T.nurBoden)
+            break; // the points are sorted by z
+        // Before the front of the load at this height no box is admissible: such points go for good.
+        const Ladefront::Ebene ebene = front_.ebene(pz);
+        for (std::size_t h = i; h < j; ++h)
+            if (std::max<std::int64_t>(aktiv_[h].x, 0) < ebene.schranke(aktiv_[h].y))
+                still_[h] = 1, stillGelegt = true;
+        // Orientation by orientation, so that the points of one height and orientation, which share a band,
+        // come one after another.
+        for (std::size_t o = 0; o < ausrichtungen_.size(); ++o) {
+            const auto& [m, nummer] = ausrichtungen_[o];
+            if (pz + m.dz > hoehe_)
+                break; // the orientations are sorted by height
+            for (std::size_t h = i; h < j; ++h) {
+                if (still_[h])
+                    continue;
+                const std::uint32_t platz = aktivPlatz_[h];
+                const FestTot& ft = vorrat.festTot[platz];
+                if (aktivLage_[h] == (vorneAn | seitlichAn) && ft.punkt == platzSerie_[platz] &&
+                    ft.belegung == vorrat.belegung && (ft.bits >> nummer & 1))
+                    continue;
+                const std::int64_t front = std::max<std::int64_t>(ebene.schranke(aktiv_[h].y), 0);
+                anzuschauen_.push_back(vorne(schluessel({front, 0, pz, m.dx, 0, 0})) << 32 | (h << 3 | o));
+            }
+        }
+        i = j;
+    }
+
     // Offers candidate `slot` of a point (0: compacted, 1: the point itself) unless it is known to fail.
     const auto biete = [&](Vorrat& v, int slot, std::uint8_t bits, const Quader& c, std::uint32_t index) {
         if (v.tot & (1 << slot))
@@ -644,121 +694,105 @@ bool Laderaum::setze(const Stueck& stueck, std::optional<std::int64_t> ausr) {
             v.wackel[slot] = -1;
         }
         kandidaten_.push_back({schluessel(c), index, bits});
+        std::push_heap(kandidaten_.begin(), kandidaten_.end(), std::greater<>{});
     };
-    for (std::size_t a = 0; a < anzahlPunkte;) {
-        std::size_t b = anzahlPunkte;
-        if (schichtweise)
-            for (b = a + 1; b < anzahlPunkte && aktiv_[b].z == aktiv_[a].z;)
-                ++b;
-        kandidaten_.clear();
-        for (std::size_t i = a; i < b;) {
-            const std::int64_t pz = aktiv_[i].z;
-            std::size_t j = i + 1;
-            while (j < b && aktiv_[j].z == pz)
-                ++j;
-            if (pz > 0 && T.nurBoden)
-                break; // the points are sorted by z
-            // Before the front of the load at this height no box is admissible: such points go for good, and
-            // a compaction that ends there gives no candidate.
-            const Ladefront::Ebene ebene = front_.ebene(pz);
-            const std::int64_t front = ebene.schranke();
-            for (std::size_t h = i; h < j; ++h)
-                if (std::max<std::int64_t>(aktiv_[h].x, 0) < ebene.schranke(aktiv_[h].y))
-                    still_[h] = 1, stillGelegt = true;
-            for (const auto& [m, nummer] : ausrichtungen_) {
-                if (pz + m.dz > hoehe_)
-                    break; // the orientations are sorted by height
-                for (std::size_t h = i; h < j; ++h) {
-                    if (still_[h])
-                        continue;
-                    const Kandidatenpunkt& q = aktiv_[h];
-                    const std::uint32_t platz = aktivPlatz_[h];
-                    const std::uint8_t lage = aktivLage_[h];
-                    // Touched from the front and from the side, the point is its own compaction.
-                    const bool fest = lage == (vorneAn | seitlichAn);
-                    FestTot& ft = vorrat.festTot[platz];
-                    if (fest && ft.punkt == platzSerie_[platz] && ft.belegung == vorrat.belegung &&
-                        (ft.bits >> nummer & 1))
-                        continue;
-                    Vorrat& v = vorratFuer(vorrat, zeile, platz, nummer);
-                    if (fest || !nochGueltig(v, q, m)) {
-                        Verdichtung::Weg weg;
-                        const Verdichtung::Band* bd = nullptr;
-                        if (fest) {
-                            weg.x[0] = static_cast<std::int32_t>(q.x),
-                            weg.y[0] = static_cast<std::int32_t>(q.y);
-                            weg.paesse = 1;
-                        } else {
-                            bd = &band(pz, m.dz, front);
-                            weg = Verdichtung::verdichteWeg(*bd, q.x, q.y, m.dx, m.dy, lage & vorneAn,
-                                                            lage & seitlichAn);
-                        }
-                        // A new compacted candidate.
-                        const bool neu =
-                            v.stand < 0 || weg.zielX() != v.weg.zielX() || weg.zielY() != v.weg.zielY();
-                        if (neu) {
-                            v.tot &= 2;
-                            v.wackel[0] = -1;
-                        }
-                        v.weg = weg;
-                        // With the band at hand, a candidate that overlaps a box is known dead at once,
-                        // before it costs a place in the ranking and a full test; with few boxes that test is
-                        // as cheap. The compacted candidate at the point itself is the point's own box.
-                        if (bd && boxen > vorpruefenAb) {
-                            const bool gleich = weg.zielX() == q.x && weg.zielY() == q.y;
-                            if (!(v.tot & 2) && Verdichtung::trifft(*bd, q.x, q.y, m.dx, m.dy))
-                                v.tot |= gleich ? 3 : 2;
-                            if (neu && !gleich && !(v.tot & 1) &&
-                                Verdichtung::trifft(*bd, weg.zielX(), weg.zielY(), m.dx, m.dy))
-                                v.tot |= 1;
-                        }
-                    }
-                    v.stand = static_cast<std::int32_t>(boxen);
-                    const auto index = static_cast<std::uint32_t>(&v - vorrat.eintraege.data());
-                    const std::int64_t x = v.weg.zielX(), y = v.weg.zielY();
-                    const bool gleich = x == q.x && y == q.y;
-                    if (x < ebene.schranke(y)) // compacted to before the front: never admissible
-                        v.tot |= gleich ? 3 : 1;
-                    biete(v, 0, gleich ? 3 : 1, {x, y, pz, m.dx, m.dy, m.dz}, index);
-                    if (!gleich)
-                        biete(v, 1, 2, {q.x, q.y, pz, m.dx, m.dy, m.dz}, index);
-                    if (fest && v.tot == 3) {
-                        if (ft.punkt != v.punkt || ft.belegung != v.belegung)
-                            ft = {v.punkt, v.belegung, 0};
-                        ft.bits = static_cast<std::uint8_t>(ft.bits | 1u << nummer);
-                    }
-                }
+    // Looks at point h in orientation o: its compaction, which of its candidates are known to fail, and the
+    // others ranked.
+    const auto schaueAn = [&](std::size_t h, std::size_t o) {
+        const auto& [m, nummer] = ausrichtungen_[o];
+        const Kandidatenpunkt& q = aktiv_[h];
+        const std::uint32_t platz = aktivPlatz_[h];
+        const std::uint8_t lage = aktivLage_[h];
+        const std::int64_t pz = q.z;
+        const Ladefront::Ebene ebene = front_.ebene(pz);
+        // Touched from the front and from the side, the point is its own compaction.
+        const bool fest = lage == (vorneAn | seitlichAn);
+        Vorrat& v = vorratFuer(vorrat, zeile, platz, nummer);
+        if (fest || !nochGueltig(v, q, m)) {
+            Verdichtung::Weg weg;
+            const Verdichtung::Band* bd = nullptr;
+            if (fest) {
+                weg.x[0] = static_cast<std::int32_t>(q.x), weg.y[0] = static_cast<std::int32_t>(q.y);
+                weg.paesse = 1;
+            } else {
+                bd = &band(pz, m.dz, ebene.schranke());
+                weg = Verdichtung::verdichteWeg(*bd, q.x, q.y, m.dx, m.dy, lage & vorneAn, lage & seitlichAn);
             }
-            i = j;
-        }
-        // The key fixes the box, so testing in ascending key order and stopping at the first admissible box
-        // places exactly the admissible box with the smallest key. Equal keys are the same box: tested once.
-        std::make_heap(kandidaten_.begin(), kandidaten_.end(), std::greater<>{});
-        std::optional<Schluessel> zuletzt;
-        Pruefung r = Pruefung::nein;
-        for (auto ende = kandidaten_.end(); ende != kandidaten_.begin(); --ende) {
-            std::pop_heap(kandidaten_.begin(), ende, std::greater<>{});
-            const Kandidat& k = *(ende - 1);
-            if (zuletzt != k.s) {
-                zuletzt = k.s;
-                const Quader c = box(k.s);
-                r = pruefe(c, stueck.typ);
-                if (r == Pruefung::inkrementell || r == Pruefung::komplett) {
-                    if (stillGelegt)
-                        legeStill(0);
-                    setzeEin(c, stueck, T, r);
-                    return true;
-                }
+            // A new compacted candidate.
+            const bool neu = v.stand < 0 || weg.zielX() != v.weg.zielX() || weg.zielY() != v.weg.zielY();
+            if (neu) {
+                v.tot &= 2;
+                v.wackel[0] = -1;
             }
-            Vorrat& v = vorrat.eintraege[k.vorrat];
-            if (r == Pruefung::tot)
-                v.tot |= k.bits;
-            if (r == Pruefung::wackelig)
-                for (int slot = 0; slot < 2; ++slot)
-                    if (k.bits & (1 << slot))
-                        v.wackel[slot] = static_cast<std::int32_t>(boxen);
+            v.weg = weg;
+            // With the band at hand, a candidate that overlaps a box is known dead at once, before it costs a
+            // place in the ranking and a full test; with few boxes that test is as cheap. The compacted
+            // candidate at the point itself is the point's own box.
+            if (bd && boxen > vorpruefenAb) {
+                const bool gleich = weg.zielX() == q.x && weg.zielY() == q.y;
+                if (!(v.tot & 2) && Verdichtung::trifft(*bd, q.x, q.y, m.dx, m.dy))
+                    v.tot |= gleich ? 3 : 2;
+                if (neu && !gleich && !(v.tot & 1) &&
+                    Verdichtung::trifft(*bd, weg.zielX(), weg.zielY(), m.dx, m.dy))
+                    v.tot |= 1;
+            }
         }
-        a = b;
+        v.stand = static_cast<std::int32_t>(boxen);
+        const auto index = static_cast<std::uint32_t>(&v - vorrat.eintraege.data());
+        const std::int64_t x = v.weg.zielX(), y = v.weg.zielY();
+        const bool gleich = x == q.x && y == q.y;
+        if (x < ebene.schranke(y)) // compacted to before the front: never admissible
+            v.tot |= gleich ? 3 : 1;
+        biete(v, 0, gleich ? 3 : 1, {x, y, pz, m.dx, m.dy, m.dz}, index);
+        if (!gleich)
+            biete(v, 1, 2, {q.x, q.y, pz, m.dx, m.dy, m.dz}, index);
+        if (fest && v.tot == 3) {
+            FestTot& ft = vorrat.festTot[platz];
+            if (ft.punkt != v.punkt || ft.belegung != v.belegung)
+                ft = {v.punkt, v.belegung, 0};
+            ft.bits = static_cast<std::uint8_t>(ft.bits | 1u << nummer);
+        }
+    };
+
+    // The points in their orientations by the first component of the key they cannot beat: a point is looked
+    // at before every candidate whose key does not begin with a smaller one. They come by height already,
+    // which is that order under rule 2 without a front; under the other rules without a front the bound is no
+    // more than the orientation's length, and every point is looked at before the first test. The candidates
+    // in a heap.
+    const bool ohneFront = !front_.an();
+    if (!ohneFront)
+        std::sort(anzuschauen_.begin(), anzuschauen_.end());
+    const bool alleZuerst = ohneFront && (setzregel_ == 0 || setzregel_ == 1);
+    std::optional<Schluessel> zuletzt;
+    Pruefung r = Pruefung::nein;
+    for (std::size_t n = 0;;) {
+        for (; n < anzuschauen_.size() &&
+               (alleZuerst || kandidaten_.empty() || anzuschauen_[n] >> 32 <= vorne(kandidaten_.front().s));
+             ++n)
+            schaueAn(anzuschauen_[n] >> 3 & 0x1fffffff, anzuschauen_[n] & 7);
+        if (kandidaten_.empty())
+            break;
+        std::pop_heap(kandidaten_.begin(), kandidaten_.end(), std::greater<>{});
+        const Kandidat k = kandidaten_.back();
+        kandidaten_.pop_back();
+        if (zuletzt != k.s) {
+            zuletzt = k.s;
+            const Quader c = box(k.s);
+            r = pruefe(c, stueck.typ);
+            if (r == Pruefung::inkrementell || r == Pruefung::komplett) {
+                if (stillGelegt)
+                    legeStill(0);
+                setzeEin(c, stueck, T, r);
+                return true;
+            }
+        }
+        Vorrat& v = vorrat.eintraege[k.vorrat];
+        if (r == Pruefung::tot)
+            v.tot |= k.bits;
+        if (r == Pruefung::wackelig)
+            for (int slot = 0; slot < 2; ++slot)
+                if (k.bits & (1 << slot))
+                    v.wackel[slot] = static_cast<std::int32_t>(boxen);
     }
     if (stillGelegt)
         legeStill(0);

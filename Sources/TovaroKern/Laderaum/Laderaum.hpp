@@ -184,10 +184,11 @@ class Laderaum final {
         Masse m;
         std::uint32_t nummer = 0;
     };
+    // What the search ranks: a candidate box, or a point in an orientation still to be looked at.
     struct Kandidat {
         Schluessel s;
-        std::uint32_t vorrat; // index into the entries of the type under search
-        std::uint8_t bits;    // the bits of Vorrat::tot this candidate stands for
+        std::uint32_t vorrat; // index into the entries of the type under search; a point's place in aktiv_
+        std::uint8_t bits;    // the bits of Vorrat::tot this candidate stands for; the orientation's position
         bool operator>(const Kandidat& o) const { return o.s < s; }
     };
     // nein: not here now; tot: never here; wackelig: too little support; else admissible.
@@ -222,6 +223,7 @@ class Laderaum final {
     const Verdichtung::Band& band(std::int64_t z, std::int64_t dz, std::int64_t front);
     Schluessel schluessel(const Quader& q) const;
     Quader box(const Schluessel& s) const;
+    static std::uint64_t vorne(const Schluessel& s); // its first component
     bool innen(const Quader& n) const;
     // Below some dozens of boxes a plain pass over all of them is quicker than the grid, which is built only
     // when the load space reaches that many (most loads of small vehicles never do).
@@ -315,12 +317,20 @@ class Laderaum final {
     std::vector<Stuetze> zuwachs_;           // result of the last admissible test
     std::optional<Lasten> lasten_;           // result of the last admissible test when it was komplett
     std::vector<Ausrichtung> ausrichtungen_; // orientations of one search
-    // The footprints of the height band the search last used, the front it was cut at, and the box count they
-    // were collected at.
-    Verdichtung::Band band_;
-    std::int64_t bandFront_ = 0;
-    std::size_t bandStand_ = 0;        // 0: none collected in this load (there is always a box after one)
-    std::vector<Kandidat> kandidaten_; // candidates of one search batch
+    // The footprints of the height bands the search used last, each with the front it was cut at, the box
+    // count it was collected at and when it was last used.
+    struct Bandplatz {
+        Verdichtung::Band band;
+        std::int64_t front = 0;
+        std::size_t stand = 0;
+        std::uint64_t benutzt = 0; // 0: empty
+    };
+    std::array<Bandplatz, 8> baender_;
+    std::uint64_t bandZugriffe_ = 0;
+    std::vector<Kandidat> kandidaten_; // the candidates of one search, as a heap
+    // The points in orientations of one search: the first component of the key they cannot beat, then their
+    // position in aktiv_ and the orientation's position.
+    std::vector<std::uint64_t> anzuschauen_;
 };
 
 } // namespace TovaroKern
