@@ -215,7 +215,7 @@ void mische(std::vector<Kandidatenpunkt>& punkte, std::size_t alt, const Kandida
 // neither the point nor any compacted position from it could then ever hold an admissible box.
 bool Laderaum::suchbar(const Kandidatenpunkt& p) {
     return p.z >= 0 && p.z + kleinsteHoehe_ <= hoehe_ &&
-           std::max<std::int64_t>(p.x, 0) >= front_.ebene(p.z).schranke(p.y);
+           std::max<std::int64_t>(p.x, 0) >= front_.ebene(p.z).schranke(p.y, Ladefront::kleinsteKlasse);
 }
 
 // Inserts the new points (a set: a point already there only adds what it knows of its touching boxes) and
@@ -601,7 +601,8 @@ bool Laderaum::setze(const Stueck& stueck, std::optional<std::int64_t> ausr) {
     ausrichtungen_.clear();
     for (std::size_t i = wahl > 0 ? static_cast<std::size_t>(wahl - 1) : 0;
          i < (wahl > 0 ? static_cast<std::size_t>(wahl) : T.ausr.size()); ++i)
-        ausrichtungen_.push_back({T.ausr[i], static_cast<std::uint32_t>(i)});
+        ausrichtungen_.push_back(
+            {T.ausr[i], static_cast<std::uint32_t>(i), front_.klasse(T.ausr[i].dy, T.ausr[i].dz)});
     // Orientations of equal height share the footprints of a band; their order never changes the result.
     // Sorted stably by height in place: at most six, and std::stable_sort would take a buffer every time.
     for (std::size_t i = 1; i < ausrichtungen_.size(); ++i) {
@@ -644,7 +645,9 @@ bool Laderaum::setze(const Stueck& stueck, std::optional<std::int64_t> ausr) {
     // candidate ranked so far beats it, and a candidate is tested only when no point still to be looked at
     // could give a better one. The key fixes the box, so the first admissible candidate is the admissible box
     // with the smallest key; equal keys are the same box, tested once.
-    kandidaten_.clear(), anzuschauen_.clear();
+    kandidaten_.clear(), anzuschauen_.clear(), ebenen_.clear();
+    ebeneVon_.resize(anzahlPunkte), zelle_.resize(anzahlPunkte);
+    const bool nachX = setzregel_ == 0 || setzregel_ == 1; // the key begins with the far end, else the height
     for (std::size_t i = 0; i < anzahlPunkte;) {
         const std::int64_t pz = aktiv_[i].z;
         std::size_t j = i + 1;
@@ -654,13 +657,17 @@ bool Laderaum::setze(const Stueck& stueck, std::optional<std::int64_t> ausr) {
             break; // the points are sorted by z
         // Before the front of the load at this height no box is admissible: such points go for good.
         const Ladefront::Ebene ebene = front_.ebene(pz);
-        for (std::size_t h = i; h < j; ++h)
-            if (std::max<std::int64_t>(aktiv_[h].x, 0) < ebene.schranke(aktiv_[h].y))
+        for (std::size_t h = i; h < j; ++h) {
+            ebeneVon_[h] = static_cast<std::uint32_t>(ebenen_.size());
+            zelle_[h] = ebene.zelle(aktiv_[h].y);
+            if (std::max<std::int64_t>(aktiv_[h].x, 0) < ebene.schranke(zelle_[h], Ladefront::kleinsteKlasse))
                 still_[h] = 1, stillGelegt = true;
+        }
+        ebenen_.push_back(ebene);
         // Orientation by orientation, so that the points of one height and orientation, which share a band,
         // come one after another.
         for (std::size_t o = 0; o < ausrichtungen_.size(); ++o) {
-            const auto& [m, nummer] = ausrichtungen_[o];
+            const auto& [m, nummer, klasse] = ausrichtungen_[o];
             if (pz + m.dz > hoehe_)
                 break; // the orientations are sorted by height
             for (std::size_t h = i; h < j; ++h) {
@@ -671,8 +678,14 @@ bool Laderaum::setze(const Stueck& stueck, std::optional<std::int64_t> ausr) {
                 if (aktivLage_[h] == (vorneAn | seitlichAn) && ft.punkt == platzSerie_[platz] &&
                     ft.belegung == vorrat.belegung && (ft.bits >> nummer & 1))
                     continue;
-                const std::int64_t front = std::max<std::int64_t>(ebene.schranke(aktiv_[h].y), 0);
-                anzuschauen_.push_back(vorne(schluessel({front, 0, pz, m.dx, 0, 0})) << 32 | (h << 3 | o));
+                // The front for boxes of this size there or nearer the side wall: a point before it, or too
+                // near the door for the box to fit behind it, gives none in this orientation.
+                const std::int64_t front = std::max<std::int64_t>(ebene.schranke(zelle_[h], klasse), 0);
+                if (std::max<std::int64_t>(aktiv_[h].x, 0) < front || front + m.dx > laenge_)
+                    continue;
+                // The first component of the key of the box at the front (see schluessel).
+                const auto vorn = static_cast<std::uint64_t>(nachX ? front + m.dx : pz);
+                anzuschauen_.push_back(vorn << 32 | (h << 3 | o));
             }
         }
         i = j;
@@ -699,12 +712,12 @@ bool Laderaum::setze(const Stueck& stueck, std::optional<std::int64_t> ausr) {
     // Looks at point h in orientation o: its compaction, which of its candidates are known to fail, and the
     // others ranked.
     const auto schaueAn = [&](std::size_t h, std::size_t o) {
-        const auto& [m, nummer] = ausrichtungen_[o];
+        const auto& [m, nummer, klasse] = ausrichtungen_[o];
         const Kandidatenpunkt& q = aktiv_[h];
         const std::uint32_t platz = aktivPlatz_[h];
         const std::uint8_t lage = aktivLage_[h];
         const std::int64_t pz = q.z;
-        const Ladefront::Ebene ebene = front_.ebene(pz);
+        const Ladefront::Ebene& ebene = ebenen_[ebeneVon_[h]];
         // Touched from the front and from the side, the point is its own compaction.
         const bool fest = lage == (vorneAn | seitlichAn);
         Vorrat& v = vorratFuer(vorrat, zeile, platz, nummer);
@@ -715,7 +728,7 @@ bool Laderaum::setze(const Stueck& stueck, std::optional<std::int64_t> ausr) {
                 weg.x[0] = static_cast<std::int32_t>(q.x), weg.y[0] = static_cast<std::int32_t>(q.y);
                 weg.paesse = 1;
             } else {
-                bd = &band(pz, m.dz, ebene.schranke());
+                bd = &band(pz, m.dz, ebene.schranke(klasse));
                 weg = Verdichtung::verdichteWeg(*bd, q.x, q.y, m.dx, m.dy, lage & vorneAn, lage & seitlichAn);
             }
             // A new compacted candidate.
@@ -741,7 +754,7 @@ bool Laderaum::setze(const Stueck& stueck, std::optional<std::int64_t> ausr) {
         const auto index = static_cast<std::uint32_t>(&v - vorrat.eintraege.data());
         const std::int64_t x = v.weg.zielX(), y = v.weg.zielY();
         const bool gleich = x == q.x && y == q.y;
-        if (x < ebene.schranke(y)) // compacted to before the front: never admissible
+        if (x < ebene.schranke(y, klasse)) // compacted to before the front: never admissible
             v.tot |= gleich ? 3 : 1;
         biete(v, 0, gleich ? 3 : 1, {x, y, pz, m.dx, m.dy, m.dz}, index);
         if (!gleich)
@@ -762,7 +775,7 @@ bool Laderaum::setze(const Stueck& stueck, std::optional<std::int64_t> ausr) {
     const bool ohneFront = !front_.an();
     if (!ohneFront)
         std::sort(anzuschauen_.begin(), anzuschauen_.end());
-    const bool alleZuerst = ohneFront && (setzregel_ == 0 || setzregel_ == 1);
+    const bool alleZuerst = ohneFront && nachX;
     std::optional<Schluessel> zuletzt;
     Pruefung r = Pruefung::nein;
     for (std::size_t n = 0;;) {

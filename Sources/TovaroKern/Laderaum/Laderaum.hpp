@@ -183,6 +183,7 @@ class Laderaum final {
     struct Ausrichtung {
         Masse m;
         std::uint32_t nummer = 0;
+        std::uint8_t klasse = 0; // of the bounds of the front (see Ladefront)
     };
     // What the search ranks: a candidate box, or a point in an orientation still to be looked at.
     struct Kandidat {
@@ -331,6 +332,9 @@ class Laderaum final {
     // The points in orientations of one search: the first component of the key they cannot beat, then their
     // position in aktiv_ and the orientation's position.
     std::vector<std::uint64_t> anzuschauen_;
+    std::vector<Ladefront::Ebene> ebenen_; // the front at each height of one search
+    std::vector<std::uint32_t> ebeneVon_;  // per searched point: its height among ebenen_
+    std::vector<std::uint32_t> zelle_;     // per searched point: its first whole cell of the front across
 };
 
 } // namespace TovaroKern
