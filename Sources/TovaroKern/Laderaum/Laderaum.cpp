@@ -209,6 +209,30 @@ void mische(std::vector<Kandidatenpunkt>& punkte, std::size_t alt, const Kandida
 
 } // namespace
 
+namespace {
+
+// A first component of a key, coarsened to 16 mm above the smallest one of a search, `ab`, and held below
+// 256, so that one pass of a counting sort orders by it; growing with the component.
+constexpr std::uint64_t grob(std::uint64_t vorn, std::uint64_t ab) {
+    return std::min<std::uint64_t>((vorn - std::min(vorn, ab)) >> 4, 255);
+}
+
+// Orders values by their upper 32 bits, which are below 256, stably: one pass of a counting sort, quicker
+// than comparing for the hundreds of points a search orders. `puffer` is scratch.
+void ordneNachVorne(std::vector<std::uint64_t>& werte, std::vector<std::uint64_t>& puffer) {
+    puffer.resize(werte.size());
+    std::array<std::uint32_t, 257> anfang{};
+    for (const std::uint64_t w : werte)
+        ++anfang[(w >> 32) + 1];
+    for (std::size_t f = 1; f < anfang.size(); ++f)
+        anfang[f] += anfang[f - 1];
+    for (const std::uint64_t w : werte)
+        puffer[anfang[w >> 32]++] = w;
+    werte.swap(puffer);
+}
+
+} // namespace
+
 // Whether the search still looks at point p: some piece fits above its height, and it does not lie before the
 // front of the load at its height there or nearer the side wall. Compaction never moves a box towards the
 // door, away from the side wall nor off the floor, and moves it from a negative x or y to 0 at most, so
@@ -648,6 +672,7 @@ bool Laderaum::setze(const Stueck& stueck, std::optional<std::int64_t> ausr) {
     kandidaten_.clear(), anzuschauen_.clear(), ebenen_.clear();
     ebeneVon_.resize(anzahlPunkte), zelle_.resize(anzahlPunkte);
     const bool nachX = setzregel_ == 0 || setzregel_ == 1; // the key begins with the far end, else the height
+    std::uint64_t kleinsterVorn = std::numeric_limits<std::uint64_t>::max();
     for (std::size_t i = 0; i < anzahlPunkte;) {
         const std::int64_t pz = aktiv_[i].z;
         std::size_t j = i + 1;
@@ -685,6 +710,7 @@ bool Laderaum::setze(const Stueck& stueck, std::optional<std::int64_t> ausr) {
                     continue;
                 // The first component of the key of the box at the front (see schluessel).
                 const auto vorn = static_cast<std::uint64_t>(nachX ? front + m.dx : pz);
+                kleinsterVorn = std::min(kleinsterVorn, vorn);
                 anzuschauen_.push_back(vorn << 32 | (h << 3 | o));
             }
         }
@@ -767,20 +793,23 @@ bool Laderaum::setze(const Stueck& stueck, std::optional<std::int64_t> ausr) {
         }
     };
 
-    // The points in their orientations by the first component of the key they cannot beat: a point is looked
-    // at before every candidate whose key does not begin with a smaller one. They come by height already,
-    // which is that order under rule 2 without a front; under the other rules without a front the bound is no
-    // more than the orientation's length, and every point is looked at before the first test. The candidates
-    // in a heap.
+    // The points in their orientations by the first component of the key they cannot beat, coarsened: a point
+    // is looked at before every candidate whose key does not begin with a smaller one (coarsened alike). They
+    // come by height already, which is that order under rule 2 without a front; under the other rules without
+    // a front the bound is no more than the orientation's length, and every point is looked at before the
+    // first test. The candidates in a heap.
     const bool ohneFront = !front_.an();
+    for (std::uint64_t& a : anzuschauen_)
+        a = grob(a >> 32, kleinsterVorn) << 32 | (a & 0xffffffff);
     if (!ohneFront)
-        std::sort(anzuschauen_.begin(), anzuschauen_.end());
+        ordneNachVorne(anzuschauen_, ordnen_);
     const bool alleZuerst = ohneFront && nachX;
     std::optional<Schluessel> zuletzt;
     Pruefung r = Pruefung::nein;
     for (std::size_t n = 0;;) {
         for (; n < anzuschauen_.size() &&
-               (alleZuerst || kandidaten_.empty() || anzuschauen_[n] >> 32 <= vorne(kandidaten_.front().s));
+               (alleZuerst || kandidaten_.empty() ||
+                anzuschauen_[n] >> 32 <= grob(vorne(kandidaten_.front().s), kleinsterVorn));
              ++n)
             schaueAn(anzuschauen_[n] >> 3 & 0x1fffffff, anzuschauen_[n] & 7);
         if (kandidaten_.empty())

@@ -331,7 +331,7 @@ class Laderaum final {
     std::vector<Kandidat> kandidaten_; // the candidates of one search, as a heap
     // The points in orientations of one search: the first component of the key they cannot beat, then their
     // position in aktiv_ and the orientation's position.
-    std::vector<std::uint64_t> anzuschauen_;
+    std::vector<std::uint64_t> anzuschauen_, ordnen_;
     std::vector<Ladefront::Ebene> ebenen_; // the front at each height of one search
     std::vector<std::uint32_t> ebeneVon_;  // per searched point: its height among ebenen_
     std::vector<std::uint32_t> zelle_;     // per searched point: its first whole cell of the front across
