@@ -20,16 +20,23 @@ chmod 0700 "$umgebung/laufzeit"
 
 # -noreset: every test is a process of its own, so the display would otherwise reset whenever the last one
 # disconnects, and a test connecting in that moment would find no display.
-# A failed test runs once more: LeakSanitizer's check at exit now and then crashes by itself ("Tracer caught
-# signal 11") in a process that drew with the software renderer's threads, after its test had passed. A
-# test that fails twice fails the run; a first failure stays in the log.
-env XDG_RUNTIME_DIR="$umgebung/laufzeit" \
-    XDG_CONFIG_HOME="$umgebung/konfiguration" \
-    XDG_CACHE_HOME="$umgebung/cache" \
-    XDG_DATA_HOME="$umgebung/daten" \
-    QT_QPA_PLATFORM=xcb \
-    xvfb-run -a -s "-screen 0 1920x1080x24 -noreset" \
-    ctest --test-dir build-test --output-on-failure -j "$(nproc)" --repeat until-pass:2
+pruefen() {
+    env XDG_RUNTIME_DIR="$umgebung/laufzeit" \
+        XDG_CONFIG_HOME="$umgebung/konfiguration" \
+        XDG_CACHE_HOME="$umgebung/cache" \
+        XDG_DATA_HOME="$umgebung/daten" \
+        QT_QPA_PLATFORM=xcb \
+        xvfb-run -a -s "-screen 0 1920x1080x24 -noreset" \
+        ctest --test-dir build-test --output-on-failure "$@"
+}
+# Every test runs once. LeakSanitizer's check at exit now and then crashes by itself ("Tracer caught signal
+# 11") in a process that drew with the software renderer's threads, after its test had passed: only when
+# every failed test failed so do those tests run once more; any other failure fails the run at once. The
+# first failure stays in the log.
+if ! pruefen -j "$(nproc)" --output-junit "$umgebung/tests.xml" --test-output-truncation middle; then
+    python3 scripts/sanitizerabsturz.py build-test/Testing/Temporary/LastTestsFailed.log "$umgebung/tests.xml"
+    pruefen --rerun-failed
+fi
 
 # The document and CSV readers under libFuzzer: a short run of each target in a separate clang build.
 TOVARO_ZIEL="fuzz_projekt_fuzz fuzz_csv_fuzz" tovaro_bauen build-fuzz -DCMAKE_CXX_COMPILER=clang++ \

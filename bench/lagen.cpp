@@ -1,15 +1,27 @@
 // Calls per second of the layer search on a Euro pallet area (1200 × 800), the plain search against the fast
 // one. The plain search takes up to half a minute a call for small cartons, so each of its calls is given a
 // cap (first argument, seconds, default 3); a call that hits it is reported as such.
+//
+// Then full pallets: for a table of cartons, pallets and rules, the stack palletizing builds (cartons per
+// pallet, layers, whether the second layer is turned, a fingerprint of every carton box), the rule checker's
+// verdict on it in the pallet seen as a load space, and palletizing calls per second. The table uses only
+// operations that older builds have too, so the outputs of two builds can be compared line by line.
 
 #include "LagenOrakel.hpp"
 
 #include "TovaroKern/Paletten/Lagen.hpp"
+#include "TovaroKern/Paletten/Palettierung.hpp"
+#include "TovaroKern/Regeln/Pruefer.hpp"
 
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <string>
+#include <vector>
+
+using namespace TovaroKern;
 
 namespace {
 
@@ -20,8 +32,8 @@ struct Messung {
     std::optional<TovaroKern::Lage> lage; // none: the cap was hit
 };
 
-// Calls `suche` until a second has passed (at least once).
-template <class F> Messung miss(F suche) {
+// Calls `suche` until `dauer` seconds have passed (at least once).
+template <class F> Messung miss(F suche, double dauer = 1.0) {
     const auto start = Uhr::now();
     Messung m;
     long aufrufe = 0;
@@ -34,9 +46,90 @@ template <class F> Messung miss(F suche) {
         }
         ++aufrufe;
         sekunden = std::chrono::duration<double>(Uhr::now() - start).count();
-    } while (sekunden < 1.0);
+    } while (sekunden < dauer);
     m.proSekunde = aufrufe / sekunden;
     return m;
+}
+
+// FNV-1a over the carton boxes.
+std::uint64_t fingerabdruck(const std::vector<Platzierung>& kartons) {
+    std::uint64_t h = 14695981039346656037ull;
+    for (const auto& k : kartons)
+        for (const std::int64_t v :
+             {k.quader.x, k.quader.y, k.quader.z, k.quader.dx, k.quader.dy, k.quader.dz}) {
+            h ^= static_cast<std::uint64_t>(v);
+            h *= 1099511628211ull;
+        }
+    return h;
+}
+
+void vollePaletten() {
+    struct Karton {
+        std::int64_t l, b, h;
+        double kg;
+    };
+    struct Regelsatz {
+        const char* name;
+        double auflage;
+        std::optional<std::int64_t> traegtKartons; // maximum load on top in cartons' weight
+        bool nurBoden;
+    };
+    const Karton kartons[] = {{400, 300, 200, 10}, {500, 300, 250, 10}, {450, 350, 300, 10},
+                              {600, 400, 220, 10}, {310, 270, 180, 10}, {97, 61, 90, 1}};
+    const Regelsatz regelsaetze[] = {{"none", 0, {}, false},
+                                     {"support 75%", 0.75, {}, false},
+                                     {"support 30%, load 7", 0.3, 7, false},
+                                     {"floor only", 0, {}, true}};
+    std::printf("\nFull pallets (bonded pallets; cartons of 10 kg, the smallest of 1 kg)\n");
+    std::printf("%-12s %-4s %-26s %-20s %5s %6s %6s %-16s %10s %10s\n", "carton", "turn", "pallet", "rules",
+                "per", "layers", "turned", "fingerprint", "violations", "calls/s");
+    for (const Palette& palette : {Palettenvorlagen::alle()[0], Palettenvorlagen::alle()[1]})
+        for (const Karton& k : kartons)
+            for (const Drehung drehung : {Drehung::keine, Drehung::hochachse})
+                for (const Regelsatz& r : regelsaetze) {
+                    Pakettyp t;
+                    t.name = "Karton";
+                    t.laenge = k.l, t.breite = k.b, t.hoehe = k.h;
+                    t.gewicht = k.kg;
+                    t.drehung = drehung;
+                    t.stapelbar = true;
+                    t.nurBoden = r.nurBoden;
+                    t.palettieren = true;
+                    if (r.traegtKartons)
+                        t.maxAuflast = k.kg * static_cast<double>(*r.traegtKartons);
+                    // Stops and a loadable order concern whole pallets, so none is asked for.
+                    const Regeln regeln{r.auflage, false, false, 0, Verteilung::ersteVoll};
+                    const auto m = Palettierung::muster(t, palette, 0);
+                    if (!m)
+                        continue;
+                    // Exactly two full pallets: nothing for the rest plan.
+                    t.anzahl = 2 * m->jePalette();
+                    Palettenergebnis e;
+                    const Messung zeit = miss(
+                        [&] {
+                            e = Palettierung::palettiere({t}, palette, regeln, false, 10, 1, 1);
+                            return Lage{};
+                        },
+                        0.1);
+                    const GepacktePalette& g = e.paletten.front();
+                    const auto je = static_cast<std::size_t>(*g.lageAnzahl);
+                    const Quader& unten = g.platzierungen[0].quader;
+                    const bool gedreht =
+                        g.platzierungen.size() > je &&
+                        (g.platzierungen[je].quader.x != unten.x || g.platzierungen[je].quader.y != unten.y);
+                    const auto verstoesse =
+                        Pruefer::pruefe(g.platzierungen, {t}, palette.alsLaderaum(), regeln);
+                    char karton[32];
+                    std::snprintf(karton, sizeof karton, "%lldx%lldx%lld", static_cast<long long>(k.l),
+                                  static_cast<long long>(k.b), static_cast<long long>(k.h));
+                    std::printf("%-12s %-4s %-26s %-20s %5zu %6lld %6s %016llx %10zu %10.0f\n", karton,
+                                drehung == Drehung::keine ? "no" : "yes", palette.name.c_str(), r.name,
+                                g.platzierungen.size(),
+                                static_cast<long long>((g.hoehe - palette.eigenhoehe) / k.h),
+                                gedreht ? "yes" : "no",
+                                static_cast<unsigned long long>(fingerabdruck(g.platzierungen)),
+                                verstoesse.size(), zeit.proSekunde);
+                }
 }
 
 } // namespace
@@ -71,4 +164,5 @@ int main(int argc, char** argv) {
                     static_cast<long long>(schnell.lage->schranke), schlichtText, schnell.proSekunde, faktor,
                     schlicht.lage ? (*schlicht.lage == *schnell.lage ? "yes" : "NO") : "(not finished)");
     }
+    vollePaletten();
 }

@@ -18,6 +18,8 @@ TOVARO_PAKETE=(
     qml6-module-qtqml qml6-module-qtquick qml6-module-qtqml-workerscript qml6-module-qtquick-window qml6-module-qtquick-controls
     qml6-module-qtquick-templates qml6-module-qtquick-layouts qml6-module-qtquick-dialogs qml6-module-quick3d
     qml6-module-qtcharts
+    # Qt's own translation tables: the file dialogs and standard buttons in German (and English)
+    qt6-translations-l10n
     # the SVG image plugin that draws the symbols
     libqt6svg6
     # software OpenGL, virtual display and fonts for running without a screen

@@ -3,8 +3,10 @@
 
 lupdate collects every source text (qsTr, tr, QCoreApplication::translate, QT_TRANSLATE_NOOP) of
 Sources/TovaroApp into a copy of each table; the check fails when a text has no finished translation there, or
-when a translation drops a placeholder (%1, %2, ...) of its source text. The tables themselves are not changed:
-`cmake --build <build> --target update_translations` adds new source texts to them.
+when a translation drops a placeholder (%1, %2, ...) of its source text. A table in a folder "mehrzahl" holds
+the plural forms of the source language only (the texts with a count, %n), so only those are collected for it.
+The tables themselves are not changed: `cmake --build <build> --target update_translations` adds new source
+texts to them.
 
 Usage: uebersetzungen.py [--lupdate PATH] TABLE.ts ...
 """
@@ -64,9 +66,10 @@ def main():
             shutil.copyfile(tabelle, kopie)
             # With the include folder, tr() of a class inside a namespace gets the qualified context
             # ("TovaroApp::Arbeitsstand") that the class carries at run time, as in the build's own lupdate.
+            nur_mehrzahl = ["-pluralonly"] if tabelle.parent.name == "mehrzahl" else []
             lauf = subprocess.run(
-                [args.lupdate, "-locations", "none", "-no-obsolete", "-I", str(WURZEL / "Sources"), str(QUELLEN),
-                 "-ts", str(kopie)],
+                [args.lupdate, *nur_mehrzahl, "-locations", "none", "-no-obsolete", "-I", str(WURZEL / "Sources"),
+                 str(QUELLEN), "-ts", str(kopie)],
                 capture_output=True, text=True)
             if lauf.returncode != 0:
                 sys.stderr.write(lauf.stdout + lauf.stderr)

@@ -24,6 +24,7 @@
 #include "TovaroKern/Nachbessern/WasFehlt.hpp"
 #include "TovaroKern/Paletten/Lagen.hpp"
 #include "TovaroKern/Paletten/Palettierung.hpp"
+#include "TovaroKern/Paletten/Stapel.hpp"
 #include "TovaroKern/Planer/Planer.hpp"
 #include "TovaroKern/Regeln/Achslast.hpp"
 #include "TovaroKern/Regeln/Kennzahlen.hpp"

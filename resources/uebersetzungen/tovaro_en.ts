@@ -89,7 +89,7 @@
     </message>
     <message>
         <source>vorne</source>
-        <translation>front</translation>
+        <translation>Front axle</translation>
     </message>
     <message>
         <source>Antriebsachse</source>
@@ -113,7 +113,7 @@
     </message>
     <message>
         <source>gesamt</source>
-        <translation>total</translation>
+        <translation>Total</translation>
     </message>
     <message>
         <source>Quellen</source>
@@ -129,11 +129,11 @@
     </message>
     <message>
         <source>Antrieb %1</source>
-        <translation>Drive %1</translation>
+        <translation>drive %1</translation>
     </message>
     <message>
         <source>Lenkachse ≥ %1 %</source>
-        <translation>Steering axle ≥ %1 %</translation>
+        <translation>steering axle ≥ %1 %</translation>
     </message>
     <message>
         <source>Gesetzlich: keine geprüften Werte</source>
@@ -172,7 +172,7 @@
     </message>
     <message>
         <source>Hinterachse</source>
-        <translation>Rear axle</translation>
+        <translation>Rear axle(s)</translation>
     </message>
     <message>
         <source>Aggregat Auflieger</source>
@@ -184,7 +184,7 @@
     </message>
     <message>
         <source>Gesamtgewicht</source>
-        <translation>Gross weight</translation>
+        <translation>Total</translation>
     </message>
     <message>
         <source>unter Mindestlast %1</source>
@@ -227,6 +227,14 @@
     <message>
         <source>Nicht sichern</source>
         <translation>Don&apos;t Save</translation>
+    </message>
+    <message>
+        <source>Übersprungen: Zeile %1.</source>
+        <translation>Skipped: row %1.</translation>
+    </message>
+    <message>
+        <source>Übersprungen: Zeile %1 und %2 weitere.</source>
+        <translation>Skipped: row %1 and %2 more.</translation>
     </message>
 </context>
 <context>
@@ -372,6 +380,29 @@
     <message>
         <source>Drehen</source>
         <translation>Rotation</translation>
+    </message>
+</context>
+<context>
+    <name>CSVBlattFortschritt</name>
+    <message>
+        <source>CSV importieren</source>
+        <translation>Import CSV</translation>
+    </message>
+    <message>
+        <source>Zeilen werden übernommen …</source>
+        <translation>Importing rows …</translation>
+    </message>
+    <message>
+        <source>Datei wird gelesen …</source>
+        <translation>Reading the file …</translation>
+    </message>
+    <message>
+        <source>Fortschritt</source>
+        <translation>Progress</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -703,10 +734,6 @@
         <translation>Loading order – vehicle %1: steps %2 to %3</translation>
     </message>
     <message>
-        <source> (%1 Kartons)</source>
-        <translation> (%1 cartons)</translation>
-    </message>
-    <message>
         <source>Stelle %1</source>
         <translation>Stop %1</translation>
     </message>
@@ -714,16 +741,29 @@
         <source>Tovaro ersetzt weder die Ladungssicherung noch die Kontrolle durch die Fahrerin oder den Fahrer.</source>
         <translation>Tovaro replaces neither load securing nor the driver&apos;s check.</translation>
     </message>
+    <message numerus="yes">
+        <source> (%n Kartons)</source>
+        <translation>
+            <numerusform> (%n carton)</numerusform>
+            <numerusform> (%n cartons)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>de_CH</source>
+        <extracomment>The locale of the month names in the load plan&apos;s date: the program&apos;s language, not the machine&apos;s.</extracomment>
+        <translation>en_GB</translation>
+    </message>
+    <message>
+        <source>d. MMM yyyy, HH:mm</source>
+        <extracomment>The pattern of the load plan&apos;s date and time, as QLocale::toString reads it: &quot;17. Dez. 2026, 14:05&quot;.</extracomment>
+        <translation>d MMM yyyy, HH:mm</translation>
+    </message>
 </context>
 <context>
     <name>Mitte</name>
     <message>
         <source>Fahrzeug</source>
         <translation>Vehicle</translation>
-    </message>
-    <message>
-        <source>mindestens %1 Fahrzeuge (%2)</source>
-        <translation>at least %1 vehicles (%2)</translation>
     </message>
     <message>
         <source>gefunden %1</source>
@@ -738,16 +778,30 @@
         <translation>stopped</translation>
     </message>
     <message>
-        <source>Vergleich: einfach hineingestellt (ohne Drehen und Stapeln) – %1 Fahrzeuge</source>
-        <translation>Comparison: simply put in (without turning and stacking) – %1 vehicles</translation>
-    </message>
-    <message>
         <source>Pakete links eingeben, dann „Optimieren“.</source>
         <translation>Enter packages on the left, then “Optimize”.</translation>
     </message>
     <message>
         <source>Noch nicht optimiert.</source>
         <translation>Not optimized yet.</translation>
+    </message>
+    <message numerus="yes">
+        <source>mindestens %n Fahrzeuge (%1)</source>
+        <translation>
+            <numerusform>at least %n vehicle (%1)</numerusform>
+            <numerusform>at least %n vehicles (%1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Vergleich: einfach hineingestellt (ohne Drehen und Stapeln) – %n Fahrzeuge</source>
+        <translation>
+            <numerusform>Comparison: simply put in (without turning and stacking) – %n vehicle</numerusform>
+            <numerusform>Comparison: simply put in (without turning and stacking) – %n vehicles</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>gestoppt ohne Plan</source>
+        <translation>stopped without a plan</translation>
     </message>
 </context>
 <context>
@@ -810,6 +864,10 @@
     <message>
         <source>Zeigt die Ladung „einfach hineingestellt“ zum Vergleich</source>
         <translation>Shows the load “simply put in” for comparison</translation>
+    </message>
+    <message>
+        <source>Fortschritt</source>
+        <translation>Progress</translation>
     </message>
 </context>
 <context>
@@ -1174,6 +1232,17 @@
     </message>
 </context>
 <context>
+    <name>Stufenfeld</name>
+    <message>
+        <source>weniger</source>
+        <translation>less</translation>
+    </message>
+    <message>
+        <source>mehr</source>
+        <translation>more</translation>
+    </message>
+</context>
+<context>
     <name>TovaroApp::Arbeitsstand</name>
     <message>
         <source>Laderaum (Beispielmasse)</source>
@@ -1206,10 +1275,6 @@
     <message>
         <source>%1 Pakettypen übernommen.</source>
         <translation>%1 package types imported.</translation>
-    </message>
-    <message>
-        <source>Übersprungen: Zeile %1.</source>
-        <translation>Skipped: row %1.</translation>
     </message>
     <message>
         <source>Die Datei lässt sich nicht öffnen.</source>

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTest>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -258,6 +259,16 @@ struct CsvFall {
         a = testArbeitsstand(t);
         schreibe(pfad, inhalt);
     }
+    // The menu command and the sheet's "Übernehmen", each until its work in the background is taken.
+    void lies() const {
+        a->csvDialog();
+        warte();
+    }
+    void uebernimm() const {
+        a->csvUebernehmen();
+        warte();
+    }
+    void warte() const { EXPECT_TRUE(QTest::qWaitFor([&] { return !a->csvLaeuft(); }, 20000)); }
 };
 
 } // namespace
@@ -265,7 +276,7 @@ struct CsvFall {
 TEST(ArbeitsstandCSVTest, leereDateienOeffnenKeinBlatt) {
     for (const char* inhalt : {"", "\n\n  \n"}) {
         CsvFall f(inhalt);
-        f.a->csvDialog();
+        f.lies();
         EXPECT_EQ(f.a->meldung(), QStringLiteral("Die CSV-Datei ist leer."));
         EXPECT_FALSE(f.a->csvTabelle());
         EXPECT_EQ(f.a->csvFaktor(), 10);
@@ -275,15 +286,15 @@ TEST(ArbeitsstandCSVTest, leereDateienOeffnenKeinBlatt) {
 TEST(ArbeitsstandCSVTest, fehlendeDatei) {
     CsvFall f("x");
     QFile::remove(f.pfad);
-    f.a->csvDialog();
+    f.lies();
     EXPECT_EQ(f.a->meldung(), QStringLiteral("Die CSV-Datei lässt sich nicht lesen."));
 }
 
 TEST(ArbeitsstandCSVTest, nurKopfzeile) {
     CsvFall f("Name;Länge;Breite;Höhe\n");
-    f.a->csvDialog();
+    f.lies();
     ASSERT_TRUE(f.a->csvTabelle());
-    f.a->csvUebernehmen();
+    f.uebernimm();
     EXPECT_FALSE(f.a->csvTabelle());
     EXPECT_EQ(f.a->meldung(),
               QStringLiteral("Keine Zeile liess sich übernehmen. Sind Länge, Breite und Höhe zugeordnet?"));
@@ -295,10 +306,10 @@ TEST(ArbeitsstandCSVTest, latin1WieUtf8) {
     const QByteArray utf8 = "Name;Länge (mm);Breite;Höhe\nA;1200;800;500\n";
     CsvFall u(utf8), l(QString::fromUtf8(utf8).toLatin1());
     for (auto* f : {&u, &l}) {
-        f->a->csvDialog();
+        f->lies();
         ASSERT_TRUE(f->a->csvTabelle());
     }
-    EXPECT_EQ(u.a->csvTabelle(), l.a->csvTabelle());
+    EXPECT_EQ(*u.a->csvTabelle(), *l.a->csvTabelle());
     EXPECT_EQ(u.a->csvZuordnung(), l.a->csvZuordnung());
     EXPECT_EQ(l.a->csvFaktor(), 1);
 }
@@ -313,10 +324,10 @@ TEST(ArbeitsstandCSVTest, uebernehmenMitUebersprungenenZeilen) {
               "E;30;;10;1\n");
     f.a->typHinzufuegen(kiste("alt", 1));
     f.a->setzeGeaendert(false);
-    f.a->csvDialog();
+    f.lies();
     ASSERT_TRUE(f.a->csvTabelle());
     f.a->setzeCsvFaktor(100); // the sheet's unit choice is what counts
-    f.a->csvUebernehmen();
+    f.uebernimm();
     EXPECT_EQ(f.a->meldung(), QStringLiteral("3 Pakettypen übernommen. Übersprungen: Zeile 4, 7."));
     const auto& typen = f.a->projekt().typen;
     ASSERT_EQ(typen.size(), 4u);
@@ -329,7 +340,7 @@ TEST(ArbeitsstandCSVTest, uebernehmenMitUebersprungenenZeilen) {
 
     // Accepting again does nothing.
     f.a->setzeMeldung(std::nullopt);
-    f.a->csvUebernehmen();
+    f.uebernimm();
     EXPECT_EQ(f.a->projekt().typen.size(), 4u);
     EXPECT_FALSE(f.a->meldung());
 }

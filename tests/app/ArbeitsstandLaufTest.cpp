@@ -4,6 +4,7 @@
 #include "../kern/BeispielAchsen.hpp"
 #include "ArbeitsstandTestHilfe.hpp"
 
+#include "TovaroApp/Ansichten/Mitte/MitteTexte.hpp"
 #include "TovaroApp/Arbeitsstand/Beispiele.hpp"
 #include "TovaroKern/TovaroKern.hpp"
 
@@ -95,10 +96,13 @@ TEST(ArbeitsstandLaufTest, beispielBisZumEnde) {
     EXPECT_EQ(fenster.exporte, 1);
 }
 
+// Stopped once the search has a plan (its first progress report, a run's first improvement on the example's
+// start plan): the best plan so far is stored.
 TEST(ArbeitsstandLaufTest, stoppBehaeltBestesErgebnis) {
     auto a = mitBudget(600);
-    a->typHinzufuegen(kiste("A", 30, 500));
+    a->beispielLaden();
     a->optimieren();
+    ASSERT_TRUE(warteBis([&] { return a->zwischen().has_value(); }));
     a->stoppen();
     EXPECT_TRUE(a->laeuft()); // until the final report arrives
     ASSERT_TRUE(warteBis([&] { return !a->laeuft(); }));
@@ -107,6 +111,51 @@ TEST(ArbeitsstandLaufTest, stoppBehaeltBestesErgebnis) {
     EXPECT_EQ(a->fortschritt(), 1);
     EXPECT_TRUE(a->geaendert());
     jedesStueckEinmal(a->projekt());
+}
+
+// Stopped while a large request builds its first plan: the run ends without one. The project with its stored
+// result, the summary, the comparison plan and the document state stay as they were, and the status line
+// says the run was stopped. (The stop may also come before the search has begun: that too is before its
+// first plan.)
+TEST(ArbeitsstandLaufTest, stoppVorDemErstenPlanLaesstAllesStehen) {
+    auto a = mitBudget(600);
+    TovaroKern::Projekt p = a->projekt();
+    TovaroKern::SplitMix64 z{28};
+    for (int i = 0; i < 150; ++i) {
+        auto t = kiste("K" + std::to_string(i), 27, 200);
+        t.laenge = z.ganz(200, 800), t.breite = z.ganz(200, 800), t.hoehe = z.ganz(200, 800);
+        p.typen.push_back(t);
+    }
+    p.ergebnis = ergebnisMit({0}, 200);
+    a->setzeProjekt(p);
+    Anzeige alt;
+    alt.kennzahlen.resize(1);
+    alt.iterationen = 1234;
+    a->setzeAnzeige(alt);
+    a->setzeEinfachErgebnis(ergebnisMit({0, 0}, 200));
+    a->setzeGeaendert(false);
+
+    a->optimieren();
+    a->stoppen();
+    EXPECT_TRUE(a->laeuft()); // until the final report arrives
+    ASSERT_TRUE(warteBis([&] { return !a->laeuft(); }));
+
+    EXPECT_TRUE(a->gestopptOhnePlan());
+    EXPECT_EQ(a->projekt(), p);
+    EXPECT_FALSE(a->geaendert());
+    ASSERT_TRUE(a->anzeige());
+    EXPECT_EQ(a->anzeige()->iterationen, 1234);
+    EXPECT_EQ(a->einfachErgebnis(), ergebnisMit({0, 0}, 200));
+    EXPECT_FALSE(a->zwischen());
+    EXPECT_FALSE(a->meldung());
+    EXPECT_EQ(Mitte::status(*a).text,
+              QString::fromUtf8("mindestens %1 Fahrzeuge (%2) · gefunden 1 · gestoppt ohne Plan")
+                  .arg(a->schranke().wert())
+                  .arg(Format::schranke(a->schranke())));
+
+    // An edit, which discards the stored result and its summary, clears the mark.
+    a->typLoeschen(a->projekt().typen.back().id);
+    EXPECT_FALSE(a->gestopptOhnePlan());
 }
 
 TEST(ArbeitsstandLaufTest, bearbeitenWaehrendDesLaufsVerwirftSeineBerichte) {

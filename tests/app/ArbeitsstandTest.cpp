@@ -170,7 +170,7 @@ TEST(ArbeitsstandTest, unvergleichbareFelderMeldenImmer) {
     for (int i = 0; i < 2; ++i) {
         a->setzeAnzeige(std::nullopt);
         a->setzeZwischen(std::nullopt);
-        a->setzeCsvTabelle(std::nullopt);
+        a->setzeCsvTabelle(nullptr);
         a->setzeLaeuft(false);
     }
     EXPECT_EQ(anzeige.count(), 2);

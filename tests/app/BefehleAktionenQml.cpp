@@ -46,10 +46,11 @@ Button {
     ASSERT_NE(knopf, nullptr) << komponente.errorString().toStdString();
     knopf->setParentItem(fenster->contentItem());
     knopf->setPosition(QPointF(600, 300));
-    fenster->requestActivate();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(fenster, 10000));
+    ASSERT_TRUE(aktiviere(fenster));
 
     EXPECT_EQ(knopf->property("text").toString(), "Optimieren");
+    // A type without pieces: the command is enabled and reaches the workspace.
+    stand->typHinzufuegen(kiste("leer", 0));
     QTest::keyClick(fenster, Qt::Key_R, Qt::ControlModifier);
     EXPECT_EQ(knopf->property("ausgeloest").toInt(), 1);
     // Without pieces the workspace says so: the command reached it.

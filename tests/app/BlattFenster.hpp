@@ -27,8 +27,7 @@ class BlattFenster : public AppTest {
         fenster_ = qobject_cast<QQuickWindow*>(engine_->rootObjects().constFirst());
         ASSERT_NE(fenster_, nullptr);
         fenster_->installEventFilter(new BehaeltFokus(fenster_));
-        fenster_->requestActivate();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(fenster_, 10000));
+        ASSERT_TRUE(aktiviere(fenster_));
     }
     void TearDown() override {
         if (fenster_)
@@ -65,8 +64,7 @@ class BlattFenster : public AppTest {
     // A key to the window, which asks for the keyboard first; the key reaches the window even when another
     // test's window keeps the X focus.
     void taste(Qt::Key taste) const {
-        fenster_->requestActivate();
-        QTest::qWaitForWindowActive(fenster_, 2000);
+        aktiviere(fenster_, 2000);
         QTest::keyClick(fenster_, taste);
     }
     // With TOVARO_BILDER set to a folder, the window is saved there as `name` for looking at.

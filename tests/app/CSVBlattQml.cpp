@@ -1,10 +1,20 @@
 // The CSV column-mapping sheet in the main window: what it shows of a pending import, its pickers, and its
-// keys (Return takes the rows over, Escape cancels without adding types).
+// keys (Return takes the rows over, Escape cancels without adding types); and a large file, read and taken
+// over while the window keeps answering, with its progress sheet.
 
 #include "BlattFenster.hpp"
 
+#include "TovaroApp/Arbeitsstand/CSVTexte.hpp"
+
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTimer>
+
+#include <sys/stat.h>
+
+#include <chrono>
+#include <future>
+#include <thread>
 
 using namespace TovaroApp;
 
@@ -28,14 +38,14 @@ class CSVBlattQml : public BlattFenster {
         f.write(text);
         f.close();
         stand_->csvLesen(datei);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return blatt() && blatt()->property("opened").toBool(); }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return blatt() && blatt()->property("opened").toBool(); }, 30000));
     }
     QObject* blatt() const { return BlattFenster::blatt("csv-blatt"); }
     QQuickItem* teil(const char* name) const { return imBlatt(blatt(), name); }
     QString text(const char* name) const { return teil(name)->property("text").toString(); }
     void klicke(const char* name) const { BlattFenster::klicke(teil(name)); }
-    bool zu() const {
-        return QTest::qWaitFor([&] { return !blatt() || !blatt()->property("visible").toBool(); }, 5000);
+    bool zu(int ms = 5000) const {
+        return QTest::qWaitFor([&] { return !blatt() || !blatt()->property("visible").toBool(); }, ms);
     }
 
     QTemporaryDir ordner_;
@@ -77,7 +87,7 @@ TEST_F(CSVBlattQml, zeigtDieTabelleUndDieZuordnung) {
     // Without a length column no row converts.
     klicke("csv-uebernehmen");
     EXPECT_TRUE(zu());
-    EXPECT_FALSE(stand_->csvTabelle().has_value());
+    EXPECT_FALSE(stand_->csvTabelle());
     EXPECT_EQ(stand_->meldung(),
               QStringLiteral("Keine Zeile liess sich übernehmen. Sind Länge, Breite und Höhe zugeordnet?"));
 
@@ -97,7 +107,7 @@ TEST_F(CSVBlattQml, escapeBrichtAbUndReturnUebernimmt) {
     lies(datei);
     taste(Qt::Key_Escape);
     EXPECT_TRUE(zu());
-    EXPECT_FALSE(stand_->csvTabelle().has_value());
+    EXPECT_FALSE(stand_->csvTabelle());
     EXPECT_TRUE(stand_->projekt().typen.empty());
     EXPECT_FALSE(stand_->meldung().has_value());
 
@@ -107,4 +117,119 @@ TEST_F(CSVBlattQml, escapeBrichtAbUndReturnUebernimmt) {
     ASSERT_EQ(stand_->projekt().typen.size(), 2u);
     EXPECT_EQ(stand_->projekt().typen[0].laenge, 1200);
     EXPECT_EQ(stand_->meldung(), QStringLiteral("2 Pakettypen übernommen."));
+}
+
+// A picker used with the mouse keeps the keyboard focus once its list has closed; Return and Escape still act
+// on the sheet, whatever has the focus in it. While a picker's list is open, Return chooses in the list.
+TEST_F(CSVBlattQml, returnUndEscapeNachDerMaus) {
+    const QByteArray datei = "Name,Länge,Breite,Höhe,Menge\nKiste,120,80,60,3\nRolle,50,50,100,2\n";
+    const auto oeffne = [&](const char* feld) {
+        klicke(feld);
+        auto* popup = teil(feld)->property("popup").value<QObject*>();
+        EXPECT_TRUE(popup && QTest::qWaitFor([&] { return popup->property("opened").toBool(); }, 5000));
+        return popup;
+    };
+    const auto waehle = [&](const char* feld, int eintrag) {
+        QObject* popup = oeffne(feld);
+        ASSERT_NE(popup, nullptr);
+        auto* liste = popup->property("contentItem").value<QQuickItem*>();
+        ASSERT_NE(liste, nullptr);
+        QQuickItem* zeile = nullptr;
+        QMetaObject::invokeMethod(liste, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, zeile), Q_ARG(int, eintrag));
+        BlattFenster::klicke(zeile);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !popup->property("visible").toBool(); }, 5000));
+    };
+
+    lies(datei);
+    waehle("csv-anzahl", 5);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(stand_->csvZuordnung().at(TovaroKern::CSVImport::Feld::anzahl), 4);
+    taste(Qt::Key_Escape);
+    EXPECT_TRUE(zu());
+    EXPECT_TRUE(stand_->projekt().typen.empty());
+
+    lies(datei);
+    QObject* liste = oeffne("csv-breite");
+    ASSERT_NE(liste, nullptr);
+    taste(Qt::Key_Down);
+    taste(Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !liste->property("visible").toBool(); }, 5000));
+    EXPECT_TRUE(stand_->csvTabelle());
+    EXPECT_NE(stand_->csvZuordnung().at(TovaroKern::CSVImport::Feld::breite), 2);
+    waehle("csv-breite", 3);
+    waehle("csv-name", 0); // "–": the names come from the line numbers
+    ASSERT_FALSE(HasFatalFailure());
+    taste(Qt::Key_Return);
+    EXPECT_TRUE(zu());
+    ASSERT_EQ(stand_->projekt().typen.size(), 2u);
+    EXPECT_EQ(stand_->projekt().typen[0].name, "Zeile 2");
+    EXPECT_EQ(stand_->projekt().typen[0].anzahl, 3);
+}
+
+// A large file is read, split and taken over off the main thread: the window answers meanwhile, shows the
+// progress after a moment and can stop the work; the sheet shows no cell longer than a line.
+TEST_F(CSVBlattQml, grosseDateiImHintergrund) {
+    // 1. The file arrives through a pipe and stops halfway until the test lets it go on: while it is being
+    // read, the window turns its event loop, opens the progress sheet and takes a click on "Abbrechen".
+    const QString rohr = ordner_.filePath(QStringLiteral("rohr.csv"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(rohr).constData(), 0600), 0);
+    std::promise<void> weiter;
+    std::thread schreiber([&rohr, frei = weiter.get_future()] {
+        QFile f(rohr);
+        if (!f.open(QIODevice::WriteOnly)) // waits for the reader
+            return;
+        f.write("Name;L;B;H\n");
+        f.flush();
+        frei.wait_for(std::chrono::seconds(60));
+        for (int i = 0; i < 1000; ++i)
+            f.write("Kiste;120;80;60\n");
+    });
+    stand_->csvLesen(rohr);
+    const auto fortschritt = [&] { return BlattFenster::blatt("csv-fortschritt-blatt"); };
+    const bool gezeigt = QTest::qWaitFor([&] { return fortschritt() && fortschritt()->property("opened").toBool(); },
+                                         30000);
+    EXPECT_TRUE(gezeigt);
+    EXPECT_TRUE(stand_->csvLaeuft());
+    if (gezeigt) {
+        EXPECT_EQ(imBlatt(fortschritt(), "csv-fortschritt-text")->property("text").toString(),
+                  QStringLiteral("Datei wird gelesen …"));
+        BlattFenster::klicke(imBlatt(fortschritt(), "csv-fortschritt-abbrechen"));
+    }
+    EXPECT_FALSE(stand_->csvLaeuft());
+    weiter.set_value();
+    schreiber.join();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !fortschritt(); }, 5000));
+    EXPECT_EQ(blatt(), nullptr);
+    EXPECT_FALSE(stand_->meldung());
+
+    // 2. A file of several megabytes: a header cell and the first row's name of a megabyte each (a quote
+    // left open in a spreadsheet export), then 40'000 rows, every fourth a package type and the others
+    // without a height.
+    QByteArray datei = "Bezeichnung;Länge;Breite;Höhe;" + QByteArray(1'000'000, 'k') + "\n\"" +
+                      QByteArray(1'000'000, 'n') + "\";120;80;60\n";
+    for (int i = 0; i < 40'000; ++i)
+        datei += "Artikel " + QByteArray::number(i) + ";120;80;" + (i % 4 ? "" : "60") + ";Notiz\n";
+    lies(datei);
+    ASSERT_FALSE(HasFatalFailure());
+    const QString erste = text("csv-erste-zeile");
+    EXPECT_LE(erste.size(), 2 * CSVTexte::zeichenJeZeile);
+    EXPECT_EQ(erste, QStringLiteral("Erste Zeile: ") + QString(CSVTexte::zeichenJeZeile - 1, u'n') +
+                         QStringLiteral("… | 120 | 80 | 60"));
+    const QStringList eintraege = teil("csv-name")->property("model").toStringList();
+    ASSERT_EQ(eintraege.size(), 6);
+    EXPECT_EQ(eintraege[5], QString(CSVTexte::zeichenJeZeile - 1, u'k') + u'…');
+    bild("csv-blatt-gross.png");
+
+    // The take-over: the click returns with the work still going; the event loop turns until it is done.
+    int runden = 0;
+    QTimer uhr;
+    QObject::connect(&uhr, &QTimer::timeout, [&] { runden += stand_->csvLaeuft() ? 1 : 0; });
+    uhr.start(1);
+    klicke("csv-uebernehmen");
+    EXPECT_TRUE(stand_->csvLaeuft());
+    EXPECT_TRUE(zu(60000));
+    EXPECT_GT(runden, 0);
+    EXPECT_EQ(stand_->projekt().typen.size(), 10'001u);
+    EXPECT_EQ(stand_->meldung(),
+              QStringLiteral("10001 Pakettypen übernommen. Übersprungen: Zeile 4, 5, 6 und 29’997 weitere."));
 }

@@ -11,8 +11,11 @@
 #include <QDir>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTemporaryDir>
 #include <QTest>
 
+#include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -115,6 +118,11 @@ class EditorenQml : public AppTest {
     void klick(const char* name) { klick(element(name)); }
     // Types into a number field and commits with Return.
     void tippe(const char* name, const char* eingabe) {
+        tippeNur(name, eingabe);
+        QTest::keyClick(fenster_.get(), Qt::Key_Return);
+    }
+    // Types into a number field and leaves the entry uncommitted, the field keeping the focus.
+    void tippeNur(const char* name, const char* eingabe) {
         QQuickItem* e = element(name);
         ASSERT_NE(e, nullptr) << name;
         QMetaObject::invokeMethod(fenster_.get(), "zeige", Q_ARG(QVariant, QVariant::fromValue(e)));
@@ -122,7 +130,7 @@ class EditorenQml : public AppTest {
         QMetaObject::invokeMethod(e, "selectAll");
         for (const char* c = eingabe; *c; ++c)
             QTest::keyClick(fenster_.get(), *c);
-        QTest::keyClick(fenster_.get(), Qt::Key_Return);
+        ASSERT_TRUE(e->hasActiveFocus()) << name;
     }
     const TovaroKern::Fahrzeug& fahrzeug(std::size_t i = 0) { return stand_->projekt().fahrzeuge.at(i); }
     void bild(const char* name) {
@@ -209,9 +217,10 @@ TEST_F(EditorenQml, jedeKennungIstDa) {
                                 "paletten-zahl"}) {
         QQuickItem* e = element(kennung);
         ASSERT_NE(e, nullptr) << kennung;
-        QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(e);
-        ASSERT_NE(zugang, nullptr) << kennung;
-        EXPECT_EQ(zugang->text(QAccessible::Name), QString::fromUtf8(kennung));
+        // A name that is set is a word, never the identifier (unset, the control's own text names it).
+        if (QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(e)) {
+            EXPECT_NE(zugang->text(QAccessible::Name), QString::fromUtf8(kennung));
+        }
     }
     EXPECT_TRUE(sichtbar("palette-vorlage"));
     bild("editoren-start.png");
@@ -350,18 +359,137 @@ TEST_F(EditorenQml, entfernenNurFuerEinGenanntesFahrzeug) {
     EXPECT_EQ(text("fahrzeug-name"), "Fahrzeug 2");
     bild("editoren-zwei-fahrzeuge.png");
 
-    // A selection naming no vehicle shows the first vehicle and offers no removal.
+    // A selection naming no vehicle shows the first vehicle, which the picker names, and offers no removal.
     stand_->setzeGewaehltesFahrzeug(TovaroKern::UUID::zufaellig());
     QCoreApplication::processEvents();
     EXPECT_FALSE(sichtbar("fahrzeug-minus"));
     EXPECT_EQ(text("fahrzeug-name"), QString::fromStdString(fahrzeug(0).name));
-    EXPECT_EQ(element("fahrzeug-wahl")->property("currentIndex").toInt(), -1);
+    EXPECT_EQ(element("fahrzeug-wahl")->property("currentIndex").toInt(), 0);
 
     stand_->setzeGewaehltesFahrzeug(fahrzeug(1).id);
     QCoreApplication::processEvents();
     klick("fahrzeug-minus");
     EXPECT_EQ(stand_->projekt().fahrzeuge.size(), 1u);
     EXPECT_FALSE(sichtbar("fahrzeug-minus"));
+}
+
+// The picker names the vehicle the fields edit: after a document with several vehicles is opened (its rows
+// replace the old ones), after a vehicle is added and removed, and for a selection that names none.
+TEST_F(EditorenQml, wahlNenntDasBearbeiteteFahrzeug) {
+    const auto genannt = [&] { return element("fahrzeug-wahl")->property("displayText").toString(); };
+    stand_->fahrzeugHinzufuegen();
+    auto zweites = fahrzeug(1);
+    zweites.name = "Anhänger";
+    stand_->fahrzeugAendern(zweites);
+    QTemporaryDir ordner;
+    ASSERT_TRUE(ordner.isValid());
+    const QString datei = ordner.filePath(QStringLiteral("zwei.tovaro"));
+    ASSERT_TRUE(stand_->sichern(datei));
+
+    stand_->neu();
+    QCoreApplication::processEvents();
+    stand_->oeffnen(datei);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(stand_->projekt().fahrzeuge.size(), 2u);
+    ASSERT_TRUE(sichtbar("fahrzeug-wahl"));
+    EXPECT_EQ(genannt(), QString::fromStdString(fahrzeug(0).name));
+    EXPECT_EQ(text("fahrzeug-name"), QString::fromStdString(fahrzeug(0).name));
+    bild("editoren-geoeffnet.png");
+
+    // Opened once more over the same two vehicles: the rows keep their numbers.
+    stand_->oeffnen(datei);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(genannt(), QString::fromStdString(fahrzeug(0).name));
+
+    klick("fahrzeug-plus");
+    EXPECT_EQ(genannt(), QStringLiteral("Fahrzeug 3"));
+    klick("fahrzeug-minus");
+    EXPECT_EQ(genannt(), QString::fromStdString(fahrzeug(0).name));
+    waehle("fahrzeug-wahl", 1);
+    EXPECT_EQ(genannt(), QStringLiteral("Anhänger"));
+    EXPECT_EQ(text("fahrzeug-name"), QStringLiteral("Anhänger"));
+}
+
+// A number half typed into a field of the vehicle is dropped, not stored, when the picker switches to another
+// vehicle, a template is applied, or a vehicle is added or removed: each of these changes what the field
+// edits. The stored result stays too. Return still commits.
+TEST_F(EditorenQml, halbGetipptesFaelltBeimWechselWeg) {
+    stand_->fahrzeugHinzufuegen();
+    stand_->setzeGewaehltesFahrzeug(fahrzeug(0).id);
+    QCoreApplication::processEvents();
+    const TovaroKern::Fahrzeug erstes = fahrzeug(0), zweites = fahrzeug(1);
+    ASSERT_EQ(erstes.laenge, 7200);
+
+    // The picker.
+    tippeNur("fahrzeug-laenge", "800");
+    waehle("fahrzeug-wahl", 1);
+    EXPECT_EQ(fahrzeug(0), erstes);
+    EXPECT_EQ(stand_->gewaehltesFahrzeug(), zweites.id);
+    EXPECT_EQ(text("fahrzeug-laenge"), "720");
+
+    // Adding copies the vehicle as stored.
+    tippeNur("fahrzeug-nutzlast", "12000");
+    klick("fahrzeug-plus");
+    ASSERT_EQ(stand_->projekt().fahrzeuge.size(), 3u);
+    EXPECT_EQ(fahrzeug(1), zweites);
+    EXPECT_DOUBLE_EQ(fahrzeug(2).nutzlast, zweites.nutzlast);
+    EXPECT_EQ(text("fahrzeug-nutzlast"), "9000");
+
+    // Removing.
+    tippeNur("fahrzeug-breite", "200");
+    klick("fahrzeug-minus");
+    ASSERT_EQ(stand_->projekt().fahrzeuge.size(), 2u);
+    EXPECT_EQ(fahrzeug(0), erstes);
+    EXPECT_EQ(fahrzeug(1), zweites);
+
+    // The template menu: the entry is gone as soon as the menu opens, and the template's figures stay.
+    stand_->setzeGewaehltesFahrzeug(fahrzeug(1).id);
+    QCoreApplication::processEvents();
+    tippeNur("fahrzeug-laenge", "800");
+    klick("fahrzeug-vorlage");
+    auto* menue = fenster_->findChild<QObject*>("fahrzeug-vorlagen");
+    ASSERT_TRUE(menue && menue->property("visible").toBool());
+    EXPECT_EQ(fahrzeug(1), zweites);
+    EXPECT_EQ(text("fahrzeug-laenge"), "720");
+    QQuickItem* eintrag = nullptr;
+    for (int i = 0; i < menue->property("count").toInt() && !eintrag; ++i) {
+        QMetaObject::invokeMethod(menue, "itemAt", Q_RETURN_ARG(QQuickItem*, eintrag), Q_ARG(int, i));
+        if (eintrag && !eintrag->isEnabled())
+            eintrag = nullptr;
+    }
+    ASSERT_NE(eintrag, nullptr);
+    const QString vorlage = eintrag->property("text").toString();
+    QTest::mouseClick(fenster_.get(), Qt::LeftButton, {},
+                      eintrag->mapToScene(QPointF(eintrag->width() / 2, eintrag->height() / 2)).toPoint());
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(vorlage.startsWith(QString::fromStdString(fahrzeug(1).name))) << vorlage.toStdString();
+    const auto nachVorlage = fahrzeug(1);
+    klick("fahrzeug-breite"); // the length field, if it still held the focus, would commit now
+    EXPECT_EQ(fahrzeug(1), nachVorlage);
+
+    // Return commits, and so does leaving the field for another field.
+    tippe("fahrzeug-laenge", "800");
+    EXPECT_EQ(fahrzeug(1).laenge, 8000);
+    tippeNur("fahrzeug-hoehe", "210");
+    klick("fahrzeug-breite");
+    EXPECT_EQ(fahrzeug(1).hoehe, 2100);
+}
+
+// The number available is a whole number of 64 bits: one above 2^53 is shown with every digit, and leaving
+// its field unchanged stores nothing else.
+TEST_F(EditorenQml, anzahlVerfuegbarMitJederZiffer) {
+    auto f = fahrzeug();
+    f.anzahlVerfuegbar = (std::int64_t{1} << 53) + 1;
+    stand_->fahrzeugAendern(f);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(text("fahrzeug-anzahl"), "9007199254740993");
+    klick("fahrzeug-anzahl");
+    klick("fahrzeug-kosten");
+    EXPECT_EQ(fahrzeug().anzahlVerfuegbar, (std::int64_t{1} << 53) + 1);
+    tippe("fahrzeug-anzahl", "9223372036854775807");
+    EXPECT_EQ(fahrzeug().anzahlVerfuegbar, std::numeric_limits<std::int64_t>::max());
+    klick("fahrzeug-kosten");
+    EXPECT_EQ(text("fahrzeug-anzahl"), "9223372036854775807");
 }
 
 TEST_F(EditorenQml, stufenfeldVonAusserhalbUndGrenzenDesModells) {

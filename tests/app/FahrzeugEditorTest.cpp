@@ -6,8 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace TovaroApp;
@@ -81,6 +83,16 @@ TEST(FahrzeugFelder, LeerLoeschtDieFreienFelder) {
         if (g) {
             EXPECT_EQ(g->anzahlVerfuegbar, *erwartet);
         }
+    }
+
+    // Shown with every digit, also beyond 2^53 (where a JavaScript number rounds), and read back unchanged.
+    for (const auto& [wert, text] : {std::pair<std::optional<std::int64_t>, const char*>{std::nullopt, ""},
+                                     {1, "1"},
+                                     {(std::int64_t{1} << 53) + 1, "9007199254740993"},
+                                     {INT64_MAX, "9223372036854775807"}}) {
+        f.anzahlVerfuegbar = wert;
+        EXPECT_EQ(F::anzahlText(f), QString::fromLatin1(text));
+        EXPECT_EQ(F::anzahlVerfuegbar(f, F::anzahlText(f))->anzahlVerfuegbar, wert) << text;
     }
 
     // Fee weight and cost: blank clears, 0 is refused; the fee weight is a weight within the model's bound.

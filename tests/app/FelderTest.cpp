@@ -92,3 +92,42 @@ TEST(ZahlFeld, uebernehmenAusJavaScript) {
     logik.eingabetaste();
     EXPECT_EQ(logik.eingabe(), "10");
 }
+
+// An action elsewhere settles the focused field before it acts: dropping shows the stored value again,
+// closing commits the typed text once; either way the field gives up the focus without a second commit.
+// Without focus neither does anything.
+TEST(ZahlFeld, verwerfenUndAbschliessenVorEinerAktion) {
+    Feld f;
+    int abgegeben = 0;
+    QObject::connect(&f.logik, &ZahlFeldLogik::fokusAbgeben, [&] {
+        ++abgegeben;
+        f.logik.setzeFokus(false); // as the view's text field loses its focus
+    });
+
+    f.logik.setzeFokus(true);
+    f.logik.setzeEingabe("800");
+    f.logik.verwerfen();
+    EXPECT_EQ(f.logik.eingabe(), "120");
+    EXPECT_FALSE(f.logik.fokus());
+    EXPECT_TRUE(f.uebergeben.empty());
+
+    f.logik.setzeFokus(true);
+    f.logik.setzeEingabe("5");
+    f.logik.abschliessen();
+    EXPECT_EQ(f.uebergeben, (std::vector<QString>{"5"}));
+    EXPECT_FALSE(f.logik.fokus());
+    f.logik.setzeText("0.5"); // now without focus: the stored value shows
+    EXPECT_EQ(f.logik.eingabe(), "0.5");
+
+    f.logik.verwerfen();
+    f.logik.abschliessen();
+    EXPECT_EQ(abgegeben, 2);
+    EXPECT_EQ(f.uebergeben.size(), 1u);
+
+    // A later loss of focus commits as ever.
+    f.logik.setzeFokus(true);
+    f.logik.setzeEingabe("abc");
+    f.logik.setzeFokus(false);
+    EXPECT_EQ(f.uebergeben.back(), "abc");
+    EXPECT_EQ(f.logik.eingabe(), "0.5");
+}

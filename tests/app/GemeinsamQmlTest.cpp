@@ -19,6 +19,7 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <vector>
 
 // The shared look and controls: the theme's variants, the symbols, the stepper and the segmented picker, each
 // in a real window and clicked with the mouse.
@@ -316,6 +317,56 @@ TEST_F(GemeinsamQml, dasHauptfensterGibtDieErscheinungAnDasThemaWeiter) {
     EXPECT_LT(palette->property("window").value<QColor>().lightnessF(), 0.5);
     fenster->close();
     QTest::qWait(0);
+}
+
+// An empty check box is plain to see in both variants: the frame of its box stands out from the window
+// around it (in the dark variant the style's own frame all but vanished). Every check box of the main window.
+TEST_F(GemeinsamQml, leereAnkreuzfelderSindInBeidenVariantenZuSehen) {
+    for (const char* erscheinung : {"hell", "dunkel"}) {
+        SCOPED_TRACE(erscheinung);
+        neueEngine(); // a fresh theme singleton for each variant
+        auto stand = testArbeitsstand();
+        auto typ = kiste("Karton", 1);
+        typ.stapelbar = false;
+        stand->typHinzufuegen(typ); // the type editor's check boxes
+        stand->setzeGewaehlterTyp(typ.id);
+        TovaroApp::Anwendungsdelegat schale;
+        QQmlApplicationEngine engine;
+        ASSERT_TRUE(TovaroApp::ladeHauptfenster(engine, stand.get(), &schale, QString::fromLatin1(erscheinung)));
+        auto* fenster = qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());
+        ASSERT_NE(fenster, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(fenster, 10000));
+        QTest::qWait(50);
+        const QImage bild = fenster->grabWindow();
+        const QColor grund = fenster->property("palette").value<QObject*>()->property("window").value<QColor>();
+
+        int geprueft = 0;
+        std::vector<QQuickItem*> offen{fenster->contentItem()};
+        while (!offen.empty()) {
+            QQuickItem* item = offen.back();
+            offen.pop_back();
+            const auto kinder = item->childItems();
+            offen.insert(offen.end(), kinder.begin(), kinder.end());
+            if (!item->inherits("QQuickCheckBox") || !item->isVisible() || item->property("checked").toBool())
+                continue;
+            auto* kasten = item->property("indicator").value<QQuickItem*>();
+            ASSERT_NE(kasten, nullptr);
+            const QRect r = kasten->mapRectToScene(kasten->boundingRect()).toAlignedRect();
+            if (!bild.rect().contains(r))
+                continue; // scrolled out of the picture
+            // The strongest contrast to the window along the box's left and right edge.
+            double staerkste = 0;
+            for (int y = r.top() + 2; y < r.bottom() - 1; ++y)
+                for (const int x : {r.left(), r.left() + 1, r.right() - 1, r.right()})
+                    staerkste = std::max(staerkste,
+                                         double(std::abs(QColor(bild.pixel(x, y)).lightnessF() - grund.lightnessF())));
+            EXPECT_GE(staerkste, 0.25) << item->objectName().toStdString();
+            ++geprueft;
+        }
+        EXPECT_GE(geprueft, 5);
+        fenster->close();
+        QTest::qWait(0);
+    }
 }
 
 namespace {

@@ -1,8 +1,12 @@
+#include "AppTest.hpp"
 #include "ArbeitsstandTestHilfe.hpp"
 
 #include "TovaroApp/Ansichten/Gewicht/AchslastTexte.hpp"
 #include "TovaroApp/Ansichten/Gewicht/LsvaTexte.hpp"
 #include "TovaroApp/Ansichten/Gewicht/RechtsprofilTexte.hpp"
+#include "TovaroApp/Schale/Sprachwahl.hpp"
+
+#include <QCoreApplication>
 
 #include <gtest/gtest.h>
 
@@ -94,16 +98,28 @@ TEST(AchslastAnzeigeTexte, diagrammBereich) {
     using AchslastAnzeige::Bereich;
     using TovaroKern::Achslast::Kurvenpunkt;
     const std::vector<Kurvenpunkt> kurve{{0, 4000}, {3600, 9000}, {7200, 7100}};
-    EXPECT_EQ(AchslastAnzeige::diagrammBereich(kurve, std::nullopt, 0), (Bereich{0, 7.2, 0, 10}));
+    EXPECT_EQ(AchslastAnzeige::diagrammBereich(kurve, std::nullopt, 0), (Bereich{0, 7.2, 0, 10, 2}));
     EXPECT_EQ(AchslastAnzeige::diagrammBereich(kurve, TovaroKern::Schwerpunkt{3000, 0, 0}, 11000),
-              (Bereich{0, 7.2, 0, 12}));
+              (Bereich{0, 7.2, 0, 12, 2}));
     EXPECT_EQ(AchslastAnzeige::diagrammBereich(kurve, TovaroKern::Schwerpunkt{-500, 0, 0}, 26000),
-              (Bereich{-0.5, 7.2, 0, 30}));
+              (Bereich{-0.5, 7.2, 0, 30, 2}));
     EXPECT_EQ(AchslastAnzeige::diagrammBereich({{0, 0}, {13600, 0}}, std::nullopt, 0),
-              (Bereich{0, 13.6, 0, 1}));
+              (Bereich{0, 13.6, 0, 1, 5}));
     EXPECT_EQ(AchslastAnzeige::diagrammBereich({{0, unendlich}, {keineZahl, 3000}}, std::nullopt, 0),
-              (Bereich{0, 1, 0, 3}));
-    EXPECT_EQ(AchslastAnzeige::diagrammBereich({}, std::nullopt, 0), (Bereich{0, 1, 0, 1}));
+              (Bereich{0, 1, 0, 3, 0.5}));
+    EXPECT_EQ(AchslastAnzeige::diagrammBereich({}, std::nullopt, 0), (Bereich{0, 1, 0, 1, 0.5}));
+}
+
+// The distance axis is labelled at round positions: at most five labels, one every 1, 2 or 5 times a power of
+// ten metres from 0 (a 7.3 m load space: 0, 2, 4, 6, not 0, 1.825, 3.65, 5.475, 7.3).
+TEST(AchslastAnzeigeTexte, teilungDerWegachse) {
+    const struct {
+        double spanne, schritt;
+    } faelle[] = {{7.3, 2}, {7.2, 2}, {8, 2},         {8.01, 5},     {13.6, 5},  {16.5, 5},
+                  {4, 1},   {4.3, 2}, {2.5, 1},       {1, 0.5},      {0.3, 0.1}, {45, 20},
+                  {0, 1},   {-3, 1},  {unendlich, 1}, {keineZahl, 1}};
+    for (const auto& f : faelle)
+        EXPECT_DOUBLE_EQ(AchslastAnzeige::teilung(f.spanne), f.schritt) << f.spanne;
 }
 
 // Below the chart: the button for a proposed shift (disabled in the comparison, whose proposal belongs to the
@@ -250,4 +266,27 @@ TEST(RechtsprofilAnsichtTexte, werteUndQuellen) {
     EXPECT_EQ(RechtsprofilText::quelle("SR 641.811", "zweitquelle", QVariant()), "SR 641.811 · zweitquelle");
     EXPECT_TRUE(RechtsprofilText::unsicher("zweitquelle"));
     EXPECT_FALSE(RechtsprofilText::unsicher("wortlaut"));
+}
+
+// In English the axle editor's limit rows and the axle-load group name the same groups alike, in one style.
+using AchsTexteEnglisch = AppTest;
+
+TEST_F(AchsTexteEnglisch, einStilInEditorUndAnzeige) {
+    const Sprachwahl englisch(QStringLiteral("en"));
+    const auto editor = [](const char* text) { return QCoreApplication::translate("AchsEditor", text); };
+    const struct {
+        QString anzeige, editor;
+        const char* englisch;
+    } faelle[] = {
+        {AchslastAnzeige::name(G::vorne, Achsen::Art::motorwagen), editor("vorne"), "Front axle"},
+        {AchslastAnzeige::name(G::hinten, Achsen::Art::motorwagen), editor("Hinterachse(n)"), "Rear axle(s)"},
+        {AchslastAnzeige::name(G::hinten, Achsen::Art::sattelzug), editor("Antriebsachse"), "Drive axle"},
+        {AchslastAnzeige::name(G::sattellast, Achsen::Art::sattelzug), editor("Sattellast"),
+         "Fifth-wheel load"},
+        {AchslastAnzeige::name(G::gesamt, Achsen::Art::motorwagen), editor("gesamt"), "Total"},
+    };
+    for (const auto& f : faelle) {
+        EXPECT_EQ(f.anzeige.toStdString(), f.englisch);
+        EXPECT_EQ(f.editor.toStdString(), f.englisch);
+    }
 }

@@ -473,8 +473,7 @@ TEST_F(LadeplanPdf, derBefehlFolgtDemGespeichertenErgebnis) {
     // the focus at any moment: the window takes the keyboard, and the keys are pressed again while no export
     // came of them.
     for (int versuch = 0; versuch < 5 && panel_.exporte == 0; ++versuch) {
-        fenster->requestActivate();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(fenster, 10000));
+        ASSERT_TRUE(aktiviere(fenster));
         QTest::keyClick(fenster, Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
     }
     EXPECT_EQ(panel_.exporte, 1);

@@ -1,6 +1,9 @@
-#include "TovaroApp/Ansichten/Ladeplan/LadeplanTexte.hpp"
+#include "AppTest.hpp"
 
-#include <QTextBoundaryFinder>
+#include "TovaroApp/Ansichten/Ladeplan/LadeplanTexte.hpp"
+#include "TovaroApp/Ansichten/Seitenleiste/SeitenleisteTexte.hpp"
+#include "TovaroApp/Schale/Sprachwahl.hpp"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -14,19 +17,10 @@ std::string s(const QString& text) {
     return text.toStdString();
 }
 
-// Characters as a reader counts them.
-int zeichen(const QString& text) {
-    QTextBoundaryFinder grenzen(QTextBoundaryFinder::Grapheme, text);
-    int n = 0;
-    while (grenzen.toNextBoundary() >= 0)
-        ++n;
-    return n;
-}
-
 // The character at which `teil` starts in `zeile`.
 int spalteVon(const QString& zeile, const QString& teil) {
     const qsizetype i = zeile.indexOf(teil);
-    return i < 0 ? -1 : zeichen(zeile.left(i));
+    return i < 0 ? -1 : zeichenzahl(zeile.left(i));
 }
 
 TovaroKern::Pakettyp typ(std::string name, double gewicht = 12.5, std::int64_t stelle = 2) {
@@ -61,7 +55,7 @@ TEST(LadeplanTexte, spalteSchneidetUndFuelltNachZeichen) {
     };
     for (const auto& f : faelle) {
         EXPECT_EQ(spalte(f.text, f.breite), f.erwartet) << s(f.text) << " / " << f.breite;
-        EXPECT_EQ(zeichen(spalte(f.text, f.breite)), f.breite) << s(f.text);
+        EXPECT_EQ(zeichenzahl(spalte(f.text, f.breite)), f.breite) << s(f.text);
     }
 }
 
@@ -144,4 +138,94 @@ TEST(LadeplanTexte, kennzahlenUndAchsen) {
 
     EXPECT_EQ(s(uebersichtTitel(2, 3, "Sattelzug")), "Ladeplan – Fahrzeug 2 von 3: Sattelzug");
     EXPECT_EQ(s(listenTitel(1, 41, 41)), "Ladereihenfolge – Fahrzeug 1: Schritt 41 bis 41");
+}
+
+// The plan rounds its figures as the sidebar does (ties to even on the exact value), so the paper and the
+// window never show different figures for the same load.
+TEST(LadeplanTexte, kennzahlenWieInDerSeitenleiste) {
+    struct Fall {
+        double volumen, gewichtAnteil;
+        std::int64_t belegt;
+        double schwerpunktX;
+        const char* zeile;
+    };
+    const Fall faelle[] = {
+        {0.125, 0.625, 6125, 3125,
+         "9 Stück · Volumen 12 % · Gewicht 800 kg (62 %) · Lademeter 6.12 m · Schwerpunkt 3.12 m ab "
+         "Stirnwand"},
+        {0.135, 0.375, 6135, 3135,
+         "9 Stück · Volumen 14 % · Gewicht 800 kg (38 %) · Lademeter 6.13 m · Schwerpunkt 3.13 m ab "
+         "Stirnwand"},
+        {0.574, 0.005, 0, 0,
+         "9 Stück · Volumen 57 % · Gewicht 800 kg (0 %) · Lademeter 0.00 m · Schwerpunkt 0.00 m ab "
+         "Stirnwand"},
+    };
+    for (const auto& f : faelle) {
+        TovaroKern::Kennzahlen kz;
+        kz.stueckzahl = 9;
+        kz.gewicht = 800;
+        kz.volumenAnteil = f.volumen;
+        kz.gewichtAnteil = f.gewichtAnteil;
+        kz.belegteLaenge = f.belegt;
+        kz.schwerpunkt = TovaroKern::Schwerpunkt{f.schwerpunktX, 1200, 400};
+        const QString zeile = kennzahlenZeile(kz);
+        EXPECT_EQ(s(zeile), f.zeile);
+        // Each figure of the sidebar's rows stands in the plan's line as it is.
+        const auto zeilen = Seitenleiste::kennzahlZeilen(kz, 2400, nullptr, false);
+        for (std::size_t i : {1, 2, 3})
+            EXPECT_TRUE(zeile.contains(zeilen[i].text)) << s(zeilen[i].text) << " in " << f.zeile;
+        EXPECT_TRUE(zeile.contains(zeilen[4].text.section(u' ', 0, 0))) << s(zeilen[4].text);
+    }
+}
+
+// The date of the plan is German's abbreviated style whatever the machine's locale, and English's in English.
+using LadeplanDatum = AppTest;
+
+TEST_F(LadeplanDatum, abgekuerztInDerSpracheDesProgramms) {
+    const QDateTime zeit(QDate(2026, 12, 17), QTime(14, 5));
+    const QLocale vorher;
+    for (const char* maschine : {"en_US", "fr_FR", "C"}) {
+        QLocale::setDefault(QLocale(QString::fromLatin1(maschine)));
+        {
+            const Sprachwahl deutsch{QString()};
+            EXPECT_EQ(s(datum(zeit)), "17. Dez. 2026, 14:05") << maschine;
+            EXPECT_EQ(s(datum(QDateTime(QDate(2027, 3, 5), QTime(9, 0)))), "5. März 2027, 09:00") << maschine;
+        }
+        const Sprachwahl englisch(QStringLiteral("en"));
+        EXPECT_EQ(s(datum(zeit)), "17 Dec 2026, 14:05") << maschine;
+    }
+    QLocale::setDefault(vorher);
+}
+
+// A pallet's line names its cartons once: the count its type's name ends in gives way to " (n Kartons)", a
+// name too long for the column is cut in front of the count, and one carton is singular.
+using LadeplanPalettenzeile = AppTest;
+
+TEST_F(LadeplanPalettenzeile, kartonzahlEinmalUndGanz) {
+    const Sprachwahl deutsch{QString()};
+    struct Fall {
+        std::string name;
+        std::size_t kartons;
+        const char* spalte;
+    };
+    const Fall faelle[] = {
+        {"Karton · Europalette (EPAL 1) (16)", 16, "Karton · Europalette (EPAL 1) (16 Kartons)"},
+        {"Karton klein · Europalette (EPAL 1) (16)", 16, "Karton klein · Europalette (EPAL… (16 Kartons)"},
+        {"Karton · Rest (4)", 4, "Karton · Rest (4 Kartons)"},
+        {"Karton · Rest (1)", 1, "Karton · Rest (1 Karton)"},
+        {"Mischpalette 2", 7, "Mischpalette 2 (7 Kartons)"},
+        // A count in the name that is not the carton count stays.
+        {"Fass (200 l)", 3, "Fass (200 l) (3 Kartons)"},
+    };
+    for (const auto& f : faelle) {
+        TovaroKern::Ergebnis ergebnis;
+        TovaroKern::GepacktePalette palette;
+        palette.ladeTyp = 0;
+        palette.platzierungen.resize(f.kartons);
+        ergebnis.paletten = std::vector{palette};
+        const TovaroKern::Platzierung erstePalette{{0, 0}, platzierung.quader};
+        const auto zeile = reihenfolgeZeile(0, erstePalette, {typ(f.name)}, ergebnis, Masseinheit::cm);
+        EXPECT_EQ(s(zeile.mid(6, namenSpalte).trimmed()), f.spalte) << f.name;
+        EXPECT_EQ(spalteVon(zeile, QStringLiteral("100 × 80")), masseBeginn) << f.name;
+    }
 }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 // The scene builder without a graphics device: what it draws for a description, when it builds again, the
 // camera of each preset and what a click picks.
@@ -80,8 +81,9 @@ TEST(Laderaum3D, nurWasDieSignaturenNennenBautNeu) {
         k.aktualisiere(geaendert);
         EXPECT_EQ(k.raumBauten(), 1 + fall.raum) << fall.was;
         EXPECT_EQ(k.ladungBauten(), 1 + fall.ladung) << fall.was;
-        EXPECT_EQ(k.kamera().skala == Kamera::eingepassteSkala(geaendert.fahrzeug, k.rahmen()), fall.kamera)
-            << fall.was;
+        Laderaum3DKoordinator frisch;
+        frisch.aktualisiere(geaendert);
+        EXPECT_EQ(k.kamera().skala == frisch.kamera().skala, fall.kamera) << fall.was;
     }
 }
 
@@ -246,7 +248,6 @@ TEST(Laderaum3D, kameraDerVoreinstellungen) {
     // 7.2 × 2.45 × 2.5 m without a model: centre (3.6, 1.25, 1.225), d = 14.4.
     const auto f = fahrzeug(7200, 2450, 2500);
     const TovaroApp::Fahrzeugmodell::Rahmen rahmen{0, 0, 2.5};
-    const double skala = 1.02 * 0.5 * std::sqrt(7.2 * 7.2 + 2.45 * 2.45 + 2.5 * 2.5);
     struct Fall {
         TovaroApp::Blick blick;
         QVector3D position, oben;
@@ -262,7 +263,6 @@ TEST(Laderaum3D, kameraDerVoreinstellungen) {
         erwarteNah(k.position, fall.position);
         erwarteNah(k.mitte, {3.6f, 1.25f, 1.225f});
         EXPECT_EQ(k.oben, fall.oben);
-        EXPECT_NEAR(k.skala, skala, 1e-9);
         // The camera looks down its -Z axis at the centre.
         const QVector3D blick = Kamera::drehung(k).rotatedVector(QVector3D(0, 0, -1));
         erwarteNah(blick, (k.mitte - k.position).normalized());
@@ -272,12 +272,108 @@ TEST(Laderaum3D, kameraDerVoreinstellungen) {
     EXPECT_LT(Kamera::projiziere(oben, {800, 600}, {0, 0, 1.2f}).y(),
               Kamera::projiziere(oben, {800, 600}, {7.2f, 0, 1.2f}).y());
 
-    // The scale fits the view's shorter side; a view without width counts as 1 pixel wide.
+    // The scale is half the extent along the view's shorter side; a view without width counts as 1 pixel
+    // wide.
     auto k = Kamera::setzeKamera(TovaroApp::Blick::schraeg, f, rahmen);
+    const double skala = 4.8;
+    k.skala = skala;
     EXPECT_NEAR(Kamera::vergroesserung(k, {800, 600}), 300 / skala, 1e-6);
     EXPECT_NEAR(Kamera::vergroesserung(k, {400, 900}), 200 / skala, 1e-6);
     EXPECT_NEAR(Kamera::vergroesserung(k, {600, 600}), 300 / skala, 1e-6);
     EXPECT_NEAR(Kamera::vergroesserung(k, {0, 600}), 0.5 / skala, 1e-9);
+}
+
+namespace {
+
+// How the box lies in a view: its outline's bounds as the camera projects them.
+QRectF umriss(const Kamera::Kamera& k, QSizeF ansicht, const std::vector<QVector3D>& ecken) {
+    QRectF r;
+    for (const auto& e : ecken) {
+        const QPointF p = Kamera::projiziere(k, ansicht, e);
+        r = r.isNull() ? QRectF(p, QSizeF(1e-9, 1e-9)) : r.united(QRectF(p, QSizeF(1e-9, 1e-9)));
+    }
+    return r;
+}
+
+// The outline lies in the free area (the view below a strip of `oben` pixels) and fills its width or its
+// height but for the 2 % to spare.
+void erwarteEingepasst(QRectF umriss, QSizeF ansicht, double oben, const std::string& was) {
+    const QRectF frei(0, oben, ansicht.width(), ansicht.height() - oben);
+    constexpr double rand = 0.01;
+    EXPECT_GE(umriss.left(), frei.left() - rand) << was;
+    EXPECT_LE(umriss.right(), frei.right() + rand) << was;
+    EXPECT_GE(umriss.top(), frei.top() - rand) << was;
+    EXPECT_LE(umriss.bottom(), frei.bottom() + rand) << was;
+    const double fuellt = std::max(umriss.width() / frei.width(), umriss.height() / frei.height());
+    EXPECT_NEAR(fuellt, 1 / 1.02, 1e-3) << was;
+    // Centred in the free area.
+    EXPECT_NEAR(umriss.center().x(), frei.center().x(), 0.5) << was;
+    EXPECT_NEAR(umriss.center().y(), frei.center().y(), 0.5) << was;
+}
+
+} // namespace
+
+// Every preset fits the box of load space and vehicle model as the camera sees it into the view below the
+// toolbar: wholly inside, filling the free width or height with 2 % to spare, centred. "Durch die Tür" thus
+// shows the narrow rear of the vehicle as large as the view's height allows, not at a sixth of its width.
+TEST(Laderaum3D, jederBlickFuelltDieFreieFlaecheUnterDerLeiste) {
+    for (const auto* aufbau : {"lieferwagen", "motorwagen", "sattelzug"}) {
+        auto f = fahrzeug(aufbau == std::string("lieferwagen") ? 3200 : 7200, 2450, 2500);
+        if (aufbau == std::string("sattelzug"))
+            f.laenge = 13600;
+        f.aufbau = aufbau;
+        const auto modell = TovaroApp::Fahrzeugmodell::knoten(f);
+        const auto kasten = Kamera::umfang(f, modell.rahmen, Szene::raum(f), modell.teile);
+        // Nothing drawn lies outside the box: the model's frame and its ground shadow are in it.
+        EXPECT_LE(kasten.mitte.x() - kasten.halb.x(), modell.rahmen.xMin - 0.3) << aufbau;
+        EXPECT_LE(kasten.mitte.z() - kasten.halb.z(), -0.5) << aufbau;
+        for (const auto blick : {TovaroApp::Blick::schraeg, TovaroApp::Blick::oben, TovaroApp::Blick::seite,
+                                 TovaroApp::Blick::hinten})
+            for (const QSizeF ansicht :
+                 {QSizeF(1000, 560), QSizeF(520, 560), QSizeF(520, 900), QSizeF(1400, 380)})
+                for (const double oben : {0.0, 48.0}) {
+                    const auto k = Kamera::eingepasst(Kamera::setzeKamera(blick, f, modell.rahmen), kasten,
+                                                      ansicht, oben, false);
+                    erwarteEingepasst(umriss(k, ansicht, kasten.ecken()), ansicht, oben,
+                                      std::string(aufbau) + " " + TovaroApp::text(blick).toStdString() + " " +
+                                          std::to_string(int(ansicht.width())) + "x" +
+                                          std::to_string(int(ansicht.height())) + " " + std::to_string(oben));
+                }
+    }
+}
+
+// The scene builder fits again on every size change and when the strip above changes; the swing keeps the
+// box inside all through its period.
+TEST(Laderaum3D, eingepasstNachJederGroesseUndImSchwenk) {
+    Laderaum3D bild = kleineLadung(fahrzeug(7200, 2450, 2500));
+    bild.mitFahrzeug = true;
+    bild.blick = TovaroApp::Blick::hinten;
+    Laderaum3DKoordinator k;
+    k.setzeGroesse({1100, 600});
+    k.setzeObenFrei(48);
+    k.aktualisiere(bild);
+    const auto eckenHier = k.kasten().ecken();
+    erwarteEingepasst(umriss(k.kamera(), k.groesse(), eckenHier), k.groesse(), 48, "breit");
+    // A click through the middle of the free area hits the middle of the load space.
+    const QPointF mitte = k.projiziere(QVector3D(3.6f, 1.25f, 1.225f));
+    EXPECT_NEAR(mitte.x(), 550, 60);
+
+    k.setzeGroesse({520, 600}); // the window narrowed
+    erwarteEingepasst(umriss(k.kamera(), k.groesse(), eckenHier), k.groesse(), 48, "schmal");
+    k.setzeObenFrei(90);
+    erwarteEingepasst(umriss(k.kamera(), k.groesse(), eckenHier), k.groesse(), 90, "hoehere Leiste");
+
+    bild.blick = TovaroApp::Blick::schraeg;
+    bild.schwenken = true;
+    k.aktualisiere(bild);
+    for (double t = 0; t <= 24; t += 0.5) {
+        k.schwenkeZu(t);
+        const QRectF r = umriss(k.kamera(), k.groesse(), eckenHier);
+        EXPECT_GE(r.left(), -0.01) << t;
+        EXPECT_LE(r.right(), 520.01) << t;
+        EXPECT_GE(r.top(), 90 - 0.01) << t;
+        EXPECT_LE(r.bottom(), 600.01) << t;
+    }
 }
 
 TEST(Laderaum3D, kameraFolgtGroesseErstNachDerErstenPlatzierung) {

@@ -55,8 +55,7 @@ class ListenmodellQml : public AppTest {
         engine_ = qmlEngine();
         fenster_.reset(qobject_cast<QQuickWindow*>(qmlErzeugen(*engine_, fensterQml, stand_.get())));
         ASSERT_NE(fenster_, nullptr);
-        fenster_->requestActivate();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(fenster_.get(), 10000));
+        ASSERT_TRUE(aktiviere(fenster_.get()));
     }
 
     QQuickItem* feld(std::size_t typ) const {

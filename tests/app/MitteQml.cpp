@@ -129,7 +129,7 @@ TEST_F(MitteQml, kennungenSichtbarkeitUndFreigabe) {
     if (HasFatalFailure())
         return;
 
-    // Every identifier is there, and where it names the control, it is also its accessible name.
+    // Every identifier is there; an accessible name that is set is a word, never the identifier.
     for (const char* kennung :
          {"optimieren", "stopp", "fortschritt", "vergleich", "fahrzeug-tabs", "farbmodus", "blick",
           "vergleich-banner", "testmodus", "hinweis-leer", "reihenfolge", "schritt-zurueck", "schritt-vor",
@@ -139,12 +139,15 @@ TEST_F(MitteQml, kennungenSichtbarkeitUndFreigabe) {
                                 "hinweis-leer", "reihenfolge", "neu-ab-hier"}) {
         auto* t = teil(kennung);
         ASSERT_NE(t, nullptr);
-        auto* zugang = QAccessible::queryAccessibleInterface(t);
-        ASSERT_NE(zugang, nullptr) << kennung;
-        EXPECT_EQ(zugang->text(QAccessible::Name), QString::fromUtf8(kennung));
+        if (auto* zugang = QAccessible::queryAccessibleInterface(t)) {
+            EXPECT_NE(zugang->text(QAccessible::Name), QString::fromUtf8(kennung));
+        }
     }
     EXPECT_EQ(QAccessible::queryAccessibleInterface(teil("blick-zuruecksetzen"))->text(QAccessible::Name),
               QString::fromUtf8("Ansicht zurücksetzen"));
+    // The 3D view speaks its label; its identifier stays the object name.
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(teil("laderaum-3d"))->text(QAccessible::Name),
+              QString::fromUtf8("Laderaum in 3D"));
 
     // No types: run disabled, the bound alone, the hint how to start, the badge of test mode, nothing to
     // step.

@@ -1,7 +1,9 @@
+#include "AppTest.hpp"
 #include "ArbeitsstandTestHilfe.hpp"
 
 #include "TovaroApp/Ansichten/Mitte/MitteTexte.hpp"
 #include "TovaroApp/Ansichten/Mitte/Regler.hpp"
+#include "TovaroApp/Schale/Sprachwahl.hpp"
 
 #include <gtest/gtest.h>
 
@@ -54,6 +56,7 @@ TEST(MitteStatus, zeileAusSchrankeFundUndZusammenfassung) {
         bool laeuft;
         const char* text;
         bool gruen;
+        bool gestopptOhnePlan = false;
     };
     const Fall faelle[] = {
         {keine, std::nullopt, std::nullopt, false, "mindestens 0 Fahrzeuge (keine)", false},
@@ -73,9 +76,17 @@ TEST(MitteStatus, zeileAusSchrankeFundUndZusammenfassung) {
          true},
         // No result shown: no suffixes, whatever the summary says.
         {volumen, std::nullopt, zusammenfassung(true, true), false, "mindestens 2 Fahrzeuge (Volumen)", true},
+        // The last run stopped before it had a plan: said in place of the older result's own "gestoppt",
+        // also without any result, but not while the next run goes.
+        {volumen, 3, zusammenfassung(true, true), false,
+         "mindestens 2 Fahrzeuge (Volumen) · gefunden 3 · bewiesen optimal · gestoppt ohne Plan",
+         true, true},
+        {volumen, std::nullopt, std::nullopt, false,
+         "mindestens 2 Fahrzeuge (Volumen) · gestoppt ohne Plan", false, true},
+        {volumen, std::nullopt, std::nullopt, true, "mindestens 2 Fahrzeuge (Volumen)", false, true},
     };
     for (const auto& f : faelle) {
-        const auto s = Mitte::status(f.schranke, f.gefunden, f.anzeige, f.laeuft);
+        const auto s = Mitte::status(f.schranke, f.gefunden, f.anzeige, f.laeuft, f.gestopptOhnePlan);
         EXPECT_EQ(s.text, QString::fromUtf8(f.text));
         EXPECT_EQ(s.gruen, f.gruen) << f.text;
     }
@@ -100,6 +111,36 @@ TEST(MitteStatus, imVergleichZaehltDerEinfachePlanUndDieEndungenBleiben) {
     // Without a stored result or summary the bound comes from the project: none for an empty type list.
     auto leer = testArbeitsstand();
     EXPECT_EQ(Mitte::status(*leer), (Mitte::Status{"mindestens 0 Fahrzeuge (keine)", false}));
+}
+
+// A count of one vehicle reads in the singular, in German (the program's own language, whose plural forms
+// come from its own table) as in English.
+using MitteMehrzahl = AppTest;
+
+TEST_F(MitteMehrzahl, einFahrzeugInDerEinzahl) {
+    const TovaroKern::Schranke eins{1, 0, 0, 0}, zwei{2, 1, 0, 0};
+    struct Fall {
+        const char* sprache;
+        TovaroKern::Schranke schranke;
+        const char* status;
+        std::int64_t einfach;
+        const char* bannerEnde;
+    };
+    const Fall faelle[] = {
+        {"", eins, "mindestens 1 Fahrzeug (Volumen)", 1, "– 1 Fahrzeug"},
+        {"", zwei, "mindestens 2 Fahrzeuge (Volumen)", 2, "– 2 Fahrzeuge"},
+        {"", {}, "mindestens 0 Fahrzeuge (keine)", 0, "– 0 Fahrzeuge"},
+        {"en", eins, "at least 1 vehicle (volume)", 1, "– 1 vehicle"},
+        {"en", zwei, "at least 2 vehicles (volume)", 2, "– 2 vehicles"},
+    };
+    for (const auto& f : faelle) {
+        const Sprachwahl sprache{QString::fromLatin1(f.sprache)};
+        EXPECT_EQ(Mitte::status(f.schranke, 1, std::nullopt, false).text,
+                  QString::fromUtf8(f.status) +
+                      QString::fromUtf8(*f.sprache ? " · found 1" : " · gefunden 1"));
+        EXPECT_TRUE(Mitte::vergleichBanner(f.einfach).endsWith(QString::fromUtf8(f.bannerEnde)))
+            << Mitte::vergleichBanner(f.einfach).toStdString();
+    }
 }
 
 TEST(MitteTabs, titelMitNummerUndFahrzeugnameUnbekannteNummerOhneAbsturz) {

@@ -5,6 +5,8 @@
 #include "BehaeltFokus.hpp"
 #include "Elementbaum.hpp"
 
+#include <QFontMetricsF>
+#include <QImage>
 #include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
@@ -12,7 +14,11 @@
 #include <QTest>
 
 #include <cstdlib>
+#include <functional>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -28,8 +34,7 @@ class PaketlisteQml : public AppTest {
         ASSERT_TRUE(TovaroApp::ladeHauptfenster(*engine_, stand_.get()));
         fenster_ = qobject_cast<QQuickWindow*>(engine_->rootObjects().constFirst());
         ASSERT_NE(fenster_, nullptr);
-        fenster_->requestActivate();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(fenster_, 10000));
+        ASSERT_TRUE(aktiviere(fenster_));
         fenster_->installEventFilter(new BehaeltFokus(fenster_));
     }
     void TearDown() override {
@@ -290,4 +295,87 @@ TEST_F(PaketlisteQml, beispielMitFuenfTypen) {
     EXPECT_NE(item("typ-4"), nullptr);
     EXPECT_EQ(finde("typ-editor"), nullptr);
     bild("paketliste-beispiel");
+}
+
+// A length typed under one unit and left by picking another unit is read in the unit it was typed under, in
+// the type, vehicle and pallet editors alike; the field then shows the stored length in the new unit. (Read
+// in the new unit, the 150 typed as centimetres would become 150 mm.)
+TEST_F(PaketlisteQml, einheitWechselLiestGetipptesInDerAltenEinheit) {
+    auto typ = kiste("Karton", 4, 400);
+    typ.palettieren = true; // shows the pallet editor
+    stand_->typHinzufuegen(typ);
+    stand_->setzeGewaehlterTyp(typ.id);
+    QTest::qWait(50);
+    struct Fall {
+        const char* feld;
+        std::function<std::int64_t()> gespeichert;
+    };
+    const Fall faelle[] = {
+        {"typ-laenge", [&] { return gespeichert().laenge; }},
+        {"fahrzeug-laenge", [&] { return stand_->projekt().fahrzeuge.front().laenge; }},
+        {"palette-laenge", [&] { return stand_->projekt().palette ? stand_->projekt().palette->laenge : 0; }},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.feld);
+        stand_->setzeEinheit(TovaroApp::Masseinheit::cm);
+        tippe(QString::fromLatin1(f.feld), QStringLiteral("150"));
+        klicke(QStringLiteral("einheit-1"));
+        EXPECT_EQ(stand_->einheit(), TovaroApp::Masseinheit::mm);
+        EXPECT_EQ(f.gespeichert(), 1500);
+        EXPECT_EQ(text(QString::fromLatin1(f.feld)), "1500");
+        EXPECT_FALSE(item(QString::fromLatin1(f.feld))->hasActiveFocus());
+    }
+    bild("paketliste-einheit-gewechselt");
+}
+
+// The selected row keeps its colour swatch visible, even in the highlight's own colour: a tile of the
+// highlighted text's colour lies around it. No number field cuts its placeholder short.
+TEST_F(PaketlisteQml, farbeDerGewaehltenZeileUndPlatzhalter) {
+    const QColor hervorhebung = fenster_->property("palette").value<QObject*>()->property("highlight").value<QColor>();
+    const QColor hervorgehobenerText =
+        fenster_->property("palette").value<QObject*>()->property("highlightedText").value<QColor>();
+    auto typ = kiste("Blau", 1);
+    typ.farbe = hervorhebung.name().toStdString();
+    stand_->typHinzufuegen(typ);
+    stand_->setzeGewaehlterTyp(typ.id);
+    QTest::qWait(50);
+    const QImage bild = fenster_->grabWindow();
+    this->bild("paketliste-farbe-gewaehlt");
+    // The swatch is the first item of the row's content.
+    QQuickItem* zeile = item(QStringLiteral("typ-0"));
+    ASSERT_NE(zeile, nullptr);
+    auto* inhalt = zeile->property("contentItem").value<QQuickItem*>();
+    ASSERT_TRUE(inhalt && !inhalt->childItems().isEmpty());
+    QQuickItem* feld = inhalt->childItems().constFirst();
+    const QPointF mitte = feld->mapToScene(QPointF(feld->width() / 2, feld->height() / 2));
+    const auto pixel = [&](double dx, double dy) {
+        return QColor(bild.pixel(QPointF(mitte.x() + dx, mitte.y() + dy).toPoint()));
+    };
+    const auto nahe = [](QColor a, QColor b) {
+        return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) < 30;
+    };
+    EXPECT_TRUE(nahe(pixel(0, 0), hervorhebung)) << pixel(0, 0).name().toStdString();
+    // Just outside the 14-pixel swatch, on all four sides: the tile, not the highlight.
+    for (const auto& [dx, dy] : {std::pair{-8.5, 0.0}, {8.5, 0.0}, {0.0, -8.5}, {0.0, 8.5}}) {
+        SCOPED_TRACE(std::to_string(dx) + ", " + std::to_string(dy));
+        EXPECT_TRUE(nahe(pixel(dx, dy), hervorgehobenerText)) << pixel(dx, dy).name().toStdString();
+    }
+
+    // Every visible text field shows its placeholder whole.
+    std::vector<QQuickItem*> offen{fenster_->contentItem()};
+    int geprueft = 0;
+    while (!offen.empty()) {
+        QQuickItem* i = offen.back();
+        offen.pop_back();
+        const auto kinder = i->childItems();
+        offen.insert(offen.end(), kinder.begin(), kinder.end());
+        const QString platzhalter = i->property("placeholderText").toString();
+        if (!i->isVisible() || platzhalter.isEmpty())
+            continue;
+        const double noetig = QFontMetricsF(i->property("font").value<QFont>()).horizontalAdvance(platzhalter) +
+                              i->property("leftPadding").toDouble() + i->property("rightPadding").toDouble();
+        EXPECT_LE(noetig, i->width() + 0.5) << i->objectName().toStdString() << " " << platzhalter.toStdString();
+        ++geprueft;
+    }
+    EXPECT_GE(geprueft, 10);
 }

@@ -3,6 +3,7 @@
 
 #include "TovaroApp/Schale/Aktualisierung.hpp"
 #include "TovaroApp/Schale/Anwendungsdelegat.hpp"
+#include "TovaroApp/Schale/Tastenkuerzel.hpp"
 
 #include <QKeySequence>
 #include <QQmlApplicationEngine>
@@ -51,12 +52,16 @@ TEST_F(SchaleQml, titelBefehleUndMeldung) {
         EXPECT_EQ(aktualisierung->property("text").toString(), TovaroApp::Aktualisierung::menueText());
     }
 
-    // "Stopp" only while a run is going, "Optimieren" never then.
+    // "Optimieren" only with a package type (of any count) and never during a run, "Stopp" only then.
     if (QObject* stopp = befehl("stopp")) {
+        QObject* optimieren = befehl("optimieren");
+        EXPECT_FALSE(optimieren->property("enabled").toBool());
+        stand->typHinzufuegen(kiste("leer", 0));
+        EXPECT_TRUE(optimieren->property("enabled").toBool());
         EXPECT_FALSE(stopp->property("enabled").toBool());
         stand->setzeLaeuft(true);
         EXPECT_TRUE(stopp->property("enabled").toBool());
-        EXPECT_FALSE(befehl("optimieren")->property("enabled").toBool());
+        EXPECT_FALSE(optimieren->property("enabled").toBool());
         stand->setzeLaeuft(false);
     }
 
@@ -90,4 +95,17 @@ TEST_F(SchaleQml, dieVorfuehrungFuelltDenBildschirm) {
 
     fenster->close();
     QTest::qWait(0);
+}
+
+// A shortcut as a menu entry writes it, from each form an action holds; without a translator Qt's own names.
+using Kuerzeltext = AppTest;
+
+TEST_F(Kuerzeltext, schreibtJedeFormWieDerDesktop) {
+    using TovaroApp::Tastenkuerzel;
+    EXPECT_EQ(Tastenkuerzel::text(QStringLiteral("Ctrl+Shift+S")), "Ctrl+Shift+S");
+    EXPECT_EQ(Tastenkuerzel::text(QStringLiteral("Ctrl+.")), "Ctrl+.");
+    EXPECT_EQ(Tastenkuerzel::text(QVariant::fromValue(QKeySequence(Qt::CTRL | Qt::Key_R))), "Ctrl+R");
+    EXPECT_EQ(Tastenkuerzel::text(static_cast<int>(QKeySequence::Save)), "Ctrl+S");
+    EXPECT_EQ(Tastenkuerzel::text(QVariant()), "");
+    EXPECT_EQ(Tastenkuerzel::text(QString()), "");
 }

@@ -15,11 +15,15 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlExpression>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
+#include <QValueAxis>
 
 using namespace TovaroApp;
 
@@ -139,6 +143,14 @@ TEST_F(SeitenleisteQml, gruppenAuswahlUndKnoepfe) {
     planen();
     EXPECT_TRUE(sichtbar("kennzahlen"));
     EXPECT_TRUE(sichtbar("lastverteilung"));
+    // The distance axis of the 7.2 m load space is labelled at 0, 2, 4 and 6 m.
+    QQmlExpression frage(qmlContext(teil("lastverteilung")), teil("lastverteilung"), "axisX(series(0))");
+    const QObject* wegachse = frage.evaluate().value<QObject*>();
+    ASSERT_NE(wegachse, nullptr);
+    EXPECT_EQ(wegachse->property("titleText").toString(), QString::fromUtf8("Schwerpunkt ab Stirnwand (m)"));
+    EXPECT_EQ(wegachse->property("tickType").toInt(), QValueAxis::TicksDynamic);
+    EXPECT_EQ(wegachse->property("tickAnchor").toDouble(), 0);
+    EXPECT_EQ(wegachse->property("tickInterval").toDouble(), 2);
     bild(QStringLiteral("2-geplant"));
     ausschnitt(QStringLiteral("2-achslasten"), "achslasten");
 
@@ -155,6 +167,46 @@ TEST_F(SeitenleisteQml, gruppenAuswahlUndKnoepfe) {
     stand_->setzeGewaehlteKiste(0);
     EXPECT_TRUE(sichtbar("auswahl"));
     EXPECT_FALSE(sichtbar("kiste-vor"));
+}
+
+// While a piece is selected its move buttons stay under the pointer: the first move takes the search line
+// away, a load whose axle loads go out of order brings the shift button or hint, and neither moves the
+// buttons, so a second click at the same place moves the piece again.
+TEST_F(SeitenleisteQml, knoepfeBleibenUnterDemZeiger) {
+    fenster_->resize(1360, 1800); // the whole column in sight: no scrolling takes up a shift
+    planen();
+    const auto mitSuche = [&] {
+        return texte(teil("kennzahlen")).filter(QStringLiteral("Suche:")).size() == 1;
+    };
+    ASSERT_TRUE(mitSuche());
+    stand_->setzeGewaehlteKiste(3);
+    ASSERT_TRUE(warteBis([&] { return sichtbar("kiste-zurueck"); }, 2000));
+    QTest::qWait(1400); // the scroll to the group, if any, has ended
+    QQuickItem* knopf = teil("kiste-zurueck");
+    const auto ort = [&] { return knopf->mapToScene(QPointF(knopf->width() / 2, knopf->height() / 2)); };
+    const QPointF vorher = ort();
+    const std::int64_t x = stand_->aktuelleLadung()->platzierungen[3].quader.x;
+
+    QTest::mouseClick(fenster_, Qt::LeftButton, {}, vorher.toPoint());
+    QTest::qWait(50);
+    EXPECT_EQ(stand_->aktuelleLadung()->platzierungen[3].quader.x, x + 50);
+    EXPECT_FALSE(mitSuche());
+    EXPECT_EQ(ort(), vorher);
+    QTest::mouseClick(fenster_, Qt::LeftButton, {}, vorher.toPoint());
+    QTest::qWait(50);
+    EXPECT_EQ(stand_->aktuelleLadung()->platzierungen[3].quader.x, x + 100);
+
+    // Every piece pulled to the front wall: the front axle is overloaded, and the shift area speaks up.
+    ASSERT_TRUE(stand_->property("achslastenInOrdnung").toBool());
+    auto vorne = *stand_->aktuelleLadung();
+    for (auto& p : vorne.platzierungen)
+        p.quader.x = 0;
+    ASSERT_TRUE(stand_->ladungErsetzen(vorne));
+    QTest::qWait(50);
+    ASSERT_FALSE(stand_->property("achslastenInOrdnung").toBool());
+    ASSERT_TRUE(sichtbar("auswahl"));
+    EXPECT_EQ(ort(), vorher);
+    bild(QStringLiteral("4-knoepfe-bleiben"));
 }
 
 // "50 mm absenken" on a piece standing on the floor puts it 50 mm into the floor: the violation list gains a
@@ -303,7 +355,7 @@ TEST_F(SeitenleisteQml, paletteAnsehen) {
 // The fee group after the demonstration's scene "c" (250 km in category 3 on the planned example); the
 // legal-profile sheet with its values and the Swiss cross, closed by its button. With a plan shown and the
 // sheet open, every identifier of the groups and the sheet is in the window (hidden groups are built all the
-// same) and names its item for accessibility.
+// same), and an accessible name that is set is a word, never the identifier.
 TEST_F(SeitenleisteQml, gebuehrUndRechtsprofil) {
     planen();
     TovaroKern::LSVA lsva;
@@ -330,9 +382,9 @@ TEST_F(SeitenleisteQml, gebuehrUndRechtsprofil) {
           "lsva-ersparnis",  "rechtsprofil-zu"}) {
         auto* t = teil(kennung);
         ASSERT_NE(t, nullptr) << kennung;
-        QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(t);
-        ASSERT_NE(zugang, nullptr) << kennung;
-        EXPECT_EQ(zugang->text(QAccessible::Name), kennung);
+        if (QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(t)) {
+            EXPECT_NE(zugang->text(QAccessible::Name), kennung);
+        }
     }
     // The scroll targets are the groups' identities, not accessibility names.
     EXPECT_NE(teil("auswahl-anker"), nullptr);
@@ -343,12 +395,25 @@ TEST_F(SeitenleisteQml, gebuehrUndRechtsprofil) {
     EXPECT_TRUE(warteBis([&] { return !stand_->rechtsprofilZeigen(); }, 3000));
 
     // Return closes it as well: "Schliessen" is the sheet's default action.
-    fenster_->requestActivate();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(fenster_, 10000));
+    ASSERT_TRUE(aktiviere(fenster_));
     stand_->setzeRechtsprofilZeigen(true);
     ASSERT_TRUE(warteBis([&] { return sichtbar("rechtsprofil-zu"); }, 3000));
     QTest::keyClick(fenster_, Qt::Key_Return);
     EXPECT_TRUE(warteBis([&] { return !stand_->rechtsprofilZeigen(); }, 3000));
+
+    // The sheet is built anew each time it opens: a list scrolled down before closing starts at the top.
+    stand_->setzeRechtsprofilZeigen(true);
+    ASSERT_TRUE(warteBis([&] { return sichtbar("rechtswerte"); }, 3000));
+    const QPointer<QQuickItem> ersteListe = teil("rechtswerte");
+    ersteListe->setProperty("contentY", 120);
+    stand_->setzeRechtsprofilZeigen(false);
+    // (qWaitFor also runs the deferred deletions of the closed sheet.)
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !sichtbar("rechtswerte"); }, 3000));
+    stand_->setzeRechtsprofilZeigen(true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sichtbar("rechtswerte"); }, 3000));
+    EXPECT_TRUE(ersteListe.isNull());
+    EXPECT_EQ(teil("rechtswerte")->property("contentY").toDouble(), 0);
+    stand_->setzeRechtsprofilZeigen(false);
 }
 
 // A load that overloads the front axle: the shift button with its proposal moves it towards the door; in the

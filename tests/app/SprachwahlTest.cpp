@@ -4,11 +4,14 @@
 #include "TovaroApp/Schale/Sprachwahl.hpp"
 
 #include <QCoreApplication>
+#include <QKeySequence>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 
 // The language of a run: German source texts by default, the English table built into the application for
-// "en", and everything back as it was when the choice goes.
+// "en", Qt's own tables in the language shown, and everything back as it was when the choice goes.
 using Sprachwahl = AppTest;
 
 namespace {
@@ -60,4 +63,34 @@ TEST_F(Sprachwahl, englischUebersetztCppUndQmlAusDenEingebautenTabellen) {
     }
     EXPECT_EQ(optimieren(), "Optimieren");
     EXPECT_EQ(QLocale(), vorher);
+}
+
+// Qt's own texts (file dialogs, standard buttons, shortcut names) follow the language shown: German without a
+// language and for one without the application's table, English for English; they go with the choice.
+TEST_F(Sprachwahl, qtsEigeneTexteFolgenDerGezeigtenSprache) {
+    struct Fall {
+        const char* sprache;
+        const char* abbrechen;
+        const char* suchenIn;
+        const char* kuerzel;
+    };
+    const Fall faelle[] = {
+        {"", "Abbrechen", "Suchen in:", "Strg+Umschalt+S"},
+        {"fr", "Abbrechen", "Suchen in:", "Strg+Umschalt+S"},
+        {"en", "Cancel", "Look in:", "Ctrl+Shift+S"},
+    };
+    const auto abbrechen = [] {
+        QMessageBox box;
+        box.setStandardButtons(QMessageBox::Cancel);
+        return box.button(QMessageBox::Cancel)->text();
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.sprache);
+        const TovaroApp::Sprachwahl wahl{QString::fromLatin1(f.sprache)};
+        EXPECT_EQ(abbrechen(), QString::fromUtf8(f.abbrechen));
+        EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Look in:"), QString::fromUtf8(f.suchenIn));
+        EXPECT_EQ(QKeySequence(QStringLiteral("Ctrl+Shift+S")).toString(QKeySequence::NativeText),
+                  QString::fromUtf8(f.kuerzel));
+    }
+    EXPECT_EQ(abbrechen(), "Cancel");
 }

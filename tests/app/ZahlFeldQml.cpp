@@ -44,8 +44,7 @@ class ZahlFeldQml : public AppTest {
         komponente.setData(fensterQml, QUrl(QStringLiteral("qrc:/test/ZahlFeldTest.qml")));
         fenster_.reset(qobject_cast<QQuickWindow*>(komponente.create()));
         ASSERT_NE(fenster_, nullptr) << komponente.errorString().toStdString();
-        fenster_->requestActivate();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(fenster_.get(), 10000));
+        ASSERT_TRUE(aktiviere(fenster_.get()));
         feld_ = fenster_->findChild<QQuickItem*>("laenge-feld");
         anderes_ = fenster_->findChild<QQuickItem*>("anderes");
         ASSERT_NE(feld_, nullptr);

@@ -52,9 +52,9 @@ void beantworte(const QString& knopf, QString& gesehen, const std::function<void
 
 } // namespace
 
-// Opens the legal-profile sheet from the axle editor ("Quellen") and closes it again with "Schliessen"; the
-// picture of the open sheet is returned.
-QImage GesamtE2E::rechtsprofilBlatt() {
+// Opens the legal-profile sheet from the axle editor ("Quellen"), hands the picture of the open sheet to
+// `offen` and closes it again with "Schliessen".
+void GesamtE2E::rechtsprofilBlatt(const std::function<void(const QImage&)>& offen) {
     if (!stand().achsenOffen()) {
         zeige("achsen-aufklappen");
         klicke("achsen-aufklappen");
@@ -65,10 +65,9 @@ QImage GesamtE2E::rechtsprofilBlatt() {
     EXPECT_TRUE(stand().rechtsprofilZeigen());
     QQuickItem* werte = element("rechtswerte");
     EXPECT_TRUE(werte != nullptr && warte([&] { return werte->isVisible(); }, 5000));
-    const QImage aufnahme = bild("rechtsprofil");
+    offen(bild("rechtsprofil"));
     klicke("rechtsprofil-zu");
     EXPECT_FALSE(stand().rechtsprofilZeigen());
-    return aufnahme;
 }
 
 // A new project typed in: two package types through the entry form (the second added with Return), a second
@@ -115,7 +114,7 @@ TEST_F(GesamtE2E, paketeEintippenFahrzeugAusVorlageRadkaestenPlanen) {
         csv.write("Artikel;Länge;Breite;Höhe;Gewicht;Menge\nKiste;50;40;30;12;4\nRolle;120;30;30;20;2\n");
     }
     taste(Qt::Key_I, Qt::ControlModifier | Qt::ShiftModifier);
-    ASSERT_TRUE(stand().property("csvOffen").toBool());
+    ASSERT_TRUE(warte([&] { return stand().property("csvOffen").toBool(); }, 10000)); // read in the background
     ASSERT_TRUE(
         warte([&] { return element("csv-uebernehmen") && element("csv-uebernehmen")->isVisible(); }, 5000));
     waehleInListe("csv-anzahl", 6); // "–" first, then the file's columns: "Menge" is the sixth
@@ -123,7 +122,7 @@ TEST_F(GesamtE2E, paketeEintippenFahrzeugAusVorlageRadkaestenPlanen) {
     EXPECT_EQ(stand().property("csvZuordnung").toMap().value("anzahl").toInt(), 5);
     bild("csv");
     klicke("csv-uebernehmen");
-    EXPECT_FALSE(stand().property("csvOffen").toBool());
+    EXPECT_TRUE(warte([&] { return !stand().property("csvOffen").toBool(); }, 10000));
     ASSERT_EQ(typen.size(), 4u);
     EXPECT_EQ(typen[2].name, "Kiste");
     EXPECT_EQ(typen[2].laenge, 500); // the sheet's unit is cm
@@ -208,6 +207,8 @@ TEST_F(GesamtE2E, planenStoppenSchrittweiseWaehlenSichernOeffnenBeenden) {
     EXPECT_TRUE(element("stopp")->isVisible());
     EXPECT_FALSE(befehl("optimieren")->property("enabled").toBool());
     bild("laeuft");
+    // Stopped once the run has a plan (its first progress report); a stop before that ends it without one.
+    ASSERT_TRUE(warte([&] { return stand().zwischen().has_value(); }));
     taste(Qt::Key_Period);
     ASSERT_TRUE(warte([&] { return !stand().laeuft(); }));
     ASSERT_TRUE(stand().projekt().ergebnis.has_value());
@@ -357,10 +358,11 @@ TEST_F(GesamtE2E, englischUndDunkel) {
     EXPECT_LT(helligkeit(aufnahme, rahmen(*element("laderaum-3d"), 0.12)), 0.35);
 
     // The legal-profile sheet reads English on dark ground too.
-    const QImage blatt = rechtsprofilBlatt();
-    ASSERT_NE(element("rechtsprofil-zu"), nullptr);
-    EXPECT_EQ(element("rechtsprofil-zu")->property("text").toString(), "Close");
-    EXPECT_LT(helligkeit(blatt, rahmen(*element("rechtswerte"))), 0.35);
+    rechtsprofilBlatt([&](const QImage& blatt) {
+        ASSERT_NE(element("rechtsprofil-zu"), nullptr);
+        EXPECT_EQ(element("rechtsprofil-zu")->property("text").toString(), "Close");
+        EXPECT_LT(helligkeit(blatt, rahmen(*element("rechtswerte"))), 0.35);
+    });
     // A line assembled in C++ from translated pieces.
     EXPECT_TRUE(element("achsen-gesetzlich")->property("text").toString().startsWith("Legal (CH): "));
 }
@@ -377,6 +379,6 @@ TEST_F(GesamtE2E, hell) {
         SCOPED_TRACE(bereich);
         EXPECT_GT(helligkeit(aufnahme, rahmen(*element(bereich))), 0.65);
     }
-    const QImage blatt = rechtsprofilBlatt();
-    EXPECT_GT(helligkeit(blatt, rahmen(*element("rechtswerte"))), 0.65);
+    rechtsprofilBlatt(
+        [&](const QImage& blatt) { EXPECT_GT(helligkeit(blatt, rahmen(*element("rechtswerte"))), 0.65); });
 }

@@ -45,8 +45,7 @@ class GesamtE2E : public AppTest {
         anwendung_ = std::make_unique<TovaroApp::Anwendung>(test, quellen);
         ASSERT_NE(anwendung_->fenster(), nullptr);
         QObject::connect(anwendung_.get(), &TovaroApp::Anwendung::beendet, [this] { beendet = true; });
-        fenster()->requestActivate();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(fenster(), 10000));
+        ASSERT_TRUE(aktiviere(fenster()));
         // The first frame has passed: the delegate knows the workspace.
         ASSERT_TRUE(QTest::qWaitFor([this] { return anwendung_->schale().kenntArbeitsstand(); }, 10000));
     }
@@ -107,10 +106,7 @@ class GesamtE2E : public AppTest {
     // A key press with the window active: its shortcuts answer only then, and a window of another test on
     // the same display may have taken the focus.
     void taste(Qt::Key taste, Qt::KeyboardModifiers mit = Qt::ControlModifier) {
-        if (!fenster()->isActive()) {
-            fenster()->requestActivate();
-            ASSERT_TRUE(QTest::qWaitForWindowActive(fenster(), 10000));
-        }
+        ASSERT_TRUE(aktiviere(fenster()));
         QTest::keyClick(fenster(), taste, mit);
     }
 
@@ -237,8 +233,9 @@ class GesamtE2E : public AppTest {
         return element.mapRectToScene(QRectF(0, 0, element.width() * anteil, element.height() * anteil));
     }
 
-    // Opens the legal-profile sheet from the axle editor and closes it; the picture of the open sheet.
-    QImage rechtsprofilBlatt();
+    // Opens the legal-profile sheet from the axle editor, hands the picture of the open sheet to `offen` (the
+    // sheet's items exist only while it is open) and closes it.
+    void rechtsprofilBlatt(const std::function<void(const QImage&)>& offen);
 
   private:
     std::optional<TovaroApp::Sprachwahl> sprache_;

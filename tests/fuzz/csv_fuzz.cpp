@@ -1,9 +1,12 @@
 // libFuzzer target for the CSV import: any bytes go through split, column mapping, unit factor and
 // conversion. Beyond the sanitizers it checks what the rest of the program relies on: every accepted type
-// lies within the model's bounds, every rejected line has a valid line number, and every text is valid UTF-8.
+// lies within the model's bounds, every rejected line has a valid line number, and every text is valid UTF-8;
+// and for UTF-8 input the split gives the same table as its plain form, which goes one character at a time.
 
 #include "TovaroKern/Daten/CSVImport.hpp"
 #include "TovaroKern/Modell/Grenzen.hpp"
+
+#include "../orakel/CSVOrakel.hpp"
 
 #include <cmath>
 #include <cstddef>
@@ -48,6 +51,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     const std::string_view text(reinterpret_cast<const char*>(daten), groesse);
     const CSVImport::Tabelle tabelle = CSVImport::zerlege(text);
     pruefe(tabelle.trenner == ';' || tabelle.trenner == ',' || tabelle.trenner == '\t');
+    if (CSVOrakel::wohlgeformt(text) && !text.starts_with("\xEF\xBB\xBF"))
+        pruefe(tabelle == CSVOrakel::zerlege(text));
     for (const auto& zelle : tabelle.kopf)
         pruefe(gueltigesUTF8(zelle));
     for (const auto& zeile : tabelle.zeilen)

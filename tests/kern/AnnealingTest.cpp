@@ -29,8 +29,14 @@ struct Lauf {
     const Abbruch* abbruch = nullptr;
     Fortschritt fortschritt;
 
-    Laufergebnis mache(const Planungsauftrag& a, const Bewerter& b, const Loesung& start, std::int64_t r,
+    Laufergebnis mache(const Planungsauftrag& a, const Bewerter& b, const Loesung& loesung, std::int64_t r,
                        Annealing::Berichtsstand& bericht) const {
+        Ergebnis plan = b.dekodiere(loesung);
+        const double kosten = b.kosten(plan);
+        return mache(a, b, Planer::Startplan{loesung, std::move(plan), kosten}, r, bericht);
+    }
+    Laufergebnis mache(const Planungsauftrag& a, const Bewerter& b, const Planer::Startplan& start,
+                       std::int64_t r, Annealing::Berichtsstand& bericht) const {
         Annealing::Ergebnisfaecher faecher;
         faecher.faecher.resize(static_cast<std::size_t>(r + 1));
         const Annealing::Laufrahmen rahmen{.sequenz = sequenz,
@@ -45,6 +51,7 @@ struct Lauf {
                                            .bericht = bericht,
                                            .suchStart = slotAnfang,
                                            .frist = slotEnde,
+                                           .zaehlFrist = std::nullopt,
                                            .schranke = 7,
                                            .faecher = faecher};
         Annealing::lauf(rahmen, r);
@@ -150,21 +157,28 @@ TEST(AnnealingLauf, GesetzterAbbruchGibtDenStartZurueck) {
               10.0); // no calibration trial either: the temperature of a run without moves is never used
 }
 
-// Time mode with an empty slot: the start is priced, five calibration trials run, no move is evaluated.
-TEST(AnnealingLauf, LeererSlotKalibriertFuenfmalOhneZug) {
+// Time mode with an empty slot: the run takes the start as priced by the driver and decodes nothing, not even
+// a calibration trial (the slot's end cuts every decoding), so it returns the start with T0 = 10.
+TEST(AnnealingLauf, LeererSlotOhneVersuchUndOhneZug) {
     const Planungsauftrag a = gemischt(std::nullopt);
     Bewerter b = bewerterFuer(a);
-    const Loesung start = startVon(b, a);
+    const Loesung loesung = startVon(b, a);
+    const Ergebnis plan = b.dekodiere(loesung);
+    const Planer::Startplan start{loesung, plan, b.kosten(plan)};
     auto aufrufe = std::make_shared<std::atomic<int>>(0);
     b.zusatz = [aufrufe](const Ergebnis&) {
         ++*aufrufe;
         return Zusatzterme{};
     };
     Lauf lauf;
-    lauf.slotAnfang = lauf.slotEnde = Annealing::jetzt();
-    const Laufergebnis e = lauf.mache(a, b, start, 0);
+    lauf.slotAnfang = lauf.slotEnde = Halt::uhr();
+    Annealing::Berichtsstand bericht;
+    const Laufergebnis e = lauf.mache(a, b, start, 0, bericht);
     EXPECT_EQ(e.iterationen, 0);
-    EXPECT_EQ(*aufrufe, 1 + 5);
+    EXPECT_EQ(*aufrufe, 0);
+    EXPECT_EQ(e.t0, 10.0);
+    EXPECT_EQ(e.ergebnis, plan);
+    EXPECT_EQ(e.kosten, start.kosten);
 }
 
 // With a bound the run stops once its best has that many loads, nothing unplaced and axle term 0, but not

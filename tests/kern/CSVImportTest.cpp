@@ -1,5 +1,7 @@
 #include "TovaroKern/TovaroKern.hpp"
 
+#include "CSVOrakel.hpp"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -283,4 +285,49 @@ TEST(CSVImport, FaktorUndZuordnungVonHand) {
     // hold.
     for (const double f : {0.0, -10.0, std::nan(""), std::numeric_limits<double>::infinity()})
         EXPECT_EQ(typen(t, z, f).fehler.size(), 2u) << f;
+}
+
+TEST(CSVImport, ZerlegenWieDieSchlichteForm) {
+    // Short texts of the characters the split treats apart, with multi-byte characters and the other line
+    // ends between them, against the split that goes one character at a time.
+    const std::string_view teile[] = {"a", "b", " ", "\t", ";", ",", "\"", "\"\"", "\n", "\r", "\r\n",
+                                      "ä", "\xE2\x80\xA8", "\v", "xyz", "12,5", ""};
+    SplitMix64 zufall{4};
+    for (int fall = 0; fall < 20000; ++fall) {
+        std::string text;
+        for (std::int64_t n = zufall.ganz(40); n > 0; --n)
+            text += teile[zufall.ganz(std::size(teile))];
+        ASSERT_EQ(zerlege(text), CSVOrakel::zerlege(text)) << text;
+    }
+}
+
+TEST(CSVImport, FortgangUndAbbruch) {
+    // A file of several megabytes: the split tells of its progress with rising shares below 1 and gives the
+    // same table as without; stopped at the first report, it gives none.
+    std::string text = "Name;Länge;Breite;Höhe;Anzahl;Notiz\n";
+    const std::string notiz(200, 'n');
+    for (int i = 0; text.size() < 2'200'000; ++i)
+        text += "\"Kiste " + std::to_string(i) + "\";" + (i % 3 ? "120" : "x") + ";80;60;1;" + notiz + "\n";
+    std::vector<double> anteile;
+    const auto mitschreiben = [&](double a) { return anteile.push_back(a), true; };
+    const auto tabelle = zerlege(text, mitschreiben);
+    ASSERT_TRUE(tabelle);
+    EXPECT_EQ(*tabelle, zerlege(text));
+    EXPECT_GE(anteile.size(), 2u);
+    EXPECT_TRUE(std::is_sorted(anteile.begin(), anteile.end()));
+    EXPECT_TRUE(anteile.front() > 0 && anteile.back() < 1);
+    EXPECT_FALSE(zerlege(text, [](double) { return false; }));
+
+    // The conversion likewise, by rows.
+    const Zuordnung z = zuordnung(tabelle->kopf);
+    anteile.clear();
+    const auto ergebnis = typen(*tabelle, z, 10, mitschreiben);
+    ASSERT_TRUE(ergebnis);
+    const auto ohne = typen(*tabelle, z, 10);
+    EXPECT_EQ(ergebnis->fehler, ohne.fehler);
+    EXPECT_EQ(ergebnis->typen.size(), ohne.typen.size());
+    EXPECT_GE(anteile.size(), 2u);
+    EXPECT_TRUE(std::is_sorted(anteile.begin(), anteile.end()));
+    EXPECT_TRUE(anteile.front() > 0 && anteile.back() < 1);
+    EXPECT_FALSE(typen(*tabelle, z, 10, [](double) { return false; }));
 }

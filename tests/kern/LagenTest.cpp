@@ -153,6 +153,7 @@ TEST(Muster, LagenNachHoeheStapelbarkeitUndGewicht) {
         {"nicht stapelbar", palettenKarton(400, 300, 250).gewicht(10).stapelbar(false), {}, 1, 8},
         {"gewichtslos", palettenKarton(400, 300, 250), {}, 6, 8},
         {"gewichtslos nicht stapelbar", palettenKarton(400, 300, 250).stapelbar(false), {}, 1, 8},
+        {"nur Boden", palettenKarton(400, 300, 250).gewicht(10).nurBoden(), {}, 1, 8},
         {"Auflast 0", mitAuflast(0), {}, 1, 8},
         {"Auflast doppeltes Gewicht", mitAuflast(20), {}, 3, 8},
         {"Palette traegt 4 Lagen", palettenKarton(400, 300, 250).gewicht(10), 320.0, 4, 8},
@@ -208,4 +209,6 @@ TEST(Muster, KippenUndGleichstand) {
     EXPECT_EQ(gekippt->lagen, 1);
     EXPECT_EQ(gekippt->lage, besteLage(1200, 800, 200, 100, true));
     EXPECT_EQ(gekippt->jePalette(), 48);
+    // A floor-only carton, stackable or not, gets one layer too, so the same orientation wins.
+    EXPECT_EQ(muster(palettenKarton(1000, 200, 100).drehung(Drehung::alle).nurBoden(), euro(), 0), gekippt);
 }

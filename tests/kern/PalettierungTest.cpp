@@ -54,6 +54,18 @@ void erwarteJederKartonEinmal(const Palettenergebnis& e, const std::vector<Paket
     EXPECT_EQ(gesehen.size(), kartons);
 }
 
+// Every packed pallet passes the rule checker in the pallet seen as a load space, under the request's support
+// share and allowance (stops and a loadable order concern whole pallets in the vehicle).
+void erwarteRegelgerecht(const Palettenergebnis& e, const std::vector<Pakettyp>& typen,
+                         const Regeln& regeln) {
+    const Regeln aufPalette{regeln.mindestAuflage, false, false, regeln.zugabe, Verteilung::ersteVoll};
+    for (const auto& g : e.paletten) {
+        const auto v = Pruefer::pruefe(g.platzierungen, typen, g.palette.alsLaderaum(), aufPalette);
+        EXPECT_TRUE(v.empty()) << g.bezeichnung << ": " << v.size() << " violations, the first "
+                               << (v.empty() ? "" : v.front().description());
+    }
+}
+
 } // namespace
 
 TEST(Palettierung, VollePalettenUndRestDesBeispiels) {
@@ -101,6 +113,107 @@ TEST(Palettierung, VollePalettenUndRestDesBeispiels) {
         nummern.insert(p.stueck.nr);
     EXPECT_EQ(nummern, (std::set<std::int64_t>{96, 97, 98, 99}));
     erwarteJederKartonEinmal(e, typen);
+    erwarteRegelgerecht(e, typen, Regeln{});
+}
+
+// Full pallets keep the rules the user set for the cartons: where the bond would leave a carton too little
+// support or load one with more than its maximum, the layers stand straight; floor-only cartons get one
+// layer.
+TEST(Palettierung, VollePalettenHaltenDieRegeln) {
+    const Typ ungedreht = palettenKarton(400, 300, 200).name("Karton").gewicht(10).drehung(Drehung::keine);
+    struct Fall {
+        const char* name;
+        Pakettyp typ;
+        double auflage;
+        std::string vollName;
+        std::int64_t voll, lagen;
+        Quader zweiteLage; // the first carton of the second layer, if any
+    };
+    const Fall faelle[] = {
+        // Three by two cartons leave a strip of 200 mm; turned, the far row would rest on a third of its
+        // base.
+        {"Auflage",
+         Typ(ungedreht).anzahl(48).mitId(),
+         0.75,
+         "Karton · Europalette (EPAL 1) (48)",
+         1,
+         8,
+         {0, 0, 200, 400, 300, 200}},
+        // A third is enough here, but the far row would pass its whole load onto the middle row.
+        {"Auflast",
+         Typ(ungedreht).anzahl(48).maxAuflast(70).mitId(),
+         0.3,
+         "Karton · Europalette (EPAL 1) (48)",
+         1,
+         8,
+         {0, 0, 200, 400, 300, 200}},
+        {"nur Boden",
+         palettenKarton(400, 300, 250).name("Karton").anzahl(100).gewicht(10).nurBoden().mitId(),
+         0.75,
+         "Karton · Europalette (EPAL 1) (8)",
+         12,
+         1,
+         {}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const std::vector<Pakettyp> typen{f.typ};
+        const Regeln r = Hilfe::regeln(f.auflage);
+        const Palettenergebnis e = palettiere(typen, euro(), r, false, 30, 1, 1);
+        erwarteJederKartonEinmal(e, typen);
+        erwarteRegelgerecht(e, typen, r);
+        ASSERT_FALSE(e.ladeTypen.empty());
+        EXPECT_EQ(e.ladeTypen[0].name, f.vollName);
+        EXPECT_EQ(e.ladeTypen[0].anzahl, f.voll);
+        const GepacktePalette& g = e.paletten.front();
+        EXPECT_EQ(g.hoehe, euro().eigenhoehe + f.lagen * f.typ.hoehe);
+        const std::int64_t jeLage = *g.lageAnzahl;
+        if (f.lagen > 1) {
+            EXPECT_EQ(g.platzierungen[static_cast<std::size_t>(jeLage)].quader, f.zweiteLage);
+        }
+        for (const auto& p : g.platzierungen)
+            EXPECT_LT(p.quader.z, f.lagen * f.typ.hoehe);
+    }
+}
+
+// Random requests of every kind: every packed pallet, full or rest, passes the rule checker, and every carton
+// is on one pallet or listed once. Each type has one or two full pallets' worth of cartons and now and then a
+// few more, so that the rest plans stay few and small.
+TEST(Palettierung, ZufaelligeAuftraegeHaltenDieRegeln) {
+    SplitMix64 zufall{77};
+    const double auflagen[] = {0, 0.3, 0.5, 0.7, 0.75, 0.8, 1.0};
+    const Drehung drehungen[] = {Drehung::keine, Drehung::hochachse, Drehung::alle};
+    for (int auftrag = 0; auftrag < 100; ++auftrag) {
+        Palette p = Palettenvorlagen::alle()[static_cast<std::size_t>(zufall.ganz(3))];
+        p.verbund = zufall.ganz(4) != 0;
+        p.ueberstand = zufall.ganz(4) == 0 ? zufall.ganz(0, 50) : 0;
+        if (zufall.ganz(3) == 0)
+            p.maxGewicht = static_cast<double>(zufall.ganz(40, 1500));
+        if (zufall.ganz(4) == 0)
+            p.maxHoehe = p.eigenhoehe + zufall.ganz(100, 1600);
+        const Regeln r{zufall.ganz(4) == 0 ? zufall.kommazahl() : auflagen[zufall.ganz(7)],
+                       zufall.ganz(2) == 0, zufall.ganz(2) == 0, zufall.ganz(3) == 0 ? zufall.ganz(0, 30) : 0,
+                       Verteilung::ersteVoll};
+        std::vector<Pakettyp> typen;
+        for (std::int64_t n = zufall.ganz(1, 3); n > 0; --n) {
+            Typ t = palettenKarton(zufall.ganz(120, 700), zufall.ganz(100, 600), zufall.ganz(60, 600));
+            const double g = zufall.ganz(8) == 0 ? 0.0 : 0.5 + zufall.kommazahl() * 60;
+            t.gewicht(g).drehung(drehungen[zufall.ganz(3)]);
+            t.stapelbar(zufall.ganz(6) != 0).nurBoden(zufall.ganz(6) == 0).abladestelle(zufall.ganz(1, 3));
+            t.palettieren(zufall.ganz(8) != 0);
+            if (zufall.ganz(2) == 0)
+                t.maxAuflast(zufall.ganz(3) == 0 ? g * static_cast<double>(zufall.ganz(0, 6))
+                                                 : zufall.kommazahl() * 250);
+            const auto m = Palettierung::muster(t, p, r.zugabe);
+            const std::int64_t voll = m ? zufall.ganz(1, 2) * m->jePalette() : 0;
+            t.anzahl(std::max<std::int64_t>(voll + (zufall.ganz(3) == 0 ? zufall.ganz(1, 8) : 0), 1));
+            typen.push_back(t.mitId());
+        }
+        SCOPED_TRACE(testing::Message() << "request " << auftrag);
+        const Palettenergebnis e = palettiere(typen, p, r, zufall.ganz(2) == 0, 1, zufall.next(), 1);
+        erwarteJederKartonEinmal(e, typen);
+        erwarteRegelgerecht(e, typen, r);
+    }
 }
 
 TEST(Palettierung, LoseLeereZuGrosseGemischteUndZuSchwereTypen) {

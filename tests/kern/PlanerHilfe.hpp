@@ -12,6 +12,14 @@
 
 namespace TovaroKern::Test {
 
+// Mixed cartons over two vehicle kinds of different cost, more than one load needed.
+inline Planungsauftrag gemischteLadung(std::optional<std::int64_t> iterationen, std::int64_t laeufe) {
+    return auftrag({karton(600, 400, 400).anzahl(12).gewicht(20), karton(500, 500, 300).anzahl(9).gewicht(15),
+                    karton(800, 300, 300).anzahl(8).gewicht(8)},
+                   {Wagen(1200, 1000, 1000).kosten(300.0), Wagen(1600, 1000, 1000).kosten(400.0)},
+                   iterationen, laeufe);
+}
+
 // Equal, where NaN equals NaN (the acceptance ratios are NaN when a window counted too few moves).
 inline bool gleich(double a, double b) {
     return a == b || (std::isnan(a) && std::isnan(b));

@@ -9,18 +9,6 @@
 using namespace TovaroKern;
 using namespace TovaroKern::Test;
 
-namespace {
-
-// Mixed cartons over two vehicle kinds of different cost, more than one load needed.
-Planungsauftrag gemischt(std::optional<std::int64_t> iterationen, std::int64_t laeufe) {
-    return auftrag({karton(600, 400, 400).anzahl(12).gewicht(20), karton(500, 500, 300).anzahl(9).gewicht(15),
-                    karton(800, 300, 300).anzahl(8).gewicht(8)},
-                   {Wagen(1200, 1000, 1000).kosten(300.0), Wagen(1600, 1000, 1000).kosten(400.0)},
-                   iterationen, laeufe);
-}
-
-} // namespace
-
 // Without vehicle types every piece stays behind for want of a vehicle, in loading order, and nothing is
 // searched.
 TEST(Planer, OhneFahrzeugeBleibtAllesStehen) {
@@ -52,11 +40,12 @@ TEST(Planer, OhnePaketeLeerUndBewiesen) {
     EXPECT_EQ(r.fahrzeugkosten, 0.0);
 }
 
-// With no moves (iteration count 0, a time budget of 0, or a token set before the start) the report holds the
-// cheapest start candidate, the same in all three cases, with every piece accounted for; `laeufe` 0 runs one
-// run per sequence.
+// With no moves (iteration count 0) the report holds the cheapest start candidate, with every piece
+// accounted for; `laeufe` 0 runs one run per sequence. A time budget of 0 leaves only the one plan that is
+// always made, rule 0 of the first sequence: the other start plans, the runs' trials and the repair passes
+// all stop at the deadline.
 TEST(Planer, OhneZugeDerGuenstigsteStart) {
-    const Planungsauftrag ohneZuege = gemischt(0, 0);
+    const Planungsauftrag ohneZuege = gemischteLadung(0, 0);
     const Planungsbericht basis = Planer::plane(ohneZuege);
     EXPECT_EQ(basis.iterationen, 0);
     EXPECT_TRUE(std::isnan(basis.annahme.anfang) && std::isnan(basis.annahme.ende));
@@ -64,27 +53,24 @@ TEST(Planer, OhneZugeDerGuenstigsteStart) {
     EXPECT_FALSE(basis.abgebrochen);
     erwarteVollstaendig(basis.ergebnis, ohneZuege.typen);
 
-    Planungsauftrag budgetNull = gemischt(std::nullopt, 3);
+    // The dearer vehicle first: the first sequence's first plan is not the cheapest start.
+    Planungsauftrag budgetNull = gemischteLadung(std::nullopt, 3);
+    std::swap(budgetNull.fahrzeuge[0], budgetNull.fahrzeuge[1]);
     budgetNull.zeitbudget = 0;
     const Planungsbericht ohneZeit = Planer::plane(budgetNull);
     EXPECT_EQ(ohneZeit.iterationen, 0);
-    EXPECT_EQ(ohneZeit.ergebnis, basis.ergebnis);
-
-    // A token set beforehand: the first sequence's start candidate, and no later sequence is begun.
-    Abbruch abbruch;
-    abbruch.ausloesen();
-    const Planungsauftrag lang = gemischt(10'000, 3);
-    const Planungsbericht abgebrochen = Planer::plane(lang, &abbruch);
-    EXPECT_EQ(abgebrochen.iterationen, 0);
-    EXPECT_TRUE(abgebrochen.abgebrochen);
-    const Bewerter erste = bewerterFuer(lang, 0);
-    const auto start = Planer::start(erste, standardReihenfolge(alleStuecke(lang.typen), lang.typen, false));
-    EXPECT_EQ(abgebrochen.ergebnis, erste.dekodiere(start.first));
-    EXPECT_EQ(abgebrochen.temperatur, (Planungsbericht::Temperatur{10, 10})); // no calibration, no move
-    erwarteVollstaendig(abgebrochen.ergebnis, lang.typen);
+    const auto stuecke = standardReihenfolge(alleStuecke(budgetNull.typen), budgetNull.typen, false);
+    EXPECT_EQ(ohneZeit.ergebnis, bewerterFuer(budgetNull, 0).dekodiere(Loesung::frei(stuecke, 0)));
+    Planungsauftrag alleStarts = budgetNull;
+    alleStarts.iterationen = 0;
+    EXPECT_NE(ohneZeit.ergebnis, Planer::plane(alleStarts).ergebnis)
+        << "the case would not show the later plans left out";
+    EXPECT_EQ(ohneZeit.temperatur, (Planungsbericht::Temperatur{10, 10})); // no trial, no move
+    EXPECT_FALSE(ohneZeit.abgebrochen || ohneZeit.ohnePlan);
+    erwarteVollstaendig(ohneZeit.ergebnis, budgetNull.typen);
 
     // One move per run: 2 sequences × 2 runs.
-    EXPECT_EQ(Planer::plane(gemischt(1, 2)).iterationen, 4);
+    EXPECT_EQ(Planer::plane(gemischteLadung(1, 2)).iterationen, 4);
 }
 
 // In iteration mode the report does not depend on the pool size or on thread timing: more runs than
@@ -113,7 +99,7 @@ TEST(Planer, DeterministischUnabhaengigVonFaeden) {
 // their next check and the report says so, with every piece accounted for. The progress callback runs on a
 // worker thread, never on the caller's.
 TEST(Planer, AbbruchWaehrendLangemLauf) {
-    Planungsauftrag a = gemischt(std::nullopt, 4);
+    Planungsauftrag a = gemischteLadung(std::nullopt, 4);
     a.zeitbudget = 1e300;
     Abbruch abbruch;
     std::atomic<bool> fremderFaden{true};
@@ -175,7 +161,7 @@ TEST(Planer, NichtBewiesenWennFahrzeugeFehlen) {
     EXPECT_FALSE(r.bewiesenOptimal);
 }
 
-// The repair passes run on the best plan; the even spreading only while no cancel has come. Nine cubes where
+// The repair passes run on the best plan, but none after a stop. Nine cubes where
 // eight fill a vehicle: the start plan loads 8 + 1, the spreading evens that out.
 TEST(Planer, ReparaturenNachDenLaeufen) {
     Planungsauftrag a = auftrag({karton(500, 500, 500).anzahl(9)}, {Wagen(1000, 1000, 1000)}, 0, 1);
@@ -189,11 +175,16 @@ TEST(Planer, ReparaturenNachDenLaeufen) {
     const Planungsbericht verteilt = Planer::plane(a);
     EXPECT_EQ(stueckzahlen(verteilt), (std::vector<std::size_t>{5, 4}));
     EXPECT_TRUE(verteilt.bewiesenOptimal);
+    // Stopped once the first plan is made (the first cost computed): no pass runs after a stop.
     Abbruch abbruch;
-    abbruch.ausloesen();
-    const Planungsbericht abgebrochen = Planer::plane(a, &abbruch);
+    const Zusatzerzeuger standard = Zusatzterme::standard(a.typen, a.fahrzeuge);
+    const Planungsbericht abgebrochen = Planer::plane(a, &abbruch, [&](const Ergebnis& e) {
+        abbruch.ausloesen();
+        return standard(e);
+    });
     EXPECT_EQ(stueckzahlen(abgebrochen), (std::vector<std::size_t>{8, 1}));
     EXPECT_TRUE(abgebrochen.abgebrochen);
+    EXPECT_FALSE(abgebrochen.ohnePlan);
 }
 
 // The naive plan ignores turning and stacking: every piece on the floor as given, pieces in type order.

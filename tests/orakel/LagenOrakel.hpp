@@ -3,9 +3,11 @@
 // The layer search in its plain, slow form: a hash memo keyed X · 100003 + Y, every normal cut tried, no
 // bound. The fast form must give the very same layers; the tests compare both and the bench times both. It is
 // written out on its own, sharing no code with the fast form, so that a fault in either shows as a
-// difference.
+// difference. Likewise the stacking of a full pallet, judged by the rule checker itself.
 
 #include "TovaroKern/Paletten/Lagen.hpp"
+#include "TovaroKern/Paletten/Stapel.hpp"
+#include "TovaroKern/Regeln/Pruefer.hpp"
 
 #include <algorithm>
 #include <chrono>
@@ -18,7 +20,16 @@
 namespace LagenOrakel {
 
 using TovaroKern::Lage;
+using TovaroKern::Pakettyp;
+using TovaroKern::Palette;
+using TovaroKern::Platzierung;
+using TovaroKern::Quader;
 using TovaroKern::Rechteck;
+using TovaroKern::Regeln;
+using TovaroKern::Verteilung;
+using TovaroKern::Palettierung::Muster;
+using TovaroKern::Palettierung::Stapel;
+namespace Pruefer = TovaroKern::Pruefer;
 
 // Thrown when the optional deadline passes (the bench caps the slow form this way).
 struct ZeitUm {};
@@ -120,6 +131,46 @@ inline Lage besteLage(std::int64_t L, std::int64_t B, std::int64_t l, std::int64
     s.legen(0, 0, L, B);
     lage.rechtecke = std::move(s.ergebnis);
     return lage;
+}
+
+// The cartons of a full pallet of `m`, layer by layer; with `verbund` every second layer turned by a half
+// turn about the centre of the usable area.
+inline std::vector<Platzierung> stapelKartons(const Muster& m, bool verbund, const Palette& palette) {
+    std::vector<Platzierung> kartons;
+    for (std::int64_t s = 0; s < m.lagen; ++s)
+        for (const Rechteck& r : m.lage.rechtecke) {
+            Quader q{r.x, r.y, s * m.hoehe, r.dx, r.dy, m.hoehe};
+            if (verbund && s % 2 == 1)
+                q.x = palette.flaecheL() - r.x - r.dx, q.y = palette.flaecheB() - r.y - r.dy;
+            kartons.push_back({{0, static_cast<std::int64_t>(kartons.size())}, q});
+        }
+    return kartons;
+}
+
+// Whether the rule checker accepts the cartons on the pallet seen as a load space, under the request's
+// support share and allowance (stops and a loadable order concern whole pallets, not the cartons on them).
+inline bool regelgerecht(const std::vector<Platzierung>& kartons, const Pakettyp& typ, const Palette& palette,
+                         const Regeln& regeln) {
+    const Regeln aufPalette{regeln.mindestAuflage, false, false, regeln.zugabe, Verteilung::ersteVoll};
+    return Pruefer::pruefe(kartons, {typ}, palette.alsLaderaum(), aufPalette).empty();
+}
+
+// The stacking of a full pallet, plainly: the stack the pallet asks for when the checker accepts it; else
+// straight columns, with ever fewer layers and then ever fewer cartons in the one layer until the checker
+// accepts them.
+inline Stapel stapel(const Muster& m, const Pakettyp& typ, const Palette& palette, const Regeln& regeln) {
+    if (palette.verbund && m.lagen > 1 && regelgerecht(stapelKartons(m, true, palette), typ, palette, regeln))
+        return {m, true};
+    Muster gerade = m;
+    while (!regelgerecht(stapelKartons(gerade, false, palette), typ, palette, regeln)) {
+        if (gerade.lagen > 1)
+            --gerade.lagen;
+        else if (gerade.lage.rechtecke.size() > 1)
+            gerade.lage.rechtecke.pop_back();
+        else
+            break;
+    }
+    return {gerade, false};
 }
 
 } // namespace LagenOrakel

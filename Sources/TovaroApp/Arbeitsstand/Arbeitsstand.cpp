@@ -104,6 +104,8 @@ void Arbeitsstand::setzeProjekt(TovaroKern::Projekt projekt) {
 void Arbeitsstand::setzeAnzeige(std::optional<Anzeige> anzeige) {
     anzeige_ = std::move(anzeige);
     melde(&Arbeitsstand::anzeigeGeaendert);
+    // A new summary speaks for itself; a run stopped without a plan no longer is the last word.
+    setzeGestopptOhnePlan(false);
 }
 void Arbeitsstand::setzeZwischen(std::optional<TovaroKern::Zwischenstand> zwischen) {
     zwischen_ = std::move(zwischen);
@@ -111,6 +113,9 @@ void Arbeitsstand::setzeZwischen(std::optional<TovaroKern::Zwischenstand> zwisch
 }
 void Arbeitsstand::setzeLaeuft(bool laeuft) {
     setze(laeuft_, laeuft, &Arbeitsstand::laeuftGeaendert);
+}
+void Arbeitsstand::setzeGestopptOhnePlan(bool ja) {
+    setze(gestopptOhnePlan_, ja, &Arbeitsstand::gestopptOhnePlanGeaendert);
 }
 void Arbeitsstand::setzeFortschritt(double fortschritt) {
     setze(fortschritt_, fortschritt, &Arbeitsstand::fortschrittGeaendert);
@@ -199,7 +204,7 @@ void Arbeitsstand::setzeLockerungLaeuft(bool laeuft) {
 void Arbeitsstand::setzeGezeigtePalette(std::optional<TovaroKern::GepacktePalette> palette) {
     setze(gezeigtePalette_, std::move(palette), &Arbeitsstand::gezeigtePaletteGeaendert);
 }
-void Arbeitsstand::setzeCsvTabelle(std::optional<TovaroKern::CSVImport::Tabelle> tabelle) {
+void Arbeitsstand::setzeCsvTabelle(std::shared_ptr<const TovaroKern::CSVImport::Tabelle> tabelle) {
     csvTabelle_ = std::move(tabelle);
     melde(&Arbeitsstand::csvTabelleGeaendert);
 }

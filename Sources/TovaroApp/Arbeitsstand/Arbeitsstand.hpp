@@ -70,6 +70,8 @@ class Arbeitsstand : public QObject {
 
     // --- observed fields for QML ---
     Q_PROPERTY(bool laeuft READ laeuft NOTIFY laeuftGeaendert)
+    // The last run was stopped before it had a plan; the stored result and its summary are those from before.
+    Q_PROPERTY(bool gestopptOhnePlan READ gestopptOhnePlan NOTIFY gestopptOhnePlanGeaendert)
     Q_PROPERTY(double fortschritt READ fortschritt NOTIFY fortschrittGeaendert)
     Q_PROPERTY(qint64 gewaehlteLadung READ gewaehlteLadung WRITE setzeGewaehlteLadung NOTIFY
                    gewaehlteLadungGeaendert)
@@ -101,6 +103,10 @@ class Arbeitsstand : public QObject {
                    vergleichEinfachGeaendert)
     Q_PROPERTY(bool lockerungLaeuft READ lockerungLaeuft NOTIFY lockerungLaeuftGeaendert)
     Q_PROPERTY(bool csvOffen READ csvOffen NOTIFY csvTabelleGeaendert)
+    // A CSV file is being read and split, or the pending import's rows taken over, off the main thread; the
+    // share done, 0 … 1. `csvAbbrechen()` stops it.
+    Q_PROPERTY(bool csvLaeuft READ csvLaeuft NOTIFY csvLaeuftGeaendert)
+    Q_PROPERTY(double csvFortschritt READ csvFortschritt NOTIFY csvFortschrittGeaendert)
     Q_PROPERTY(double csvFaktor READ csvFaktor WRITE setzeCsvFaktor NOTIFY csvFaktorGeaendert)
     Q_PROPERTY(bool palettenBlattOffen READ palettenBlattOffen NOTIFY gezeigtePaletteGeaendert)
     Q_PROPERTY(bool testAktiv READ testAktiv CONSTANT)
@@ -139,7 +145,7 @@ class Arbeitsstand : public QObject {
     Q_PROPERTY(TovaroApp::RechtsprofilModell* rechtsprofilWerte READ rechtsprofilModell CONSTANT)
     Q_PROPERTY(TovaroApp::VorlagenModell* fahrzeugvorlagen READ vorlagenModell CONSTANT)
 
-    // --- the pending CSV import ---
+    // --- the pending CSV import; its texts as one line shows them (CSVTexte.hpp) ---
     Q_PROPERTY(QStringList csvKopf READ csvKopf NOTIFY csvTabelleGeaendert)
     Q_PROPERTY(QString csvTrenner READ csvTrenner NOTIFY csvTabelleGeaendert) // one character
     Q_PROPERTY(TovaroApp::CsvZeilenModell* csvZeilen READ csvZeilenModell CONSTANT)
@@ -224,6 +230,9 @@ class Arbeitsstand : public QObject {
     void setzeZwischen(std::optional<TovaroKern::Zwischenstand> zwischen);
     bool laeuft() const { return laeuft_; }
     void setzeLaeuft(bool laeuft);
+    // Set when a run ends without a plan; cleared by the next run and by every new summary (setzeAnzeige).
+    bool gestopptOhnePlan() const { return gestopptOhnePlan_; }
+    void setzeGestopptOhnePlan(bool ja);
     double fortschritt() const { return fortschritt_; }
     void setzeFortschritt(double fortschritt);
     std::int64_t gewaehlteLadung() const { return gewaehlteLadung_; }
@@ -279,12 +288,16 @@ class Arbeitsstand : public QObject {
     void setzeLockerungLaeuft(bool laeuft);
     const std::optional<TovaroKern::GepacktePalette>& gezeigtePalette() const { return gezeigtePalette_; }
     void setzeGezeigtePalette(std::optional<TovaroKern::GepacktePalette> palette);
-    const std::optional<TovaroKern::CSVImport::Tabelle>& csvTabelle() const { return csvTabelle_; }
-    void setzeCsvTabelle(std::optional<TovaroKern::CSVImport::Tabelle> tabelle);
+    // Shared, not copied: the table of a large file holds millions of cells, and a take-over reads it on
+    // another thread. Null: no pending import.
+    const std::shared_ptr<const TovaroKern::CSVImport::Tabelle>& csvTabelle() const { return csvTabelle_; }
+    void setzeCsvTabelle(std::shared_ptr<const TovaroKern::CSVImport::Tabelle> tabelle);
     const TovaroKern::CSVImport::Zuordnung& csvZuordnung() const { return csvZuordnung_; }
     void setzeCsvZuordnung(TovaroKern::CSVImport::Zuordnung zuordnung);
     double csvFaktor() const { return csvFaktor_; }
     void setzeCsvFaktor(double faktor);
+    bool csvLaeuft() const { return csvLaeuft_; }
+    double csvFortschritt() const { return csvFortschritt_; }
 
     // ---- edit operations (each through the edit entry; value edits drop an equal value) ----
     void typHinzufuegen(const TovaroKern::Pakettyp& typ);
@@ -364,9 +377,19 @@ class Arbeitsstand : public QObject {
     Q_INVOKABLE void beispielLaden();
 
     // ---- CSV import (ArbeitsstandCSV.cpp) ----
+    // Reading and splitting a file and converting its rows run on a thread of their own, so the window keeps
+    // answering; their outcome is taken on the main thread, as the last step of the operation, unless it was
+    // stopped or replaced meanwhile.
     Q_INVOKABLE void csvDialog();
+    // Reads and splits the file in the background, then opens the mapping sheet (or reports why not). A read
+    // or take-over still going is stopped first.
     void csvLesen(const QString& pfad);
+    // Converts the pending import's rows in the background, then closes the sheet and appends the types.
+    // Does nothing without a pending import or while a read or take-over is going.
     Q_INVOKABLE void csvUebernehmen();
+    // Stops a read or take-over that is going; everything stays as it was before it started (a pending
+    // import stays pending).
+    Q_INVOKABLE void csvAbbrechen();
 
     // ---- demonstration (Vorfuehrung.cpp) ----
     // Runs the scripted demonstration of `szene` on the main thread and asks the window to quit at its end.
@@ -376,8 +399,9 @@ class Arbeitsstand : public QObject {
     // QML forms of the operations that take an id.
     Q_INVOKABLE void typLoeschen(const QString& id);
     Q_INVOKABLE void fahrzeugLoeschen(const QString& id);
-    // Closes the CSV mapping sheet and drops the pending import; closes the packed-pallet sheet.
-    Q_INVOKABLE void csvVerwerfen() { setzeCsvTabelle(std::nullopt); }
+    // Closes the CSV mapping sheet and drops the pending import (stopping its take-over); closes the
+    // packed-pallet sheet.
+    Q_INVOKABLE void csvVerwerfen();
     Q_INVOKABLE void paletteSchliessen() { setzeGezeigtePalette(std::nullopt); }
 
     // ---- derived figures (Kennwerte.cpp): computed once per change, stored, read for free ----
@@ -433,6 +457,7 @@ class Arbeitsstand : public QObject {
     void anzeigeGeaendert();
     void zwischenGeaendert();
     void laeuftGeaendert();
+    void gestopptOhnePlanGeaendert();
     void fortschrittGeaendert();
     void gewaehlteLadungGeaendert();
     void sichtbarGeaendert();
@@ -459,6 +484,8 @@ class Arbeitsstand : public QObject {
     void csvTabelleGeaendert();
     void csvZuordnungGeaendert();
     void csvFaktorGeaendert();
+    void csvLaeuftGeaendert();
+    void csvFortschrittGeaendert();
     // The derived figures came out different after a change (once per change).
     void abgeleitetGeaendert();
 
@@ -527,6 +554,19 @@ class Arbeitsstand : public QObject {
     // Runs `arbeit` on a thread of its own, kept so that quitting can wait for it.
     void imHintergrund(std::function<void()> arbeit);
 
+    // ---- CSV import in the background (ArbeitsstandCSV.cpp) ----
+    // Starts `arbeit` as the CSV job of a new number, stopping the one going; `arbeit` gets that number and
+    // the job's progress callback, which also tells whether the job is stopped.
+    void csvStarten(std::function<void(std::int64_t, TovaroKern::CSVImport::Fortgang)> arbeit);
+    void csvFortschrittNehmen(std::int64_t n, double anteil);
+    // The outcome of job `n`: the split file (null when the file could not be read), or the converted rows.
+    void csvGelesen(std::int64_t n, std::shared_ptr<const TovaroKern::CSVImport::Tabelle> tabelle);
+    void csvUmgewandelt(std::int64_t n, const TovaroKern::CSVImport::Ergebnis& ergebnis);
+    // Appends the converted rows through the edit entry and reports the outcome.
+    void csvAnhaengen(const TovaroKern::CSVImport::Ergebnis& ergebnis);
+    void setzeCsvLaeuft(bool laeuft);
+    void setzeCsvFortschritt(double anteil);
+
     // A background thread and whether it has finished (then it is joined and dropped at the next start).
     struct Faden {
         std::thread faden;
@@ -553,7 +593,7 @@ class Arbeitsstand : public QObject {
     void setzeFarbmodusText(const QString& text);
     QString scrollZielText() const { return scrollZiel_.value_or(QString()); }
     void setzeScrollZielText(const QString& text);
-    bool csvOffen() const { return csvTabelle_.has_value(); }
+    bool csvOffen() const { return csvTabelle_ != nullptr; }
     bool palettenBlattOffen() const { return gezeigtePalette_.has_value(); }
     bool testAktiv() const { return test_.aktiv; }
     QString testVorfuehrung() const { return test_.vorfuehrung.value_or(QString()); }
@@ -591,6 +631,7 @@ class Arbeitsstand : public QObject {
     std::optional<Anzeige> anzeige_;
     std::optional<TovaroKern::Zwischenstand> zwischen_;
     bool laeuft_ = false;
+    bool gestopptOhnePlan_ = false;
     double fortschritt_ = 0;
     std::int64_t gewaehlteLadung_ = 0;
     std::int64_t sichtbar_ = alle;
@@ -620,11 +661,17 @@ class Arbeitsstand : public QObject {
     std::optional<std::vector<TovaroKern::Lockerung>> lockerungen_;
     bool lockerungLaeuft_ = false;
     std::optional<TovaroKern::GepacktePalette> gezeigtePalette_;
-    std::optional<TovaroKern::CSVImport::Tabelle> csvTabelle_;
+    std::shared_ptr<const TovaroKern::CSVImport::Tabelle> csvTabelle_;
     TovaroKern::CSVImport::Zuordnung csvZuordnung_;
     double csvFaktor_ = 10;
+    bool csvLaeuft_ = false;
+    double csvFortschritt_ = 0;
+    // The CSV job's number (a finished job's outcome is taken only while it is current) and its cancel
+    // token, which quitting triggers too.
+    std::int64_t csvLauf_ = 0;
+    std::shared_ptr<TovaroKern::Abbruch> csvAbbruch_;
 
-    // Threads of the planning runs and the what-is-missing analysis; joined at quit.
+    // Threads of the planning runs, the what-is-missing analysis and the CSV jobs; joined at quit.
     std::vector<Faden> faeden_;
     // Cancel token of the what-is-missing analysis: only quitting triggers it.
     std::shared_ptr<TovaroKern::Abbruch> lockerungAbbruch_;

@@ -3,6 +3,7 @@
 // load). Every report reaches the main thread as a queued call and is taken only while its run is current.
 
 #include "TovaroApp/Arbeitsstand/Arbeitsstand.hpp"
+#include "TovaroApp/Arbeitsstand/Hauptfaden.hpp"
 #include "TovaroApp/Arbeitsstand/Indizes.hpp"
 #include "TovaroApp/Arbeitsstand/Oberflaeche.hpp"
 
@@ -16,17 +17,6 @@
 namespace TovaroApp {
 
 namespace {
-
-// Runs `aufruf` on the main thread, in the workspace's own event queue, unless the workspace is gone by then.
-template <class F> void aufHauptfaden(const QPointer<Arbeitsstand>& ziel, F aufruf) {
-    QMetaObject::invokeMethod(
-        ziel.data(),
-        [ziel, aufruf = std::move(aufruf)]() mutable {
-            if (ziel)
-                aufruf(*ziel);
-        },
-        Qt::QueuedConnection);
-}
 
 template <class T> std::int64_t anzahl(const std::vector<T>& ladungen) {
     return static_cast<std::int64_t>(ladungen.size());
@@ -90,6 +80,8 @@ void Arbeitsstand::beenden() {
         abbruch_->ausloesen();
     if (lockerungAbbruch_)
         lockerungAbbruch_->ausloesen();
+    if (csvAbbruch_)
+        csvAbbruch_->ausloesen();
     for (auto& f : faeden_)
         f.faden.join();
     faeden_.clear();
@@ -107,6 +99,7 @@ void Arbeitsstand::optimieren() {
     abbruch_ = std::make_shared<TovaroKern::Abbruch>();
     const std::int64_t n = ++lauf_;
     setzeLaeuft(true);
+    setzeGestopptOhnePlan(false);
     setzeFortschritt(0);
     setzeZwischen(std::nullopt);
     setzeGewaehlteLadung(0);
@@ -121,7 +114,8 @@ void Arbeitsstand::optimieren() {
         auto bericht = TovaroKern::Planer::plane(a, token.get(), {}, melden);
         // The naive plan grows with the plan and would hold up the main thread; it is made here, from the
         // lists the run planned (while the run is current they are the project's).
-        auto einfach = einfachPlan(bericht.ergebnis, a.typen, a.fahrzeuge, a.regeln);
+        auto einfach =
+            bericht.ohnePlan ? std::nullopt : einfachPlan(bericht.ergebnis, a.typen, a.fahrzeuge, a.regeln);
         aufHauptfaden(ziel,
                       [bericht = std::move(bericht), einfach = std::move(einfach),
                        n](Arbeitsstand& w) mutable { w.fertig(std::move(bericht), std::move(einfach), n); });
@@ -154,6 +148,13 @@ void Arbeitsstand::fertig(TovaroKern::Planungsbericht bericht, std::optional<Tov
     abbruch_.reset();
     setzeZwischen(std::nullopt);
     setzeFortschritt(1);
+    if (bericht.ohnePlan) {
+        // Stopped before the search had one complete plan: there is nothing to store, and nothing that may
+        // pass for a plan. The project, its stored result and the summary stay as they were; the status line
+        // says that the run was stopped.
+        setzeGestopptOhnePlan(true);
+        return;
+    }
     const auto ladungen = anzahl(bericht.ergebnis.ladungen);
     projekt_.ergebnis = std::move(bericht.ergebnis);
     melde(&Arbeitsstand::projektGeaendert);

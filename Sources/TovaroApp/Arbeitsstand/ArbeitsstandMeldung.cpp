@@ -76,8 +76,9 @@ void Arbeitsstand::abschliessen() {
         if (listen & gezeigteListen) {
             const auto* e = ergebnis();
             ladungenModell_->aktualisieren(e, projekt_.fahrzeuge);
-            platzierungenModell_->aktualisieren(aktuelleLadung(), ladeTypen(), projekt_.regeln.zugabe,
-                                                farbmodus_, k.kistenMitVerstoss);
+            platzierungenModell_->aktualisieren(aktuelleLadung(), ladeTypen(),
+                                                Farbpalette::typfarben(projekt_.typen, e),
+                                                projekt_.regeln.zugabe, farbmodus_, k.kistenMitVerstoss);
             verstoesseModell_->aktualisieren(k.verstoesse);
             nichtLadbarModell_->aktualisieren(e, ladeTypen());
             achslastenModell_->aktualisieren(k.achslasten);

@@ -3,6 +3,7 @@
 // the operation answers false and changes nothing.
 
 #include "TovaroApp/Arbeitsstand/Arbeitsstand.hpp"
+#include "TovaroApp/Arbeitsstand/CSVTexte.hpp"
 
 #include <QPointF>
 
@@ -139,7 +140,7 @@ QStringList Arbeitsstand::csvKopf() const {
     QStringList kopf;
     if (csvTabelle_)
         for (const auto& k : csvTabelle_->kopf)
-            kopf.append(QString::fromStdString(k));
+            kopf.append(CSVTexte::alsZeile(k));
     return kopf;
 }
 

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <map>
+#include <set>
 #include <string>
 
 namespace TovaroApp {
@@ -17,6 +19,23 @@ namespace {
 constexpr std::size_t fixPlatz = 330;
 
 } // namespace
+
+namespace Farbpalette {
+
+namespace {
+
+// A type's colour in mode typ at index `index` of its list: its colour text when that reads as a colour,
+// else the table entry at the index.
+QColor typfarbe(const TovaroKern::Pakettyp& typ, std::int64_t index) {
+    if (typ.farbe)
+        if (auto eigene = farbeAusHex(QString::fromStdString(*typ.farbe)))
+            return *eigene;
+    return typen()[static_cast<std::size_t>(index % 12)];
+}
+
+} // namespace
+
+} // namespace Farbpalette
 
 double mmProEinheit(Masseinheit einheit) {
     switch (einheit) {
@@ -94,15 +113,83 @@ QColor stelle(std::int64_t abladestelle) {
 }
 
 QColor stueck(Farbmodus modus, std::int64_t typ, const std::vector<TovaroKern::Pakettyp>& typen) {
+    return stueck(modus, typ, typen, {});
+}
+
+QColor stueck(Farbmodus modus, std::int64_t typ, const std::vector<TovaroKern::Pakettyp>& typen,
+              const std::vector<QColor>& farben) {
     const bool bekannt = typ >= 0 && static_cast<std::size_t>(typ) < typen.size();
     if (modus == Farbmodus::abladestelle)
         return bekannt ? stelle(typen[typ].abladestelle) : stellen()[0];
     if (!bekannt)
         return QColor::fromRgbF(0.5f, 0.5f, 0.5f);
-    if (const auto& farbe = typen[typ].farbe)
-        if (auto eigene = farbeAusHex(QString::fromStdString(*farbe)))
-            return *eigene;
-    return Farbpalette::typen()[static_cast<std::size_t>(typ % 12)];
+    if (static_cast<std::size_t>(typ) < farben.size())
+        return farben[static_cast<std::size_t>(typ)];
+    return typfarbe(typen[typ], typ);
+}
+
+std::vector<QColor> typfarben(const std::vector<TovaroKern::Pakettyp>& projektTypen,
+                              const TovaroKern::Ergebnis* ergebnis) {
+    const auto& typen = ergebnis ? ergebnis->typen(projektTypen) : projektTypen;
+    std::vector<bool> palette(typen.size(), false);
+    if (ergebnis && ergebnis->paletten)
+        for (const auto& p : *ergebnis->paletten)
+            if (p.ladeTyp >= 0 && static_cast<std::size_t>(p.ladeTyp) < typen.size())
+                palette[static_cast<std::size_t>(p.ladeTyp)] = true;
+    // The first project type of each id (ids are unique in a project).
+    std::map<TovaroKern::UUID, std::int64_t> projektIndex;
+    for (std::size_t i = 0; i < projektTypen.size(); ++i)
+        projektIndex.emplace(projektTypen[i].id, static_cast<std::int64_t>(i));
+
+    std::vector<QColor> farben(typen.size());
+    std::vector<QColor> lose;
+    for (std::size_t i = 0; i < typen.size(); ++i) {
+        if (palette[i])
+            continue;
+        const auto herkunft = projektIndex.find(typen[i].id);
+        farben[i] = herkunft != projektIndex.end()
+                        ? typfarbe(projektTypen[static_cast<std::size_t>(herkunft->second)], herkunft->second)
+                        : typfarbe(typen[i], static_cast<std::int64_t>(i));
+        lose.push_back(farben[i]);
+    }
+    if (std::find(palette.begin(), palette.end(), true) == palette.end())
+        return farben;
+    // No pallet may look like a loose piece, nor like any type of the package list.
+    for (std::size_t i = 0; i < projektTypen.size(); ++i)
+        lose.push_back(typfarbe(projektTypen[i], static_cast<std::int64_t>(i)));
+    const QColor paletten = palettenfarbe(lose);
+    for (std::size_t i = 0; i < typen.size(); ++i)
+        if (palette[i])
+            farben[i] = paletten;
+    return farben;
+}
+
+QColor palettenfarbe(const std::vector<QColor>& lose) {
+    // Light wood first, then slate, olive and light grey: none of them is in the type table.
+    static const std::array<QColor, 4> kandidaten{
+        QColor::fromRgbF(0.87f, 0.78f, 0.6f),
+        QColor::fromRgbF(0.35f, 0.4f, 0.47f),
+        QColor::fromRgbF(0.55f, 0.58f, 0.25f),
+        QColor::fromRgbF(0.82f, 0.82f, 0.8f),
+    };
+    // Near: no channel differs by a tenth or more.
+    const auto nah = [&lose](const QColor& a) {
+        return std::any_of(lose.begin(), lose.end(), [&a](const QColor& b) {
+            return std::abs(a.redF() - b.redF()) < 0.1f && std::abs(a.greenF() - b.greenF()) < 0.1f &&
+                   std::abs(a.blueF() - b.blueF()) < 0.1f;
+        });
+    };
+    for (const QColor& k : kandidaten)
+        if (!nah(k))
+            return k;
+    // So many loose colours that every pallet colour is near one: the first colour none of them is.
+    std::set<QRgb> belegt;
+    for (const QColor& b : lose)
+        belegt.insert(b.rgb() & RGB_MASK);
+    QRgb wert = 0;
+    while (belegt.count(wert) > 0)
+        ++wert;
+    return QColor::fromRgb(wert | ~RGB_MASK);
 }
 
 } // namespace Farbpalette

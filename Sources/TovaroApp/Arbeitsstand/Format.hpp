@@ -61,6 +61,23 @@ QColor stelle(std::int64_t abladestelle);
 // outside the list gives grey in mode typ and stop entry 0 in mode
 // abladestelle.
 QColor stueck(Farbmodus modus, std::int64_t typ, const std::vector<TovaroKern::Pakettyp>& typen);
+// The same with the colours of `typen` in mode typ given (`farben`, as typfarben makes them); a type without
+// an entry there is coloured as above.
+QColor stueck(Farbmodus modus, std::int64_t typ, const std::vector<TovaroKern::Pakettyp>& typen,
+              const std::vector<QColor>& farben);
+
+// The colour in mode typ of every type a plan's pieces index: the result's `ladeTypen` after palletizing,
+// else the project's own types (`ergebnis` may be null). Palletizing reorders the list, so a type is not
+// coloured by its place in it: a type loaded as it is, or the loose rest of a palletized one, is a copy of a
+// project type (the same id) and takes that type's colour, its own colour text or else the table entry at the
+// project index, as its swatch in the package list; a type standing for packed pallets takes the pallet
+// colour. A type that is neither (a hand-edited document) is coloured by its own text and place.
+std::vector<QColor> typfarben(const std::vector<TovaroKern::Pakettyp>& projektTypen,
+                              const TovaroKern::Ergebnis* ergebnis);
+
+// The colour of packed pallets among pieces of the colours `lose`: the first of a few pallet colours that
+// no colour of `lose` comes near, else the first colour that none of them is.
+QColor palettenfarbe(const std::vector<QColor>& lose);
 
 } // namespace Farbpalette
 

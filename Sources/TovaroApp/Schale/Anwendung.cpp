@@ -22,8 +22,12 @@ Anwendung::Anwendung(const Testumgebung& test, const Arbeitsstand::Quellen& quel
 
     connect(&schale_, &Anwendungsdelegat::beendenGenehmigt, this, [this] {
         const Testumgebung& t = stand_->test();
-        if (t.aktiv && t.ordner && fenster_)
+        if (t.aktiv && t.ordner && fenster_) {
+            // The picture shows the plan as one meets it, not a confirmation still open over its middle (a
+            // demonstration ends with "Ladeplan gesichert." when it exports): the alert closes first.
+            stand_->setzeMeldung(std::nullopt);
             fensterbildSichern(*fenster_, *t.ordner);
+        }
         emit beendet();
     });
     // A search or analysis still going is cancelled, and its thread joined, before the workspace goes.

@@ -34,8 +34,8 @@ class Anwendung : public QObject {
     Anwendungsdelegat& schale() { return schale_; }
 
   signals:
-    // The quit guard agreed; in test mode with a test folder the window's picture is already there. The
-    // program then ends its event loop.
+    // The quit guard agreed; in test mode with a test folder the window's picture is already there, taken
+    // with the message alert closed. The program then ends its event loop.
     void beendet();
 
   private:

@@ -4,7 +4,8 @@ import Tovaro
 
 // The menu commands. Each is one call of a workspace operation (or of the shell for quit, stop and the update
 // command). "Neue Ladung", "Öffnen …" and "Beispielladung" ask the save question first and go on only when it
-// lets them. Without a workspace (the bare window) the items are disabled.
+// lets them. Without a workspace (the bare window) the items are disabled. The entries show their keyboard
+// shortcuts beside them.
 MenuBar {
     id: befehle
 
@@ -37,9 +38,10 @@ MenuBar {
             weiter()
     }
 
-    Menu {
+    Befehlsmenue {
         objectName: "menue-datei"
         title: qsTr("Datei")
+        leiste: befehle
 
         Action {
             id: neueLadungAktion
@@ -120,16 +122,18 @@ MenuBar {
         }
     }
 
-    Menu {
+    Befehlsmenue {
         objectName: "menue-ladung"
         title: qsTr("Ladung")
+        leiste: befehle
 
         Action {
             id: optimierenAktion
             objectName: "optimieren"
             text: qsTr("Optimieren")
             shortcut: "Ctrl+R"
-            enabled: befehle.kann("optimieren") && !befehle.laeuft
+            // Like the centre pane's button: not while a run is going, nor without any package type.
+            enabled: befehle.kann("optimieren") && !befehle.laeuft && befehle.stand.typen.anzahl > 0
             onTriggered: befehle.stand.optimieren()
         }
         Action {

@@ -52,7 +52,6 @@ ApplicationWindow {
 
         Paketliste {
             objectName: "paketliste"
-            Accessible.name: objectName
             SplitView.minimumWidth: 320
             SplitView.preferredWidth: 350
             SplitView.maximumWidth: 480
@@ -61,7 +60,6 @@ ApplicationWindow {
 
         Mitte {
             objectName: "mitte"
-            Accessible.name: objectName
             SplitView.minimumWidth: 520
             SplitView.fillWidth: true
             stand: haupt.stand
@@ -70,7 +68,6 @@ ApplicationWindow {
 
         Seitenleiste {
             objectName: "seitenleiste"
-            Accessible.name: objectName
             SplitView.minimumWidth: 290
             SplitView.preferredWidth: 320
             SplitView.maximumWidth: 440
@@ -90,6 +87,14 @@ ApplicationWindow {
 
         onClosed: if (haupt.stand !== null) haupt.stand.meldung = ""
 
+        // Return and Enter answer the alert with its "OK", as a desktop alert's default button does. Without
+        // this the keys did nothing, and the next click only closed the still open alert.
+        Shortcut {
+            sequences: ["Return", "Enter"]
+            enabled: meldung.opened
+            onActivated: meldung.accept()
+        }
+
         Connections {
             target: haupt.stand
             function onMeldungGeaendert() {
@@ -101,25 +106,25 @@ ApplicationWindow {
         }
     }
 
-    Blatt {
-        id: rechtsprofilBlatt
-
-        objectName: "rechtsprofil-blatt"
-        offen: haupt.stand !== null && haupt.stand.rechtsprofilZeigen
-        schliessen: () => haupt.stand.rechtsprofilZeigen = false
-        standardButtons: Dialog.NoButton
-        padding: 0
-
-        RechtsprofilAnsicht {
+    // The sheets of the views, each made anew while its workspace field is set, as the sheet of that item.
+    Loader {
+        active: haupt.stand !== null && haupt.stand.rechtsprofilZeigen
+        sourceComponent: RechtsprofilBlatt {
             stand: haupt.stand
-            onSchliessen: rechtsprofilBlatt.close()
         }
     }
-    // The sheets of the views, each made anew while its workspace field is set, as the sheet of that item.
     Loader {
         active: haupt.stand !== null && haupt.stand.csvOffen
         sourceComponent: CSVBlatt {
             objectName: "csv-blatt"
+            stand: haupt.stand
+        }
+    }
+    // Over the mapping sheet: the progress of a CSV import that works in the background.
+    Loader {
+        active: haupt.stand !== null && haupt.stand.csvLaeuft
+        sourceComponent: CSVBlattFortschritt {
+            objectName: "csv-fortschritt-blatt"
             stand: haupt.stand
         }
     }

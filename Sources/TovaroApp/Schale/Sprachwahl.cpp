@@ -19,17 +19,28 @@ std::unique_ptr<QTranslator> installiere(const QLocale& locale, const QString& n
 } // namespace
 
 Sprachwahl::Sprachwahl(const QString& sprache, const QString& ordner) {
-    if (sprache.isEmpty())
-        return;
-    const QLocale locale(sprache);
-    QLocale::setDefault(locale);
-    gesetzt_ = true;
-    qt_ = installiere(locale, QStringLiteral("qtbase"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-    eigene_ = installiere(locale, QStringLiteral("tovaro"), ordner);
+    if (!sprache.isEmpty()) {
+        const QLocale locale(sprache);
+        QLocale::setDefault(locale);
+        gesetzt_ = true;
+        eigene_ = installiere(locale, QStringLiteral("tovaro"), ordner);
+    } else {
+        // German needs no table but the one of its plural forms ("1 Fahrzeug", "2 Fahrzeuge").
+        mehrzahl_ = installiere(QLocale(QLocale::German), QStringLiteral("tovaro"), ordner);
+    }
+    // Qt's own texts (the file dialogs, the standard buttons, the shortcut names) in the language the program
+    // shows: the chosen one when the program has its table, else German, the language of the sources.
+    const QLocale gezeigt = eigene_ ? QLocale(sprache) : QLocale(QLocale::German);
+    const QString qtOrdner = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    for (const auto* name : {"qtbase", "qtdeclarative"})
+        if (auto tabelle = installiere(gezeigt, QString::fromLatin1(name), qtOrdner))
+            qt_.push_back(std::move(tabelle));
 }
 
 Sprachwahl::~Sprachwahl() {
-    for (auto* tabelle : {eigene_.get(), qt_.get()})
+    for (const auto& tabelle : qt_)
+        QCoreApplication::removeTranslator(tabelle.get());
+    for (auto* tabelle : {eigene_.get(), mehrzahl_.get()})
         if (tabelle)
             QCoreApplication::removeTranslator(tabelle);
     if (gesetzt_)

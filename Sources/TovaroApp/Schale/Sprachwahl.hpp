@@ -5,13 +5,17 @@
 #include <QTranslator>
 
 #include <memory>
+#include <vector>
 
 namespace TovaroApp {
 
 // The language of the user interface for one run. German is the source language: without a language (or for
-// one without a table) the texts stay German. A language makes its locale the default, so numbers and dates
-// follow it, and installs Qt's own table of it (standard buttons and dialogs) where Qt ships one and the
-// application's table "tovaro_<language>.qm" from `ordner`, by default the tables built into the application.
+// one without a table) the texts stay German; without a language only German's table of plural forms
+// ("1 Fahrzeug", "2 Fahrzeuge") is installed, and the locale stays as it is. A language makes its locale the
+// default, so numbers and dates follow it, and installs the application's table "tovaro_<language>.qm" from
+// `ordner`, by default the tables built into the application. Qt's own tables (file dialogs, standard buttons,
+// shortcut names) follow the language shown: German without a language or without the application's table of
+// it, else the chosen one.
 // The tables stay installed while the object lives; it restores the previous default locale when it goes.
 // Make it before the window exists: texts already shown are not looked up again.
 class Sprachwahl {
@@ -27,8 +31,9 @@ class Sprachwahl {
   private:
     QLocale vorher_;
     bool gesetzt_ = false;
-    std::unique_ptr<QTranslator> qt_;
+    std::vector<std::unique_ptr<QTranslator>> qt_;
     std::unique_ptr<QTranslator> eigene_;
+    std::unique_ptr<QTranslator> mehrzahl_;
 };
 
 } // namespace TovaroApp

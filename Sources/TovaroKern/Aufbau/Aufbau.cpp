@@ -32,13 +32,13 @@ Ladung& neueLadung(Ergebnis& ergebnis, std::size_t gemacht, Werkbank& w) {
 }
 
 // The fleet filling over type data that every load space reads without a copy, into `ergebnis` with the
-// lists of `w`.
-void fuelle(const std::vector<Pakettyp>& typen, const std::vector<Fahrzeug>& fahrzeuge,
+// lists of `w`; false when `halt` stopped it before its end.
+bool fuelle(const std::vector<Pakettyp>& typen, const std::vector<Fahrzeug>& fahrzeuge,
             const std::vector<std::int64_t>& folge, const Regeln& regeln, std::span<const TypDaten> daten,
             const std::vector<Stueck>& reihenfolge,
             const std::optional<std::vector<std::optional<std::int64_t>>>& ausrichtung,
             std::int64_t setzregel, std::int64_t maxFahrzeuge, const Verbraucht& bereitsVerbraucht,
-            std::optional<SplitMix64> mischer, Werkbank& w, Ergebnis& ergebnis) {
+            std::optional<SplitMix64> mischer, Werkbank& w, Ergebnis& ergebnis, Halt* halt) {
     // Loads in use per kind: kinds outside the vehicle list are never asked for.
     w.verbraucht.assign(fahrzeuge.size(), 0);
     for (const auto& [art, anzahl] : bereitsVerbraucht)
@@ -60,9 +60,14 @@ void fuelle(const std::vector<Pakettyp>& typen, const std::vector<Fahrzeug>& fah
             if (mischer)
                 raum.mischer = SplitMix64{mischer->next()};
             w.rest.clear();
-            for (const std::size_t i : w.offen)
+            for (const std::size_t i : w.offen) {
+                // A load space is offered every open piece, so one filling of a large request makes many
+                // times as many placements as it has pieces: the stop is heard at each of them.
+                if (halt && halt->erreicht())
+                    return false;
                 if (!raum.setze(reihenfolge[i], ausrichtung ? (*ausrichtung)[i] : std::nullopt))
                     w.rest.push_back(i);
+            }
             // A load space that takes nothing ends this kind; the next kind may still take the pieces.
             const std::size_t hindernisse = f.hindernisse.size();
             if (raum.boxen().size() == hindernisse)
@@ -104,6 +109,7 @@ void fuelle(const std::vector<Pakettyp>& typen, const std::vector<Fahrzeug>& fah
     }
     ergebnis.ladeTypen.reset();
     ergebnis.paletten.reset();
+    return true;
 }
 
 } // namespace
@@ -113,12 +119,12 @@ Ergebnis planeFuhrpark(const std::vector<Pakettyp>& typen, const std::vector<Fah
                        const std::vector<Stueck>& reihenfolge,
                        const std::optional<std::vector<std::optional<std::int64_t>>>& ausrichtung,
                        std::int64_t setzregel, std::int64_t maxFahrzeuge, const Verbraucht& verbraucht,
-                       std::optional<SplitMix64> mischer) {
+                       std::optional<SplitMix64> mischer, Halt* halt) {
     const std::vector<TypDaten> daten = typDaten(typen, regeln);
     Werkbank w;
     Ergebnis e;
     fuelle(typen, fahrzeuge, folge, regeln, daten, reihenfolge, ausrichtung, setzregel, maxFahrzeuge,
-           verbraucht, mischer, w, e);
+           verbraucht, mischer, w, e, halt);
     return e;
 }
 
@@ -130,17 +136,17 @@ Ergebnis planeFuhrpark(const Vorbereitung& v, const std::vector<std::int64_t>& f
     Werkbank w;
     Ergebnis e;
     fuelle(v.typen(), v.fahrzeuge(), folge, v.regeln(), v.typDaten(), reihenfolge, ausrichtung, setzregel,
-           maxFahrzeuge, verbraucht, mischer, w, e);
+           maxFahrzeuge, verbraucht, mischer, w, e, nullptr);
     return e;
 }
 
-void planeFuhrpark(const Vorbereitung& v, const std::vector<std::int64_t>& folge,
+bool planeFuhrpark(const Vorbereitung& v, const std::vector<std::int64_t>& folge,
                    const std::vector<Stueck>& reihenfolge,
                    const std::optional<std::vector<std::optional<std::int64_t>>>& ausrichtung,
                    std::int64_t setzregel, std::int64_t maxFahrzeuge, const Verbraucht& verbraucht,
-                   Werkbank& werkbank, Ergebnis& ergebnis) {
-    fuelle(v.typen(), v.fahrzeuge(), folge, v.regeln(), v.typDaten(), reihenfolge, ausrichtung, setzregel,
-           maxFahrzeuge, verbraucht, std::nullopt, werkbank, ergebnis);
+                   Werkbank& werkbank, Ergebnis& ergebnis, Halt* halt) {
+    return fuelle(v.typen(), v.fahrzeuge(), folge, v.regeln(), v.typDaten(), reihenfolge, ausrichtung,
+                  setzregel, maxFahrzeuge, verbraucht, std::nullopt, werkbank, ergebnis, halt);
 }
 
 Ergebnis plane(const std::vector<Pakettyp>& typen, const Fahrzeug& fahrzeug, std::int64_t fahrzeugIndex,
@@ -156,7 +162,8 @@ Ergebnis plane(const std::vector<Pakettyp>& typen, const Fahrzeug& fahrzeug, std
 
 std::optional<Ladung> nachbauen(const Ladung& ladung, const std::vector<Pakettyp>& typen,
                                 const Fahrzeug& fahrzeug, const Regeln& regeln,
-                                const std::optional<Stueck>& ohne, const std::vector<Stueck>& dazu) {
+                                const std::optional<Stueck>& ohne, const std::vector<Stueck>& dazu,
+                                Halt* halt) {
     const std::vector<TypDaten> daten = typDaten(typen, regeln);
     const std::int64_t regel = ladung.setzregel.value_or(0);
     Laderaum raum(fahrzeug, regeln, regel, std::span<const TypDaten>(daten));
@@ -169,11 +176,11 @@ std::optional<Ladung> nachbauen(const Ladung& ladung, const std::vector<Pakettyp
         for (std::size_t i = 0; i < ausr.size() && !index; ++i)
             if (ausr[i] == Masse{p.quader.dx, p.quader.dy, p.quader.dz})
                 index = static_cast<std::int64_t>(i);
-        if (!raum.setze(p.stueck, index))
+        if ((halt && halt->erreicht()) || !raum.setze(p.stueck, index))
             return std::nullopt;
     }
     for (const Stueck& s : dazu)
-        if (!raum.setze(s, std::nullopt))
+        if ((halt && halt->erreicht()) || !raum.setze(s, std::nullopt))
             return std::nullopt;
     return Ladung{ladung.fahrzeug, raum.platzierungen(), regel};
 }

@@ -86,7 +86,11 @@ void anhaengen(std::string& aus, char32_t cp) {
 // sequence.
 std::string alsText(std::string_view bytes) {
     std::size_t i = 0;
-    while (i < bytes.size() && utf8Zeichen(bytes, i)) {
+    while (i < bytes.size()) {
+        if (static_cast<unsigned char>(bytes[i]) < 0x80)
+            ++i;
+        else if (!utf8Zeichen(bytes, i))
+            break;
     }
     if (i == bytes.size())
         return std::string(bytes);
@@ -313,7 +317,11 @@ std::span<const std::string_view> namen(Feld feld) {
     return {};
 }
 
-Tabelle zerlege(std::string_view roh) {
+Tabelle zerlege(std::string_view text) {
+    return *zerlege(text, {});
+}
+
+std::optional<Tabelle> zerlege(std::string_view roh, const Fortgang& fortgang) {
     const std::string ganz = alsText(roh);
     std::string_view text = ganz;
     if (text.starts_with("\xEF\xBB\xBF"))
@@ -330,7 +338,7 @@ Tabelle zerlege(std::string_view roh) {
         while (!rest.empty() && kopfzeile.empty()) {
             std::size_t ende = rest.size(), laenge = 0;
             for (const auto e : enden)
-                if (const auto p = rest.find(e); p < ende)
+                if (const auto p = rest.substr(0, ende).find(e); p < ende)
                     ende = p, laenge = e.size();
             kopfzeile = rest.substr(0, ende);
             rest.remove_prefix(std::min(rest.size(), ende + laenge));
@@ -353,48 +361,78 @@ Tabelle zerlege(std::string_view roh) {
     }
 
     // The rows. Separators, quotes and line ends are ASCII and never part of a multi-byte UTF-8 sequence, so
-    // the walk may go byte by byte.
-    std::vector<std::vector<std::string>> zeilen;
+    // the walk may go byte by byte; the runs of ordinary bytes between them are copied whole. A missing final
+    // line end counts as present.
+    std::array<bool, 256> besonders{};
+    for (const char c : {'"', '\n', '\r', tabelle.trenner})
+        besonders[static_cast<unsigned char>(c)] = true;
+    const auto bisBesonders = [&](std::size_t i) {
+        while (i < text.size() && !besonders[static_cast<unsigned char>(text[i])])
+            ++i;
+        return i;
+    };
+
+    bool mitKopf = false; // the first kept row is the header
     std::vector<std::string> zeile;
     std::string feld;
-    bool inAnfuehrung = false;
     const auto zeileEnde = [&] {
         zeile.push_back(std::move(feld));
         feld.clear();
-        if (!(zeile.size() == 1 && getrimmt(std::string_view(zeile[0])).empty()))
-            zeilen.push_back(std::move(zeile));
+        const std::size_t zellen = zeile.size();
+        if (zellen == 1 && getrimmt(std::string_view(zeile[0])).empty()) {
+            // a blank line vanishes
+        } else if (!mitKopf) {
+            for (const auto& zelle : zeile)
+                tabelle.kopf.emplace_back(getrimmt(std::string_view(zelle)));
+            mitKopf = true;
+        } else
+            tabelle.zeilen.push_back(std::move(zeile));
         zeile.clear();
+        zeile.reserve(zellen);
     };
-    const bool ohneSchluss = text.empty() || text.back() != '\n';
-    for (std::size_t i = 0; i < text.size() + (ohneSchluss ? 1 : 0); ++i) {
-        const char c = i < text.size() ? text[i] : '\n';
-        const char naechstes = i + 1 < text.size() ? text[i + 1] : '\n';
+
+    constexpr std::size_t meldeAbstand = std::size_t{1} << 20;
+    std::size_t naechsteMeldung = meldeAbstand;
+    bool inAnfuehrung = false;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        if (fortgang && i >= naechsteMeldung) {
+            naechsteMeldung = i + meldeAbstand;
+            if (!fortgang(static_cast<double>(i) / static_cast<double>(text.size())))
+                return std::nullopt;
+        }
         if (inAnfuehrung) {
-            if (c != '"')
-                feld += c;
-            else if (i + 1 < text.size() && naechstes == '"')
-                feld += '"', ++i;
+            // Everything up to the next quote belongs to the field; "" is one quote, a lone one ends quoting.
+            const std::size_t q = std::min(text.find('"', i), text.size());
+            feld.append(text, i, q - i);
+            if (q == text.size())
+                break;
+            if (q + 1 < text.size() && text[q + 1] == '"')
+                feld += '"', i = q + 2;
             else
-                inAnfuehrung = false;
-        } else if (c == '"')
+                inAnfuehrung = false, i = q + 1;
+            continue;
+        }
+        const std::size_t b = bisBesonders(i);
+        feld.append(text, i, b - i);
+        if (b == text.size())
+            break;
+        const char c = text[b];
+        i = b + 1;
+        if (c == '"')
             inAnfuehrung = true;
         else if (c == tabelle.trenner) {
             zeile.push_back(std::move(feld));
             feld.clear();
-        } else if (c == '\n' || c == '\r') {
-            if (c == '\r' && i + 1 < text.size() && naechstes == '\n')
+        } else {
+            if (c == '\r' && i < text.size() && text[i] == '\n')
                 ++i; // CR LF is one line end
             zeileEnde();
-        } else
-            feld += c;
+        }
     }
-
-    if (!zeilen.empty()) {
-        for (const auto& zelle : zeilen.front())
-            tabelle.kopf.emplace_back(getrimmt(std::string_view(zelle)));
-        tabelle.zeilen.assign(std::make_move_iterator(zeilen.begin() + 1),
-                              std::make_move_iterator(zeilen.end()));
-    }
+    // A row still inside quotes at the end of the text never ends and is dropped.
+    if (!inAnfuehrung && (text.empty() || text.back() != '\n'))
+        zeileEnde();
     return tabelle;
 }
 
@@ -458,8 +496,17 @@ std::optional<double> zahl(std::string_view text) {
 }
 
 Ergebnis typen(const Tabelle& tabelle, const Zuordnung& zuordnung, double faktor) {
+    return *typen(tabelle, zuordnung, faktor, {});
+}
+
+std::optional<Ergebnis> typen(const Tabelle& tabelle, const Zuordnung& zuordnung, double faktor,
+                              const Fortgang& fortgang) {
+    constexpr std::size_t meldeAbstand = 4096; // rows
     Ergebnis ergebnis;
     for (std::size_t z = 0; z < tabelle.zeilen.size(); ++z) {
+        if (fortgang && z % meldeAbstand == meldeAbstand - 1 &&
+            !fortgang(static_cast<double>(z) / static_cast<double>(tabelle.zeilen.size())))
+            return std::nullopt;
         const auto& zeile = tabelle.zeilen[z];
         const std::int64_t n = static_cast<std::int64_t>(z) + 2; // the header is line 1
         if (std::all_of(zeile.begin(), zeile.end(),

@@ -8,6 +8,7 @@
 #include "TovaroKern/Modell/Modell.hpp"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <span>
@@ -40,12 +41,18 @@ struct Ergebnis {
 // Column mapping: the 0-based column (into kopf and each row) of each field.
 using Zuordnung = std::map<Feld, std::int64_t>;
 
+// Told now and then how far a long split or conversion has come (the share done, 0 … 1), so a caller on
+// another thread can show it; answering false stops the work.
+using Fortgang = std::function<bool(double anteil)>;
+
 // The header names of a field (lowercase, precomposed), in matching order.
 std::span<const std::string_view> namen(Feld feld);
 
 // Splits the file into header and rows. Takes the file's bytes: valid UTF-8 is read as such, anything else as
 // ISO Latin-1, so a Latin-1 file is never read as broken UTF-8.
 Tabelle zerlege(std::string_view text);
+// The same, told of its progress every megabyte or so; none when `fortgang` stopped it.
+std::optional<Tabelle> zerlege(std::string_view text, const Fortgang& fortgang);
 
 // The first free field whose name list holds a header cell (lowercased, a bracketed note removed) gets its
 // column.
@@ -60,6 +67,9 @@ std::optional<double> zahl(std::string_view text);
 
 // The rows as package types; every rejected line with its number (the header is line 1) and message.
 Ergebnis typen(const Tabelle& tabelle, const Zuordnung& zuordnung, double faktor);
+// The same, told of its progress every few thousand rows; none when `fortgang` stopped it.
+std::optional<Ergebnis> typen(const Tabelle& tabelle, const Zuordnung& zuordnung, double faktor,
+                              const Fortgang& fortgang);
 
 } // namespace TovaroKern::CSVImport
 

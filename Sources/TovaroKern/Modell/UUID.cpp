@@ -68,7 +68,9 @@ bool istStrich(std::size_t i) {
 } // namespace
 
 UUID UUID::zufaellig() {
-    std::random_device quelle;
+    // One source per thread: opening it costs far more than drawing from it, and a CSV import makes tens of
+    // thousands of ids at once.
+    thread_local std::random_device quelle;
     UUID u;
     for (std::size_t i = 0; i < 16; i += 4) {
         const std::uint32_t r = quelle();

@@ -57,7 +57,10 @@ std::vector<Lockerung> wasFehlt(const Planungsauftrag& auftrag, std::int64_t bas
     for (auto& [variante, lockerung] : varianten(gezaehlt)) {
         if (abbruch && abbruch->ausgeloest())
             break;
-        const Ergebnis plan = Planer::plane(variante, abbruch).ergebnis;
+        const Planungsbericht bericht = Planer::plane(variante, abbruch);
+        if (bericht.ohnePlan) // stopped before this variant had a plan: nothing to compare
+            break;
+        const Ergebnis& plan = bericht.ergebnis;
         // Compared with the current plan: fewer loads, and no piece left behind that it placed. A piece that
         // no vehicle takes at all stays unplaced in both and must not hide a vehicle saved.
         if (std::ssize(plan.ladungen) < basis && std::ssize(plan.nichtLadbar) <= nichtLadbar) {

@@ -271,7 +271,8 @@ std::optional<Muster> muster(const Pakettyp& typ, const Palette& palette, std::i
         const std::int64_t k = lage.anzahl();
         if (k == 0)
             continue;
-        std::int64_t lagen = typ.stapelbar ? ladehoehe / h : 1;
+        // A floor-only carton stands on the pallet's deck, so it gets one layer as a non-stackable one does.
+        std::int64_t lagen = typ.stapelbar && !typ.nurBoden ? ladehoehe / h : 1;
         // The bottom carton carries the layers above it.
         if (typ.maxAuflast && typ.gewicht > 0)
             lagen = std::min(lagen, plusEins(ganz(*typ.maxAuflast / typ.gewicht + 1e-9)));

@@ -58,7 +58,9 @@ struct Muster {
 Lage besteLage(std::int64_t L, std::int64_t B, std::int64_t l, std::int64_t b, bool drehen);
 
 // The stacking with the most cartons per pallet over the orientations the type's turning freedom allows, with
-// the allowance on the carton's length and width; none when no orientation puts a carton on the pallet.
+// the allowance on the carton's length and width; none when no orientation puts a carton on the pallet. The
+// layer count assumes straight columns; a carton that is not stackable or must stand on the floor gets one
+// layer.
 std::optional<Muster> muster(const Pakettyp& typ, const Palette& palette, std::int64_t zugabe);
 
 } // namespace Palettierung

@@ -1,5 +1,6 @@
 #include "TovaroKern/Paletten/Palettierung.hpp"
 
+#include "TovaroKern/Paletten/Stapel.hpp"
 #include "TovaroKern/Suche/Auftragsbau.hpp"
 #include "TovaroKern/Suche/Zusatzterme.hpp"
 #include "TovaroKern/Suchlauf/Suchlauf.hpp"
@@ -42,25 +43,13 @@ Pakettyp palettenTyp(std::string name, const Palette& palette, std::int64_t hoeh
     return t;
 }
 
-// The carton boxes of one full pallet, layer by layer; with interlock every second layer is turned by a half
-// turn about the centre of the usable area.
-std::vector<Quader> lagenQuader(const Muster& m, const Palette& palette) {
-    std::vector<Quader> boxen;
-    const std::int64_t h = m.hoehe;
-    for (std::int64_t s = 0; s < m.lagen; ++s)
-        for (const Rechteck& r : m.lage.rechtecke) {
-            const bool gedreht = s % 2 == 1 && palette.verbund;
-            boxen.push_back({gedreht ? palette.flaecheL() - r.x - r.dx : r.x,
-                             gedreht ? palette.flaecheB() - r.y - r.dy : r.y, s * h, r.dx, r.dy, h});
-        }
-    return boxen;
-}
-
-// Full pallets of type i: one load type standing for all of them and one packed pallet each.
-void vollePaletten(Palettenergebnis& e, const Pakettyp& typ, std::int64_t i, const Muster& m,
+// Full pallets of type i stacked as `gestapelt` says: one load type standing for all of them and one packed
+// pallet each.
+void vollePaletten(Palettenergebnis& e, const Pakettyp& typ, std::int64_t i, const Stapel& gestapelt,
                    std::int64_t voll, const Palette& palette, bool stapelbar, std::uint64_t seed) {
+    const Muster& m = gestapelt.muster;
     const std::int64_t je = m.jePalette();
-    const std::vector<Quader> boxen = lagenQuader(m, palette);
+    const std::vector<Quader> boxen = quader(gestapelt, palette);
     const std::string name = typ.name + " · " + palette.name + " (" + std::to_string(je) + ")";
     double kartons = 0;
     for (std::int64_t k = 0; k < je; ++k)
@@ -89,8 +78,7 @@ Planungsauftrag restAuftrag(const std::vector<Pakettyp>& typen, const Reste& res
     std::vector<Pakettyp> restTypen = typen;
     for (Index t = 0; t < typen.size(); ++t)
         restTypen[t].anzahl = static_cast<std::int64_t>(reste[t].size());
-    const Regeln aufPalette{regeln.mindestAuflage, false, false, regeln.zugabe, Verteilung::ersteVoll};
-    return Auftragsbau(std::move(restTypen), {palette.alsLaderaum()}, aufPalette)
+    return Auftragsbau(std::move(restTypen), {palette.alsLaderaum()}, regelnAufPalette(regeln))
         .verschachtelt(iterationen, seed)
         .maxFahrzeuge(200)
         .auftrag();
@@ -132,7 +120,7 @@ void restPalette(Palettenergebnis& e, const std::vector<Pakettyp>& typen, const 
 
 Palettenergebnis palettiere(const std::vector<Pakettyp>& typen, const Palette& palette, const Regeln& regeln,
                             bool palettenStapelbar, std::int64_t iterationen, std::uint64_t seed,
-                            std::size_t faeden) {
+                            std::size_t faeden, const Abbruch* abbruch, std::optional<std::uint64_t> frist) {
     Palettenergebnis e;
     Reste reste(typen.size());
     bool rest = false;
@@ -146,6 +134,8 @@ Palettenergebnis palettiere(const std::vector<Pakettyp>& typen, const Palette& p
         const auto ti = static_cast<std::int64_t>(i);
         if (!typ.palettieren || typ.anzahl <= 0)
             continue;
+        if (abbruch && abbruch->ausgeloest())
+            return e; // incomplete; the caller sees the token
         const std::optional<Muster> m = muster(typ, palette, regeln.zugabe);
         if (!m) {
             for (std::int64_t nr = 0; nr < typ.anzahl; ++nr)
@@ -155,10 +145,16 @@ Palettenergebnis palettiere(const std::vector<Pakettyp>& typen, const Palette& p
             e.ladeTypen.back().palettieren = false;
             continue;
         }
-        const std::int64_t je = m->jePalette();
-        const std::int64_t voll = typ.anzahl / je;
-        if (voll >= 1)
-            vollePaletten(e, typ, ti, *m, voll, palette, palettenStapelbar, seed);
+        std::int64_t je = m->jePalette();
+        std::int64_t voll = typ.anzahl / je;
+        if (voll >= 1) {
+            // The stack keeps the rules among the cartons; where it must lose cartons to do so, fewer go on
+            // each pallet.
+            const Stapel s = stapel(*m, typ, palette, regeln);
+            je = s.muster.jePalette();
+            voll = typ.anzahl / je;
+            vollePaletten(e, typ, ti, s, voll, palette, palettenStapelbar, seed);
+        }
         for (std::int64_t nr = voll * je; nr < typ.anzahl; ++nr) {
             reste[i].push_back(nr);
             rest = true;
@@ -169,7 +165,9 @@ Palettenergebnis palettiere(const std::vector<Pakettyp>& typen, const Palette& p
 
     const Planungsauftrag a = restAuftrag(typen, reste, palette, regeln, iterationen, seed);
     const Planungsbericht plan =
-        Planer::planeOhnePaletten(a, nullptr, Zusatzterme::standard(a.typen, a.fahrzeuge), {}, faeden);
+        Planer::planeOhnePaletten(a, abbruch, Zusatzterme::standard(a.typen, a.fahrzeuge), {}, faeden, frist);
+    if (plan.ohnePlan)
+        return e; // incomplete; the caller sees the token
     std::int64_t k = 0;
     for (const Ladung& ladung : plan.ergebnis.ladungen)
         restPalette(e, typen, reste, ladung, ++k, palette, palettenStapelbar, seed);
@@ -191,8 +189,19 @@ Palettenergebnis palettiere(const std::vector<Pakettyp>& typen, const Palette& p
 
 Planungsbericht planeAufPaletten(const Planungsauftrag& auftrag, const Abbruch* abbruch,
                                  const Fortschritt& fortschritt, std::size_t faeden) {
-    const Palettenergebnis p = palettiere(auftrag.typen, *auftrag.palette, auftrag.regeln,
-                                          auftrag.palettenStapelbar, 300, auftrag.seed, faeden);
+    // A time budget counts from here: the rest plan and the search after it share it.
+    const std::optional<std::uint64_t> frist =
+        auftrag.iterationen ? std::nullopt
+                            : std::optional<std::uint64_t>(Planer::fristNach(auftrag.zeitbudget));
+    const Palettenergebnis p =
+        palettiere(auftrag.typen, *auftrag.palette, auftrag.regeln, auftrag.palettenStapelbar, 300,
+                   auftrag.seed, faeden, abbruch, frist);
+    // Stopped while packing: the pallets are not all packed, so there is no plan to load them by.
+    if (abbruch && abbruch->ausgeloest()) {
+        Planungsbericht ohne;
+        ohne.abgebrochen = ohne.ohnePlan = true;
+        return ohne;
+    }
     const Planungsauftrag innen = Auftragsbau(auftrag).typen(p.ladeTypen).ohnePalette().auftrag();
     // The snapshots of the inner search carry the pallets too; the wrapper is called from the worker threads
     // and only reads p, which outlives the inner call.
@@ -204,7 +213,7 @@ Planungsbericht planeAufPaletten(const Planungsauftrag& auftrag, const Abbruch* 
             mit.ergebnis.paletten = p.paletten;
             fortschritt(mit);
         };
-    Planungsbericht bericht = Planer::planeOhnePaletten(innen, abbruch, {}, huelle, faeden);
+    Planungsbericht bericht = Planer::planeOhnePaletten(innen, abbruch, {}, huelle, faeden, frist);
     bericht.ergebnis.ladeTypen = p.ladeTypen;
     bericht.ergebnis.paletten = p.paletten;
     return bericht;

@@ -13,6 +13,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <vector>
 
 namespace TovaroKern {
@@ -39,17 +40,22 @@ namespace Palettierung {
 // Packs the cartons of the types with `palettieren` onto the pallet. Of `regeln` only mindestAuflage and
 // zugabe count; `palettenStapelbar` says whether loaded pallets may be stacked. The rest cartons are planned
 // with the pallet's usable area as the only vehicle (`iterationen` moves, 2 runs, `seed`, at most 200
-// pallets) on this thread; nothing here can be cancelled. The ids of the pallet types are name-based on the
-// source type's id, the type's index in ladeTypen and the seed, so equal calls give equal results. `faeden`
-// is passed on to the rest plan (0: one thread per processor); the result does not depend on it.
+// pallets) on this thread. The ids of the pallet types are name-based on the source type's id, the type's
+// index in ladeTypen and the seed, so equal calls give equal results. `faeden` is passed on to the rest plan
+// (0: one thread per processor); the result does not depend on it. `abbruch` (may be null) is heard between
+// the types and inside the rest plan; once it is set the result may be incomplete and must not be used.
+// `frist` (a reading of Halt::uhr), when given, ends the rest plan's search by then, after its first complete
+// plan (see Planer::planeOhnePaletten).
 Palettenergebnis palettiere(const std::vector<Pakettyp>& typen, const Palette& palette, const Regeln& regeln,
                             bool palettenStapelbar, std::int64_t iterationen, std::uint64_t seed,
-                            std::size_t faeden = 0);
+                            std::size_t faeden = 0, const Abbruch* abbruch = nullptr,
+                            std::optional<std::uint64_t> frist = std::nullopt);
 
 // The planner's palletizing step for a request with a pallet: palletizes (300 iterations, the request's
-// seed), plans the returned types with Planer::planeOhnePaletten under the same cancel token, and sets
-// ladeTypen and paletten into the report's result and, through a wrapper around `fortschritt`, into every
-// snapshot.
+// seed), plans the returned types with Planer::planeOhnePaletten, and sets ladeTypen and paletten into the
+// report's result and, through a wrapper around `fortschritt`, into every snapshot. Both steps hear the
+// cancel token; stopped while packing, the report has no plan (`ohnePlan`). Against a time budget both share
+// it: it counts from the start of palletizing.
 Planungsbericht planeAufPaletten(const Planungsauftrag& auftrag, const Abbruch* abbruch,
                                  const Fortschritt& fortschritt, std::size_t faeden);
 

@@ -14,8 +14,11 @@
 
 namespace TovaroKern::Planer {
 
-// Plans the request and blocks the calling thread until the report is ready. `abbruch` (may be null) stops
-// the runs at their next check; the best plan so far is then reported with `abgebrochen`. An empty `zusatz`
+// Plans the request and blocks the calling thread until the report is ready. `abbruch` (may be null) is heard
+// at every placement of every step (palletizing, start plans, runs, repair passes): the search then ends at
+// once and reports its best complete plan so far with `abgebrochen`, or, stopped before the first complete
+// plan, no plan at all (`ohnePlan`). A time budget holds the same way: once it is spent the search returns
+// with its best plan, the first complete plan being the one thing always finished. An empty `zusatz`
 // means Zusatzterme::standard over the request's types and vehicles. `fortschritt` (may be empty) is called
 // from the worker threads, outside every lock, at most once per 200 ms with a strictly falling cost; the
 // caller hops to its own thread. `faeden` is the size of the thread pool of the runs (0: one per processor);

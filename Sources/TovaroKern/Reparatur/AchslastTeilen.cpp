@@ -42,7 +42,7 @@ void schiebeWennNoetig(Ladung& ladung, const Planungsauftrag& auftrag) {
 // Takes pieces out of the load, one per step, as long as that lowers its axle deviation; the removed pieces
 // are appended to `entnommen`. A candidate whose rebuilt load can be shifted into order scores 0 and wins at
 // once.
-void entlaste(Ladung& ladung, const Planungsauftrag& auftrag, std::vector<Stueck>& entnommen) {
+void entlaste(Ladung& ladung, const Planungsauftrag& auftrag, std::vector<Stueck>& entnommen, Halt& halt) {
     if (!fahrzeugVon(ladung, auftrag).achsen)
         return;
     for (double abw = abweichung(ladung, auftrag); abw > keineAbweichung && ladung.platzierungen.size() >= 2;
@@ -57,7 +57,9 @@ void entlaste(Ladung& ladung, const Planungsauftrag& auftrag, std::vector<Stueck
         const std::size_t n = ladung.platzierungen.size();
         for (std::size_t i = n; i-- > n - std::min(kandidatenJeEntnahme, n);) {
             const Stueck s = ladung.platzierungen[i].stueck;
-            auto ohne = nachbau(ladung, auftrag, s);
+            auto ohne = nachbau(ladung, auftrag, s, {}, &halt);
+            if (halt.gestoppt())
+                return; // the pass drops the whole round
             if (!ohne)
                 continue;
             const double a = abweichung(*ohne, auftrag);
@@ -79,6 +81,13 @@ void entlaste(Ladung& ladung, const Planungsauftrag& auftrag, std::vector<Stueck
 } // namespace
 
 Ergebnis achslastTeilen(const Ergebnis& ergebnis, const Planungsauftrag& auftrag) {
+    Halt nie;
+    return achslastTeilen(ergebnis, auftrag, nie);
+}
+
+// A round cut short by the stop leaves pieces taken out and not yet planned elsewhere; the pass then returns
+// its input, with none of its rounds.
+Ergebnis achslastTeilen(const Ergebnis& ergebnis, const Planungsauftrag& auftrag, Halt& halt) {
     const bool mitAchsen = std::any_of(auftrag.fahrzeuge.begin(), auftrag.fahrzeuge.end(),
                                        [](const Fahrzeug& f) { return f.achsen.has_value(); });
     if (!mitAchsen)
@@ -91,7 +100,9 @@ Ergebnis achslastTeilen(const Ergebnis& ergebnis, const Planungsauftrag& auftrag
         std::vector<Stueck> entnommen;
         for (auto& ladung : offen) {
             schiebeWennNoetig(ladung, auftrag);
-            entlaste(ladung, auftrag, entnommen);
+            entlaste(ladung, auftrag, entnommen, halt);
+            if (halt.gestoppt())
+                return ergebnis;
             behalten.push_back(std::move(ladung));
         }
         offen.clear();
@@ -105,9 +116,11 @@ Ergebnis achslastTeilen(const Ergebnis& ergebnis, const Planungsauftrag& auftrag
             ++verbraucht[l.fahrzeug];
         const auto frei =
             std::max<std::int64_t>(auftrag.maxFahrzeuge - static_cast<std::int64_t>(behalten.size()), 0);
-        Ergebnis weitere =
-            Aufbau::planeFuhrpark(auftrag.typen, auftrag.fahrzeuge, folge(0, auftrag.fahrzeuge),
-                                  auftrag.regeln, entnommen, std::nullopt, 0, frei, verbraucht, std::nullopt);
+        Ergebnis weitere = Aufbau::planeFuhrpark(auftrag.typen, auftrag.fahrzeuge,
+                                                 folge(0, auftrag.fahrzeuge), auftrag.regeln, entnommen,
+                                                 std::nullopt, 0, frei, verbraucht, std::nullopt, &halt);
+        if (halt.gestoppt())
+            return ergebnis;
         if (!weitere.nichtLadbar.empty()) {
             std::move(weitere.ladungen.begin(), weitere.ladungen.end(), std::back_inserter(behalten));
             std::move(weitere.nichtLadbar.begin(), weitere.nichtLadbar.end(),

@@ -10,8 +10,10 @@
 namespace TovaroKern::Planer::Reparatur {
 
 std::optional<Ladung> nachbau(const Ladung& ladung, const Planungsauftrag& auftrag,
-                              const std::optional<Stueck>& ohne, const std::vector<Stueck>& dazu) {
-    return Aufbau::nachbauen(ladung, auftrag.typen, fahrzeugVon(ladung, auftrag), auftrag.regeln, ohne, dazu);
+                              const std::optional<Stueck>& ohne, const std::vector<Stueck>& dazu,
+                              Halt* halt) {
+    return Aufbau::nachbauen(ladung, auftrag.typen, fahrzeugVon(ladung, auftrag), auftrag.regeln, ohne, dazu,
+                             halt);
 }
 
 double abweichung(const Ladung& ladung, const Planungsauftrag& auftrag) {
@@ -42,14 +44,14 @@ bool festGesetzt(const Ladung& ladung, const std::vector<std::vector<Masse>>& au
 }
 
 std::optional<Ladung> nachbauOhne(const Ladung& ladung, const Planungsauftrag& auftrag, const Stueck& ohne,
-                                  bool ausNachbau) {
+                                  bool ausNachbau, Halt* halt) {
     const auto& p = ladung.platzierungen;
     const bool letztes =
         !p.empty() && p.back().stueck == ohne &&
         std::none_of(p.begin(), p.end() - 1, [&](const Platzierung& q) { return q.stueck == ohne; });
     if (ausNachbau && letztes && ladung.setzregel)
         return Ladung{ladung.fahrzeug, {p.begin(), p.end() - 1}, ladung.setzregel};
-    return nachbau(ladung, auftrag, ohne);
+    return nachbau(ladung, auftrag, ohne, {}, halt);
 }
 
 namespace {

@@ -17,9 +17,11 @@ inline const Fahrzeug& fahrzeugVon(const Ladung& ladung, const Planungsauftrag& 
 }
 
 // The load rebuilt piece by piece in loading order with its own rule (0 when it has none), each piece in its
-// old orientation, without `ohne` and then with `dazu` placed freely; none when a piece finds no place.
+// old orientation, without `ohne` and then with `dazu` placed freely; none when a piece finds no place or
+// when `halt` (may be null) stops the rebuild.
 std::optional<Ladung> nachbau(const Ladung& ladung, const Planungsauftrag& auftrag,
-                              const std::optional<Stueck>& ohne, const std::vector<Stueck>& dazu = {});
+                              const std::optional<Stueck>& ohne, const std::vector<Stueck>& dazu = {},
+                              Halt* halt = nullptr);
 
 // The summed relative excess and shortfall of the load's axle groups; 0 for a vehicle without axle data.
 double abweichung(const Ladung& ladung, const Planungsauftrag& auftrag);
@@ -42,7 +44,7 @@ bool festGesetzt(const Ladung& ladung, const std::vector<std::vector<Masse>>& au
 // repeats every call of the one that made the load, in the same order, but the last, and a load space places
 // each piece before it sees the next, so every piece stays where it is. Otherwise the load is rebuilt.
 std::optional<Ladung> nachbauOhne(const Ladung& ladung, const Planungsauftrag& auftrag, const Stueck& ohne,
-                                  bool ausNachbau);
+                                  bool ausNachbau, Halt* halt = nullptr);
 
 // The smallest box volume and floor area over the orientations of a type: what one of its pieces takes in any
 // load. Orientations with an extent of 0 or less count nothing, so the figures never overstate the need.

@@ -60,7 +60,8 @@ struct Stand {
 // The shares after a move follow from the weights alone, so the spread is judged before anything is rebuilt.
 // Load f with one piece added depends on that piece's type only (the load space places by type), so a type
 // whose addition failed, or put f's axles out of order, is not tried again.
-bool zug(Stand& stand, std::size_t g, std::size_t f, const Planungsauftrag& auftrag) {
+// A stop during the rebuilds makes no move.
+bool zug(Stand& stand, std::size_t g, std::size_t f, const Planungsauftrag& auftrag, Halt& halt) {
     auto& ladungen = stand.ladungen;
     auto& anteile = stand.anteile;
     const double bisher = anteile[g] - anteile[f];
@@ -76,10 +77,14 @@ bool zug(Stand& stand, std::size_t g, std::size_t f, const Planungsauftrag& auft
         const double af = anteil(ladungen[f], auftrag, std::nullopt, s);
         if (!(spanne(anteile, g, ag, f, af) < bisher - keinUnterschied))
             continue;
-        auto ohne = nachbauOhne(ladungen[g], auftrag, s, stand.ausNachbau[g]);
+        auto ohne = nachbauOhne(ladungen[g], auftrag, s, stand.ausNachbau[g], &halt);
+        if (halt.gestoppt())
+            return false;
         if (!ohne)
             continue;
-        auto mit = nachbau(ladungen[f], auftrag, std::nullopt, {s});
+        auto mit = nachbau(ladungen[f], auftrag, std::nullopt, {s}, &halt);
+        if (halt.gestoppt())
+            return false;
         if (!mit || !achsenInOrdnung(*mit, auftrag)) {
             fNimmtNicht[static_cast<std::size_t>(s.typ)] = true;
             continue;
@@ -99,6 +104,11 @@ bool zug(Stand& stand, std::size_t g, std::size_t f, const Planungsauftrag& auft
 } // namespace
 
 Ergebnis gleichmaessig(const Ergebnis& ergebnis, const Planungsauftrag& auftrag) {
+    Halt nie;
+    return gleichmaessig(ergebnis, auftrag, nie);
+}
+
+Ergebnis gleichmaessig(const Ergebnis& ergebnis, const Planungsauftrag& auftrag, Halt& halt) {
     if (ergebnis.ladungen.size() < 2)
         return ergebnis;
     Ergebnis neu = ergebnis;
@@ -114,7 +124,7 @@ Ergebnis gleichmaessig(const Ergebnis& ergebnis, const Planungsauftrag& auftrag)
             static_cast<std::size_t>(std::max_element(anteile.begin(), anteile.end()) - anteile.begin());
         const auto f =
             static_cast<std::size_t>(std::min_element(anteile.begin(), anteile.end()) - anteile.begin());
-        if (anteile[g] - anteile[f] <= keinUnterschied || !zug(stand, g, f, auftrag))
+        if (anteile[g] - anteile[f] <= keinUnterschied || !zug(stand, g, f, auftrag, halt))
             break;
     }
     return neu;

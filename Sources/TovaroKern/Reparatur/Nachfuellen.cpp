@@ -28,7 +28,7 @@ struct Stand {
     std::vector<std::vector<Masse>> ausrichtungen;
 };
 
-bool leereLetzte(Stand& stand, const Planungsauftrag& auftrag) {
+bool leereLetzte(Stand& stand, const Planungsauftrag& auftrag, Halt& halt) {
     auto& ladungen = stand.ladungen;
     const std::size_t letzte = ladungen.size() - 1;
     std::vector<std::vector<bool>> nimmtNicht(letzte, std::vector<bool>(auftrag.typen.size(), false));
@@ -56,8 +56,9 @@ bool leereLetzte(Stand& stand, const Planungsauftrag& auftrag) {
     for (const auto& p : ladungen[letzte].platzierungen)
         stuecke.push_back(p.stueck);
 
+    // Once one piece stays the cycle will be undone whatever the others do, so they are not tried.
     bool allePlatziert = true;
-    for (auto s = stuecke.rbegin(); s != stuecke.rend(); ++s) {
+    for (auto s = stuecke.rbegin(); s != stuecke.rend() && allePlatziert; ++s) {
         const std::vector<Stueck> dazu{*s};
         bool platziert = false;
         const auto typ = static_cast<std::size_t>(s->typ);
@@ -71,7 +72,9 @@ bool leereLetzte(Stand& stand, const Planungsauftrag& auftrag) {
             alle.push_back(*s);
             std::optional<Ladung> mit;
             if (!passtNie(alle, fahrzeugVon(ladungen[k], auftrag), auftrag, stand.bedarf))
-                mit = nachbau(ladungen[k], auftrag, std::nullopt, dazu);
+                mit = nachbau(ladungen[k], auftrag, std::nullopt, dazu, &halt);
+            if (halt.gestoppt())
+                break; // the cycle is undone below
             if (!mit || !achsenInOrdnung(*mit, auftrag)) {
                 nimmtNicht[k][typ] = true;
                 continue;
@@ -79,7 +82,9 @@ bool leereLetzte(Stand& stand, const Planungsauftrag& auftrag) {
             Ladung rest{ladungen[letzte].fahrzeug, {}, ladungen[letzte].setzregel};
             bool restAusNachbau = false;
             if (ladungen[letzte].platzierungen.size() > 1) {
-                auto ohne = nachbauOhne(ladungen[letzte], auftrag, *s, stand.ausNachbau[letzte]);
+                auto ohne = nachbauOhne(ladungen[letzte], auftrag, *s, stand.ausNachbau[letzte], &halt);
+                if (halt.gestoppt())
+                    break;
                 if (!ohne)
                     continue;
                 restAusNachbau = festGesetzt(ladungen[letzte], stand.ausrichtungen, *s);
@@ -102,12 +107,17 @@ bool leereLetzte(Stand& stand, const Planungsauftrag& auftrag) {
 } // namespace
 
 Ergebnis nachfuellen(const Ergebnis& ergebnis, const Planungsauftrag& auftrag) {
+    Halt nie;
+    return nachfuellen(ergebnis, auftrag, nie);
+}
+
+Ergebnis nachfuellen(const Ergebnis& ergebnis, const Planungsauftrag& auftrag, Halt& halt) {
     Ergebnis neu = ergebnis;
     auto& ladungen = neu.ladungen;
     Stand stand{ladungen, std::vector<bool>(ladungen.size(), false), bedarfe(auftrag),
                 ausrichtungenAller(auftrag)};
     while (ladungen.size() >= 2) {
-        if (!ladungen.back().platzierungen.empty() && !leereLetzte(stand, auftrag))
+        if (!ladungen.back().platzierungen.empty() && !leereLetzte(stand, auftrag, halt))
             break;
         ladungen.pop_back();
         stand.ausNachbau.pop_back();

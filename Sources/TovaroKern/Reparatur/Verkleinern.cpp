@@ -52,6 +52,11 @@ std::optional<Ladung> ersatz(Ergebnis&& plan, const Ladung& alt, const Planungsa
 } // namespace
 
 Ergebnis verkleinern(const Ergebnis& ergebnis, const Planungsauftrag& auftrag) {
+    Halt nie;
+    return verkleinern(ergebnis, auftrag, nie);
+}
+
+Ergebnis verkleinern(const Ergebnis& ergebnis, const Planungsauftrag& auftrag, Halt& halt) {
     Ergebnis neu = ergebnis;
     auto& ladungen = neu.ladungen;
     const auto& fahrzeuge = auftrag.fahrzeuge;
@@ -80,13 +85,19 @@ Ergebnis verkleinern(const Ergebnis& ergebnis, const Planungsauftrag& auftrag) {
             if (passtNie(stuecke, fahrzeuge[static_cast<std::size_t>(j)], auftrag, bedarf))
                 continue;
             b.folge = {j};
-            Loesung loesung = start(b, stuecke).first;
-            auto gefunden = ersatz(b.dekodiere(loesung), ladung, auftrag);
+            // A decoding or run cut short by the stop is no plan: the pass ends with the loads moved so far.
+            auto startplan = start(b, stuecke, halt, halt);
+            if (halt.gestoppt())
+                return neu;
+            auto gefunden = ersatz(std::move(startplan->ergebnis), ladung, auftrag);
             if (!gefunden) {
                 // Annealing looks for an order and orientations that fit; the seed depends on the load only,
                 // so the pass repeats for the same request.
                 auto lauf =
-                    Annealing::lauf(loesung, b, auftrag.seed + static_cast<std::uint64_t>(i), annealingZuege);
+                    Annealing::lauf(startplan->loesung, b, auftrag.seed + static_cast<std::uint64_t>(i),
+                                    annealingZuege, &halt);
+                if (halt.gestoppt())
+                    return neu;
                 gefunden = ersatz(std::move(lauf.ergebnis), ladung, auftrag);
             }
             if (!gefunden)

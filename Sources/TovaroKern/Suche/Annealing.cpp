@@ -1,18 +1,10 @@
 #include "TovaroKern/Suche/Annealing.hpp"
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <utility>
 
 namespace TovaroKern::Annealing {
-
-std::uint64_t jetzt() {
-    const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(
-                        std::chrono::steady_clock::now().time_since_epoch())
-                        .count();
-    return ns > 0 ? static_cast<std::uint64_t>(ns) : 0;
-}
 
 namespace {
 
@@ -44,20 +36,21 @@ struct Arbeitsplatz {
 // The start temperature: the one (within 1e-6 … 1e6) at which the mean Metropolis acceptance of the rises
 // seen around the start candidate is 0.4; 10 when no rise below the large-jump threshold was seen. The trials
 // are not chained: each is a neighbour of the start itself. `bisZeit`, in time mode, ends the trials from the
-// sixth on once the clock reaches it. A set token ends them at once: a cancelled run makes no move, so its
-// temperature is never used, and on a large request 30 trials in each later sequence would hold a cancel up
-// for seconds.
+// sixth on once the clock reaches it. A stop (the token, or in time mode the slot's end) ends them at once,
+// within a trial too: a stopped run makes no move, so its temperature is never used, and on a large request
+// even five trials would take seconds.
 double kalibriere(const Loesung& start, double c0, const Bewerter& b, SplitMix64& zufall,
-                  std::optional<std::uint64_t> bisZeit, const Abbruch* abbruch, Arbeitsplatz& platz) {
+                  std::optional<std::uint64_t> bisZeit, Halt* halt, Arbeitsplatz& platz) {
     std::vector<double> anstiege;
     for (int versuch = 0; versuch < kalibrierVersuche; ++versuch) {
-        if (abbruch && abbruch->ausgeloest())
+        if (halt && halt->erreicht())
             break;
-        if (bisZeit && versuch >= mindestVersuche && jetzt() >= *bisZeit)
+        if (bisZeit && versuch >= mindestVersuche && Halt::uhr() >= *bisZeit)
             break;
         platz.kandidat = start;
         ziehe(platz.kandidat, zufall);
-        b.dekodiere(platz.kandidat, platz.werkbank, platz.ergebnis);
+        if (!b.dekodiere(platz.kandidat, platz.werkbank, platz.ergebnis, halt))
+            break;
         const double c = b.kosten(platz.ergebnis);
         const double anstieg = c - c0;
         if (anstieg > 0 && anstieg < grosserAnstieg)
@@ -84,7 +77,7 @@ struct Steuerung {
     std::optional<std::int64_t> iterationen; // none: time mode against the slot
     std::uint64_t slotAnfang = 0, slotEnde = 0;
     Kuehlung kuehlung = Kuehlung::geregelt;
-    const Abbruch* abbruch = nullptr;
+    Halt* halt = nullptr; // asked before every move and every placement
     std::optional<std::int64_t> fruehStopp;
     std::function<void(const Ergebnis&, double)> neuesBestes; // empty: no report
 };
@@ -97,11 +90,13 @@ bool erreicht(const Ergebnis& e, std::int64_t grenze, const Bewerter& b) {
     return !b.zusatz || b.zusatz(e).a == 0;
 }
 
-Laufergebnis anneale(const Loesung& start, const Bewerter& b, SplitMix64 zufall, const Steuerung& s) {
+// From a start candidate whose plan and cost are known.
+Laufergebnis anneale(const Loesung& start, Ergebnis startErgebnis, double startKosten, const Bewerter& b,
+                     SplitMix64 zufall, const Steuerung& s) {
     Laufergebnis best;
     best.loesung = start;
-    best.ergebnis = b.dekodiere(start);
-    best.kosten = b.kosten(best.ergebnis);
+    best.ergebnis = std::move(startErgebnis);
+    best.kosten = startKosten;
     Loesung aktuell = start;
     double kAktuell = best.kosten;
 
@@ -110,7 +105,7 @@ Laufergebnis anneale(const Loesung& start, const Bewerter& b, SplitMix64 zufall,
     if (!s.iterationen)
         kalibrierEnde = s.slotAnfang + slot / 10;
     Arbeitsplatz platz;
-    const double t0 = kalibriere(start, best.kosten, b, zufall, kalibrierEnde, s.abbruch, platz);
+    const double t0 = kalibriere(start, best.kosten, b, zufall, kalibrierEnde, s.halt, platz);
     double t = t0;
     // Under fixed cooling T falls geometrically to the temperature at which the same rises would be accepted
     // with probability 0.005 instead of 0.4.
@@ -127,22 +122,24 @@ Laufergebnis anneale(const Loesung& start, const Bewerter& b, SplitMix64 zufall,
                 break;
             p = n <= 1 ? 1.0 : static_cast<double>(j) / static_cast<double>(n - 1);
         } else {
-            const std::uint64_t jetztNs = jetzt();
+            const std::uint64_t jetztNs = Halt::uhr();
             if (jetztNs >= s.slotEnde)
                 break;
             const std::uint64_t seit = jetztNs > s.slotAnfang ? jetztNs - s.slotAnfang : 0;
             p = static_cast<double>(seit) / static_cast<double>(std::max<std::uint64_t>(slot, 1));
         }
-        // The token is read before every move, not every 8th: one move of a request with hundreds of pieces
-        // takes a large part of a second, and reading its atomic flag costs nothing beside a decode.
-        if (s.abbruch && s.abbruch->ausgeloest())
+        // The token is read before every move and every placement, not every 8th move: one move of a large
+        // request takes seconds, and reading its atomic flag costs nothing beside a placement. A decoding cut
+        // short is no plan and ends the run.
+        if (s.halt && s.halt->erreicht())
             break;
         if (s.kuehlung == Kuehlung::fest)
             t = t0 * std::pow(festBasis, p);
 
         platz.kandidat = aktuell;
         ziehe(platz.kandidat, zufall);
-        b.dekodiere(platz.kandidat, platz.werkbank, platz.ergebnis);
+        if (!b.dekodiere(platz.kandidat, platz.werkbank, platz.ergebnis, s.halt))
+            break;
         const double c = b.kosten(platz.ergebnis);
 
         bool angenommen = true;
@@ -208,12 +205,15 @@ void lauf(const Laufrahmen& rahmen, std::int64_t r) {
     s.slotAnfang = rahmen.slotAnfang;
     s.slotEnde = rahmen.slotEnde;
     s.kuehlung = auftrag.kuehlung;
-    s.abbruch = rahmen.abbruch;
+    // The token, and in time mode the slot's end: a decoding still going then is cut, not waited for.
+    Halt halt(rahmen.abbruch,
+              auftrag.iterationen ? rahmen.zaehlFrist : std::optional<std::uint64_t>(rahmen.slotEnde));
+    s.halt = &halt;
     s.fruehStopp = rahmen.fruehStopp;
     if (rahmen.fortschritt && *rahmen.fortschritt) {
         s.neuesBestes = [&rahmen, zeitmodus = !auftrag.iterationen](const Ergebnis& ergebnis, double kosten) {
             constexpr std::uint64_t pause = 200'000'000; // ns between two reports of the whole search
-            const std::uint64_t t = jetzt();
+            const std::uint64_t t = Halt::uhr();
             bool melden = false;
             {
                 const std::lock_guard<std::mutex> lock(rahmen.bericht.sperre);
@@ -238,15 +238,26 @@ void lauf(const Laufrahmen& rahmen, std::int64_t r) {
         };
     }
 
-    Laufergebnis ergebnis = anneale(rahmen.start, rahmen.bewerter, zufall, s);
+    const Planer::Startplan& start = rahmen.start;
+    Laufergebnis ergebnis = anneale(start.loesung, start.ergebnis, start.kosten, rahmen.bewerter, zufall, s);
     const std::lock_guard<std::mutex> lock(rahmen.faecher.sperre);
     rahmen.faecher.faecher[static_cast<std::size_t>(r)] = std::move(ergebnis);
 }
 
-Laufergebnis lauf(const Loesung& start, const Bewerter& b, std::uint64_t seed, std::int64_t iterations) {
+Laufergebnis lauf(const Loesung& start, const Bewerter& b, std::uint64_t seed, std::int64_t iterations,
+                  Halt* halt) {
     Steuerung s;
     s.iterationen = iterations;
-    return anneale(start, b, SplitMix64{seed}, s);
+    s.halt = halt;
+    Aufbau::Werkbank werkbank;
+    Ergebnis plan;
+    if (!b.dekodiere(start, werkbank, plan, halt)) {
+        Laufergebnis abgebrochen;
+        abgebrochen.loesung = start;
+        return abgebrochen;
+    }
+    const double kosten = b.kosten(plan);
+    return anneale(start, std::move(plan), kosten, b, SplitMix64{seed}, s);
 }
 
 } // namespace TovaroKern::Annealing

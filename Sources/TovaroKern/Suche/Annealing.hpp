@@ -9,6 +9,7 @@
 #include "TovaroKern/Suche/Bewerter.hpp"
 #include "TovaroKern/Suche/Loesung.hpp"
 #include "TovaroKern/Suche/Planung.hpp"
+#include "TovaroKern/Suche/Start.hpp"
 #include "TovaroKern/Suche/Zug.hpp"
 
 #include <cstdint>
@@ -48,9 +49,6 @@ using Fortschritt = std::function<void(const Zwischenstand&)>;
 
 namespace Annealing {
 
-// Readings of the monotonic clock in nanoseconds (std::chrono::steady_clock).
-std::uint64_t jetzt();
-
 // The share of uphill moves that regulated cooling aims to accept at progress p (0 … 1): 0.4 × 0.0125^p,
 // from 0.4 at the start to 0.005 at the end.
 double zielanteil(double fortschritt);
@@ -72,8 +70,8 @@ struct Ergebnisfaecher {
 // What the search driver hands to every run of one vehicle sequence. All read-only but the report state and
 // the slots, which are guarded by their mutexes.
 struct Laufrahmen {
-    std::int64_t sequenz = 0; // index k of the vehicle sequence
-    const Loesung& start;
+    std::int64_t sequenz = 0;       // index k of the vehicle sequence
+    const Planer::Startplan& start; // the start candidate with its plan and cost, decoded once for all runs
     const Bewerter& bewerter;
     const Planungsauftrag& auftrag;             // iterationen, seed and kuehlung are read
     std::uint64_t slotAnfang = 0, slotEnde = 0; // the sequence's share of the time budget
@@ -82,17 +80,24 @@ struct Laufrahmen {
     const Fortschritt* fortschritt = nullptr;
     Berichtsstand& bericht;
     std::uint64_t suchStart = 0, frist = 0; // start of the whole search and start + time budget
-    std::int64_t schranke = 0;              // Schranke::wert, reported with every snapshot
+    // Counting moves: the deadline of an enclosing step whose time budget the run shares (a nested request
+    // inside a search against the clock); it ends the run like the token. None: only the token ends it.
+    std::optional<std::uint64_t> zaehlFrist;
+    std::int64_t schranke = 0; // Schranke::wert, reported with every snapshot
     Ergebnisfaecher& faecher;
 };
 
 // The driver's run with index r: seeds its generator with r + 1000 × sequenz + seed, works against the slot
-// or the request's iteration count, checks the cancel token before every move, reports new bests and writes
-// its result into slot r.
+// or the request's iteration count, reports new bests and writes its result into slot r. The cancel token
+// (and in time mode the slot's end) is heard before every placement of every decoding: a decoding cut short
+// is dropped, and the run ends with the best complete plan it had.
 void lauf(const Laufrahmen& rahmen, std::int64_t r);
 
-// A plain run of `iterations` moves with regulated cooling, no cancel check, no report and no early stop.
-Laufergebnis lauf(const Loesung& start, const Bewerter& b, std::uint64_t seed, std::int64_t iterations);
+// A plain run of `iterations` moves with regulated cooling, no report and no early stop. `halt` (may be null)
+// is asked before every placement; once it has stopped a decoding the run ends, and the caller, seeing
+// `halt->gestoppt()`, must not use the result (the start itself may not have been decoded).
+Laufergebnis lauf(const Loesung& start, const Bewerter& b, std::uint64_t seed, std::int64_t iterations,
+                  Halt* halt = nullptr);
 
 } // namespace Annealing
 

@@ -104,12 +104,15 @@ Ergebnis Bewerter::dekodiere(const Loesung& loesung) const {
                                  loesung.setzregel, maxFahrzeuge, verbraucht, std::nullopt);
 }
 
-void Bewerter::dekodiere(const Loesung& loesung, Aufbau::Werkbank& werkbank, Ergebnis& ergebnis) const {
+bool Bewerter::dekodiere(const Loesung& loesung, Aufbau::Werkbank& werkbank, Ergebnis& ergebnis,
+                         Halt* halt) const {
     if (vorbereitung)
-        Aufbau::planeFuhrpark(*vorbereitung, folge, loesung.reihenfolge, loesung.ausrichtung,
-                              loesung.setzregel, maxFahrzeuge, verbraucht, werkbank, ergebnis);
-    else
-        ergebnis = dekodiere(loesung);
+        return Aufbau::planeFuhrpark(*vorbereitung, folge, loesung.reihenfolge, loesung.ausrichtung,
+                                     loesung.setzregel, maxFahrzeuge, verbraucht, werkbank, ergebnis, halt);
+    ergebnis =
+        Aufbau::planeFuhrpark(typen, fahrzeuge, folge, regeln, loesung.reihenfolge, loesung.ausrichtung,
+                              loesung.setzregel, maxFahrzeuge, verbraucht, std::nullopt, halt);
+    return !(halt && halt->gestoppt());
 }
 
 } // namespace TovaroKern

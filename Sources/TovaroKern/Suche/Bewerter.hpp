@@ -57,8 +57,10 @@ struct Bewerter {
     // The candidate as a plan: the fleet filling with this function's vehicles and rules, no point shuffling.
     Ergebnis dekodiere(const Loesung& loesung) const;
     // The same into `ergebnis`, in the storage of what it held, with the work lists of the calling run: the
-    // form a search run calls for every candidate, allocating nothing once its lists have grown.
-    void dekodiere(const Loesung& loesung, Aufbau::Werkbank& werkbank, Ergebnis& ergebnis) const;
+    // form a search run calls for every candidate, allocating nothing once its lists have grown. False when
+    // `halt` (may be null, asked before every placement) cut the decoding short: `ergebnis` is then no plan.
+    bool dekodiere(const Loesung& loesung, Aufbau::Werkbank& werkbank, Ergebnis& ergebnis,
+                   Halt* halt = nullptr) const;
 
     // Smaller is better. 1000 × (1 − mean squared fill) + 1e6 × trips in units + 1e8 × min(axle term, 1000)
     // + 1e12 × unplaced pieces + 100 × lateral + 10 × height offset + free term.

@@ -1,8 +1,9 @@
 #pragma once
 
 // The records that pass between a caller of the planner and its search: the request, the final report, the
-// progress snapshot and the cancel token.
+// progress snapshot; the cancel token Abbruch comes with Aufbau/Halt.hpp.
 
+#include "TovaroKern/Aufbau/Halt.hpp"
 #include "TovaroKern/Aufbau/Schranke.hpp"
 #include "TovaroKern/Modell/Enum.hpp"
 #include "TovaroKern/Modell/Ergebnis.hpp"
@@ -10,7 +11,6 @@
 #include "TovaroKern/Modell/Palette.hpp"
 #include "TovaroKern/Regeln/Kennzahlen.hpp"
 
-#include <atomic>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -41,7 +41,9 @@ struct Planungsauftrag {
     bool operator==(const Planungsauftrag&) const = default;
 };
 
-// The final report of a search.
+// The final report of a search. A search stopped before it had one complete plan reports `ohnePlan` (and
+// `abgebrochen`): its `ergebnis` is then empty and is no plan at all, not even one that leaves every piece
+// behind, and of the other figures only `dauer` means anything. A caller must not take it for a plan.
 struct Planungsbericht {
     // Mean early and late acceptance ratio of uphill moves over the runs that have one; NaN when none has.
     struct Annahme {
@@ -65,6 +67,7 @@ struct Planungsbericht {
     Annahme annahme;
     Temperatur temperatur;
     bool abgebrochen = false; // the cancel token was set when the report was made
+    bool ohnePlan = false;    // stopped before the first complete plan: there is no plan
 
     bool operator==(const Planungsbericht&) const = default;
 };
@@ -77,23 +80,6 @@ struct Zwischenstand {
     std::int64_t schranke = 0; // Schranke::wert of the request
 
     bool operator==(const Zwischenstand&) const = default;
-};
-
-// The cancel token a caller keeps while a search runs (share it, e.g. through a std::shared_ptr). Once set it
-// stays set. The flag is atomic: every run reads it before each move, and a lock there would be one that all
-// runs take in turn; it guards nothing else, so no ordering beyond the flag itself is needed.
-class Abbruch final {
-  public:
-    Abbruch() = default;
-    Abbruch(const Abbruch&) = delete;
-    Abbruch& operator=(const Abbruch&) = delete;
-
-    // Sets the flag; idempotent, from any thread.
-    void ausloesen();
-    bool ausgeloest() const;
-
-  private:
-    std::atomic<bool> an{false};
 };
 
 } // namespace TovaroKern

@@ -6,14 +6,25 @@
 namespace TovaroKern::Planer {
 
 std::pair<Loesung, double> start(const Bewerter& bewerter, const std::vector<Stueck>& stuecke) {
-    std::optional<std::pair<Loesung, double>> beste;
+    Halt nie;
+    Startplan s = std::move(*start(bewerter, stuecke, nie, nie));
+    return {std::move(s.loesung), s.kosten};
+}
+
+std::optional<Startplan> start(const Bewerter& bewerter, const std::vector<Stueck>& stuecke, Halt& erste,
+                               Halt& weitere) {
+    std::optional<Startplan> beste;
+    Aufbau::Werkbank werkbank;
+    Ergebnis plan;
     for (std::int64_t regel = 0; regel < 3; ++regel) {
         Loesung l = Loesung::frei(stuecke, regel);
-        const double k = bewerter.kosten(bewerter.dekodiere(l));
-        if (!beste || k < beste->second)
-            beste.emplace(std::move(l), k);
+        if (!bewerter.dekodiere(l, werkbank, plan, regel == 0 ? &erste : &weitere))
+            break;
+        const double k = bewerter.kosten(plan);
+        if (!beste || k < beste->kosten)
+            beste.emplace(Startplan{std::move(l), std::move(plan), k});
     }
-    return std::move(*beste);
+    return beste;
 }
 
 std::vector<std::int64_t> folge(std::int64_t haupt, const std::vector<Fahrzeug>& fahrzeuge) {

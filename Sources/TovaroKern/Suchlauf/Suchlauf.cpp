@@ -37,6 +37,14 @@ std::uint64_t plus(std::uint64_t zeit, std::uint64_t spanne) {
                : zeit + spanne;
 }
 
+} // namespace
+
+std::uint64_t fristNach(double sekunden) {
+    return plus(Halt::uhr(), budgetNanos(sekunden));
+}
+
+namespace {
+
 double sekunden(std::uint64_t von, std::uint64_t bis) {
     return static_cast<double>(bis - std::min(von, bis)) / 1e9;
 }
@@ -83,24 +91,29 @@ bool vermeidbarUngeladen(const NichtLadbar& n) {
     return n.grund == Grund::keinFahrzeugMehr || n.grund == Grund::regeln;
 }
 
-// The repair passes on the best plan: emptying the last vehicle and the axle-load repair always; the cheaper
-// vehicles (with more than one vehicle type) and the even spreading (when the rules ask for it) only while no
-// cancel has come, the token read afresh before each.
-Ergebnis repariere(Ergebnis plan, const Planungsauftrag& auftrag, const Abbruch* abbruch) {
-    plan = nachfuellen(plan, auftrag);
-    plan = achslastTeilen(plan, auftrag);
-    if (auftrag.fahrzeuge.size() >= 2 && !ausgeloest(abbruch))
-        plan = verkleinern(plan, auftrag);
-    if (auftrag.regeln.verteilung == Verteilung::gleichmaessig && !ausgeloest(abbruch))
-        plan = gleichmaessig(plan, auftrag);
+// The repair passes on the best plan: emptying the last vehicle, the axle-load repair, the cheaper vehicles
+// (with more than one vehicle type) and the even spreading (when the rules ask for it), one after the other
+// under one stop condition (the token, and in time mode the deadline). A stop ends the pass under way with
+// the plan its last finished step left, and no later pass begins: a user who stops wants the answer now, and
+// on a large request a single pass rebuilds loads for many seconds.
+Ergebnis repariere(Ergebnis plan, const Planungsauftrag& auftrag, Halt& halt) {
+    if (!halt.erreicht())
+        plan = nachfuellen(plan, auftrag, halt);
+    if (!halt.erreicht())
+        plan = achslastTeilen(plan, auftrag, halt);
+    if (auftrag.fahrzeuge.size() >= 2 && !halt.erreicht())
+        plan = verkleinern(plan, auftrag, halt);
+    if (auftrag.regeln.verteilung == Verteilung::gleichmaessig && !halt.erreicht())
+        plan = gleichmaessig(plan, auftrag, halt);
     return plan;
 }
 
 } // namespace
 
 Planungsbericht planeOhnePaletten(const Planungsauftrag& auftrag, const Abbruch* abbruch,
-                                  Zusatzerzeuger zusatz, const Fortschritt& fortschritt, std::size_t faeden) {
-    const std::uint64_t t0 = Annealing::jetzt();
+                                  Zusatzerzeuger zusatz, const Fortschritt& fortschritt, std::size_t faeden,
+                                  std::optional<std::uint64_t> aussenFrist) {
+    const std::uint64_t t0 = Halt::uhr();
     Planungsbericht bericht;
     bericht.schranke = Schranke::berechne(auftrag.typen, auftrag.fahrzeuge, auftrag.regeln);
     const std::vector<Stueck> stuecke =
@@ -120,34 +133,52 @@ Planungsbericht planeOhnePaletten(const Planungsauftrag& auftrag, const Abbruch*
     const auto v = static_cast<std::int64_t>(auftrag.fahrzeuge.size());
     const std::int64_t l = std::max<std::int64_t>(auftrag.laeufe, 1);
     Annealing::Berichtsstand berichtsstand;
-    const std::uint64_t frist = plus(t0, budgetNanos(auftrag.zeitbudget));
-    const double budget = static_cast<double>(budgetNanos(auftrag.zeitbudget)) / 1e9;
+    // What is left of an enclosing budget bounds this one.
+    const std::uint64_t budgetNs =
+        std::min(budgetNanos(auftrag.zeitbudget), aussenFrist ? *aussenFrist - std::min(t0, *aussenFrist)
+                                                              : std::numeric_limits<std::uint64_t>::max());
+    const std::uint64_t frist = plus(t0, budgetNs);
+    const double budget = static_cast<double>(budgetNs) / 1e9;
     const std::uint64_t slotLaenge = budgetNanos(budget * 0.9 / static_cast<double>(v));
+    // The slots never reach past 90 % of the budget, however long the start plans took: the rest belongs to
+    // the repair passes.
+    const std::uint64_t slotsBis = plus(t0, budgetNanos(budget * 0.9));
     const std::int64_t wert = bericht.schranke.wert();
     // Prepared once: every run of every sequence decodes through it.
     const auto vorbereitung =
         std::make_shared<const Aufbau::Vorbereitung>(auftrag.typen, auftrag.fahrzeuge, auftrag.regeln);
+    // What is built against the time budget: in time mode everything but the very first start plan stops at
+    // the deadline. Counting moves, only the token (and an enclosing step's deadline) stops anything, so
+    // without either the plan does not depend on timing.
+    const std::optional<std::uint64_t> zeitgrenze =
+        auftrag.iterationen ? aussenFrist : std::optional<std::uint64_t>(frist);
 
     Sammlung sammlung;
     for (std::int64_t k = 0; k < v; ++k) {
-        // After a cancel the sequences not yet begun are left out: each would still price three start
-        // candidates and every run its start, seconds on a large request when the user asked to stop now. The
-        // first sequence always runs, so even a token set beforehand yields a complete plan.
-        if (k > 0 && ausgeloest(abbruch))
+        // Once stopped or out of time, the sequences not yet begun are left out: each would still decode
+        // three start plans, seconds on a large request. The first sequence always begins.
+        if (k > 0 && (ausgeloest(abbruch) || (zeitgrenze && Halt::uhr() >= *zeitgrenze)))
             break;
         const Bewerter bewerter =
             Bewerter::fuer(vorbereitung, folge(k, auftrag.fahrzeuge), auftrag.maxFahrzeuge, zusatz);
-        const Loesung start = Planer::start(bewerter, stuecke).first;
-        const std::uint64_t slotAnfang = Annealing::jetzt();
+        // The very first start plan is always finished unless the token stops it: without it there is no
+        // plan to report. Every later one stops at the deadline too, and a plan cut short counts as not made.
+        Halt ersteHalt(abbruch, k == 0 ? std::nullopt : zeitgrenze);
+        Halt weitereHalt(abbruch, zeitgrenze);
+        const std::optional<Planer::Startplan> start =
+            Planer::start(bewerter, stuecke, ersteHalt, weitereHalt);
+        if (!start)
+            break;
+        const std::uint64_t slotAnfang = Halt::uhr();
         Annealing::Ergebnisfaecher faecher;
         faecher.faecher.resize(static_cast<std::size_t>(l));
         const Annealing::Laufrahmen rahmen{
             .sequenz = k,
-            .start = start,
+            .start = *start,
             .bewerter = bewerter,
             .auftrag = auftrag,
             .slotAnfang = slotAnfang,
-            .slotEnde = plus(slotAnfang, slotLaenge),
+            .slotEnde = std::max(slotAnfang, std::min(plus(slotAnfang, slotLaenge), slotsBis)),
             .fruehStopp =
                 v == 1 ? std::optional<std::int64_t>(wert) : std::nullopt, // one type: stop at the bound
             .abbruch = abbruch,
@@ -155,6 +186,7 @@ Planungsbericht planeOhnePaletten(const Planungsauftrag& auftrag, const Abbruch*
             .bericht = berichtsstand,
             .suchStart = t0,
             .frist = frist,
+            .zaehlFrist = auftrag.iterationen ? aussenFrist : std::nullopt,
             .schranke = wert,
             .faecher = faecher,
         };
@@ -165,12 +197,21 @@ Planungsbericht planeOhnePaletten(const Planungsauftrag& auftrag, const Abbruch*
                 sammlung.nimm(*fach);
     }
 
+    if (!sammlung.beste) {
+        // Stopped before the first start plan was finished: no plan at all, and nothing that looks like one.
+        bericht.ohnePlan = true;
+        bericht.abgebrochen = true;
+        bericht.dauer = sekunden(t0, Halt::uhr());
+        return bericht;
+    }
+
     bericht.iterationen = sammlung.iterationen;
     bericht.annahme = {mittel(sammlung.anfang), mittel(sammlung.ende)};
-    // The mean over the runs made (all V × L of them unless a cancel left sequences out).
+    // The mean over the runs made (all V × L of them unless a stop left sequences out).
     const auto laeufe = static_cast<double>(sammlung.laeufe);
     bericht.temperatur = {sammlung.t0 / laeufe, sammlung.t1 / laeufe};
-    bericht.ergebnis = repariere(std::move(sammlung.beste->ergebnis), auftrag, abbruch);
+    Halt reparaturHalt(abbruch, zeitgrenze);
+    bericht.ergebnis = repariere(std::move(sammlung.beste->ergebnis), auftrag, reparaturHalt);
 
     for (const auto& ladung : bericht.ergebnis.ladungen) {
         const Fahrzeug& f = auftrag.fahrzeuge[static_cast<std::size_t>(ladung.fahrzeug)];
@@ -180,7 +221,7 @@ Planungsbericht planeOhnePaletten(const Planungsauftrag& auftrag, const Abbruch*
     const auto& e = bericht.ergebnis;
     bericht.bewiesenOptimal = std::none_of(e.nichtLadbar.begin(), e.nichtLadbar.end(), vermeidbarUngeladen) &&
                               static_cast<std::int64_t>(e.ladungen.size()) == wert && zusatz(e).a == 0;
-    bericht.dauer = sekunden(t0, Annealing::jetzt());
+    bericht.dauer = sekunden(t0, Halt::uhr());
     bericht.abgebrochen = ausgeloest(abbruch);
     return bericht;
 }

@@ -26,7 +26,7 @@ void ZahlFeldLogik::setzeFokus(bool fokus) {
     fokus_ = fokus;
     emit fokusGeaendert();
     // Losing focus commits, also when nothing was typed.
-    if (!fokus_)
+    if (!fokus_ && !ohneFestschreiben_)
         festschreiben();
 }
 
@@ -41,6 +41,26 @@ void ZahlFeldLogik::setzeUebernehmen(Uebernehmen funktion) {
 
 void ZahlFeldLogik::eingabetaste() {
     festschreiben();
+}
+
+void ZahlFeldLogik::verwerfen() {
+    if (!fokus_)
+        return;
+    setzeEingabe(text_);
+    loslassen();
+}
+
+void ZahlFeldLogik::abschliessen() {
+    if (!fokus_)
+        return;
+    festschreiben();
+    loslassen();
+}
+
+void ZahlFeldLogik::loslassen() {
+    ohneFestschreiben_ = true;
+    emit fokusAbgeben();
+    ohneFestschreiben_ = false;
 }
 
 void ZahlFeldLogik::festschreiben() {

@@ -51,17 +51,28 @@ class ZahlFeldLogik : public QObject {
     // Return: commit the typed text.
     Q_INVOKABLE void eingabetaste();
 
+    // An action elsewhere is about to change what the field edits, and the field gives up its focus, which
+    // then commits nothing of its own: `verwerfen` drops the typed text (the stored value shows again),
+    // `abschliessen` commits it first, read as it was typed. Nothing without focus.
+    Q_INVOKABLE void verwerfen();
+    Q_INVOKABLE void abschliessen();
+
   signals:
     void textGeaendert();
     void eingabeGeaendert();
     void fokusGeaendert();
     void uebernehmenGeaendert();
+    // The view takes the focus from its text field.
+    void fokusAbgeben();
 
   private:
     void festschreiben();
+    void loslassen();
 
     QString text_, eingabe_;
     bool fokus_ = false;
+    // Set only while the field gives up its focus after `verwerfen` or `abschliessen`.
+    bool ohneFestschreiben_ = false;
     QJSValue uebernehmenJs_;
     Uebernehmen uebernehmenCpp_;
 };

@@ -36,8 +36,7 @@ Item {
 
     objectName: kennung
     Accessible.role: Accessible.PageTabList
-    Accessible.name: kennung
-    Accessible.description: titel
+    Accessible.name: titel
     implicitWidth: {
         let breitestes = 0
         for (let i = 0; i < wiederholer.count; ++i) {
@@ -62,8 +61,8 @@ Item {
                 readonly property var eintrag: wahl.option(index)
 
                 objectName: eintrag.kennung !== undefined ? eintrag.kennung : wahl.kennung + "-" + index
-                Accessible.name: objectName
-                Accessible.description: eintrag.hilfe !== undefined ? eintrag.hilfe : (eintrag.text ?? "")
+                Accessible.name: eintrag.text ?? eintrag.hilfe ?? ""
+                Accessible.description: eintrag.text !== undefined ? (eintrag.hilfe ?? "") : ""
                 width: wahl.segmentBreite
                 height: wahl.height
                 implicitWidth: Math.max(implicitContentWidth + leftPadding + rightPadding, 28)

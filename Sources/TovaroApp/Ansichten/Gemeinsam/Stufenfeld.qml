@@ -41,8 +41,7 @@ Row {
     objectName: kennung
     spacing: Thema.abstand
     Accessible.role: Accessible.SpinBox
-    Accessible.name: kennung
-    Accessible.description: text
+    Accessible.name: text
 
     Label {
         objectName: feld.kennung + "-text"
@@ -56,12 +55,14 @@ Row {
 
         Knopf {
             objectName: feld.kennung + "-minus"
+            Accessible.name: qsTr("weniger")
             icon.source: Thema.symbol("minus")
             enabled: feld.kannWeniger
             onClicked: feld.stufen(-1)
         }
         Knopf {
             objectName: feld.kennung + "-plus"
+            Accessible.name: qsTr("mehr")
             icon.source: Thema.symbol("plus")
             enabled: feld.kannMehr
             onClicked: feld.stufen(1)
@@ -70,7 +71,6 @@ Row {
 
     // The look of both buttons: small, a symbol only, reached by the tab key but not taking focus on a click.
     component Knopf: Button {
-        Accessible.name: objectName
         implicitWidth: 24
         implicitHeight: 22
         padding: 2

@@ -23,6 +23,7 @@ import Tovaro
 //   xmark.octagon                    rule violations
 //   exclamationmark.triangle         "Passt nicht", axle loads exceeded
 //   checkmark.circle                 axle loads in order
+//   checkmark                        a ticked check box (Ankreuzfeld)
 //   trash                            deleting a package type
 //   truck.box                        vehicle templates
 //   plus, minus                      adding and removing; the stepper's buttons

@@ -50,6 +50,9 @@ QtObject {
     readonly property color akzent: dunkel ? "#4c9bff" : "#1f6fd1"
     // The fill of a chosen segment, behind white text.
     readonly property color auswahl: "#2f65ca"
+    // The frame of a check box: plain to see around an empty box in both variants (the style's own frame
+    // is a shade of the window colour, next to invisible on a dark window).
+    readonly property color kastenRahmen: dunkel ? "#9a9a9a" : "#8c8c8c"
     // The background of a hint floating over the 3D area.
     readonly property color material: dunkel ? Qt.rgba(0.17, 0.17, 0.17, 0.88) : Qt.rgba(0.98, 0.98, 0.98, 0.88)
 

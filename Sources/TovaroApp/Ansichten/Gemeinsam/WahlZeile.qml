@@ -29,8 +29,7 @@ RowLayout {
     }
     ComboBox {
         objectName: zeile.kennung
-        Accessible.name: zeile.kennung
-        Accessible.description: zeile.titel
+        Accessible.name: zeile.titel
         implicitContentWidthPolicy: ComboBox.WidestText
         Layout.fillWidth: true
         Layout.maximumWidth: implicitWidth

@@ -17,7 +17,9 @@ Item {
     // Takes the typed text, applies it and answers true, or answers false to reject it.
     property var uebernehmen: function (eingabe) { return false }
 
-    implicitWidth: breite
+    // The given width, or as wide as the placeholder needs, so that no placeholder is cut short.
+    implicitWidth: Math.max(breite, Math.ceil(titelBreite.advanceWidth) + eingabeFeld.leftPadding
+                                    + eingabeFeld.rightPadding + 2)
     implicitHeight: eingabeFeld.implicitHeight
 
     ZahlFeldLogik {
@@ -25,12 +27,19 @@ Item {
         text: feld.text
         uebernehmen: feld.uebernehmen
         fokus: eingabeFeld.activeFocus
+        onFokusAbgeben: eingabeFeld.focus = false
+    }
+
+    TextMetrics {
+        id: titelBreite
+        font: eingabeFeld.font
+        text: feld.titel
     }
 
     TextField {
         id: eingabeFeld
         objectName: feld.kennung
-        Accessible.name: feld.kennung
+        Accessible.name: feld.titel
         anchors.fill: parent
         placeholderText: feld.titel
         horizontalAlignment: TextInput.AlignRight

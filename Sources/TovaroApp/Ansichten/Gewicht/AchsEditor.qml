@@ -98,9 +98,8 @@ ColumnLayout {
                 uebernehmen: t => achsen.uebergeben(AchsEingabe.achsabstand(achsen.stand, achsen.fahrzeug, t))
             }
         }
-        CheckBox {
+        Ankreuzfeld {
             objectName: "luftfederung"
-            Accessible.name: objectName
             Layout.fillWidth: true
             visible: !achsen.sattelzug && achsen.daten?.achsenHinten === 2
             text: qsTr("Doppelbereifung und Luftfederung (26 t)")
@@ -123,9 +122,8 @@ ColumnLayout {
         }
         GrenzZeile { editor: achsen; titel: qsTr("Aggregat"); grenze: "aggregat"; kennung: "grenze-aggregat"; visible: achsen.sattelzug }
         GrenzZeile { editor: achsen; titel: qsTr("Sattellast"); grenze: "sattellast"; kennung: "grenze-sattellast"; visible: achsen.sattelzug }
-        CheckBox {
+        Ankreuzfeld {
             objectName: "kombiniert"
-            Accessible.name: objectName
             Layout.fillWidth: true
             visible: achsen.sattelzug
             text: qsTr("kombinierter Verkehr (44 t)")
@@ -149,7 +147,6 @@ ColumnLayout {
             }
             Button {
                 objectName: "rechtsprofil"
-                Accessible.name: objectName
                 text: qsTr("Quellen")
                 font: Thema.caption
                 onClicked: achsen.stand.rechtsprofilZeigen = true

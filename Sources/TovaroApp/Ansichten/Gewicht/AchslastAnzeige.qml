@@ -13,6 +13,9 @@ SeitenleisteGruppe {
 
     // The workspace.
     required property Arbeitsstand stand
+    // Keeps the place of the shift button or hint while neither is shown, so that what stands below does not
+    // move when a change of the load brings or takes one of them.
+    property bool schiebePlatzHalten: false
 
     // The chart's series take their points from the texts object whenever it changes.
     function reihenFuellen() {
@@ -26,7 +29,7 @@ SeitenleisteGruppe {
     readonly property color gedaempft: Qt.tint(palette.window, Thema.sekundaer)
 
     objectName: "achslasten"
-    Accessible.name: objectName
+    Accessible.name: titel
     visible: gruppe.daten.sichtbar
     titel: gruppe.daten.titel
     titelKennung: "achslast-titel"
@@ -53,7 +56,6 @@ SeitenleisteGruppe {
 
                 Label {
                     objectName: modelData.kennung
-                    Accessible.name: objectName
                     Layout.fillWidth: true
                     text: modelData.text
                     font: Thema.caption
@@ -92,7 +94,7 @@ SeitenleisteGruppe {
 
         ChartView {
             objectName: "lastverteilung"
-            Accessible.name: objectName
+            Accessible.name: qsTr("Zuladung (t)") + " / " + qsTr("Schwerpunkt ab Stirnwand (m)")
             Layout.fillWidth: true
             Layout.preferredHeight: 130
             legend.visible: false
@@ -106,7 +108,10 @@ SeitenleisteGruppe {
                 id: achseX
                 min: gruppe.daten.xMin
                 max: gruppe.daten.xMax
-                tickCount: 5
+                // Labels at round positions from 0 (0, 2, 4, 6 m), not at fifths of the load space.
+                tickType: ValueAxis.TicksDynamic
+                tickAnchor: 0
+                tickInterval: gruppe.daten.xSchritt
                 labelFormat: "%g"
                 labelsFont: Thema.caption2
                 labelsColor: gruppe.gedaempft
@@ -158,25 +163,39 @@ SeitenleisteGruppe {
             }
         }
 
-        // In the comparison the button stays visible but off: it would shift the stored load by the naive
-        // plan's proposal.
-        Button {
-            objectName: "verschieben"
-            Accessible.name: objectName
-            visible: gruppe.daten.schieben === "knopf" || gruppe.daten.schieben === "knopfGesperrt"
-            enabled: gruppe.daten.schieben === "knopf"
-            text: gruppe.daten.schiebeKnopf
-            icon.source: Thema.symbol("arrow.right.to.line")
-            icon.color: enabled ? Thema.text : Thema.sekundaer
-            onClicked: gruppe.stand.verschieben()
-        }
-        Label {
+        // The shift area: the button or the hint, as high as the taller of both while its place is kept.
+        Item {
+            id: schiebeFlaeche
+
+            readonly property bool knopf: gruppe.daten.schieben === "knopf" || gruppe.daten.schieben === "knopfGesperrt"
+            readonly property bool hinweis: gruppe.daten.schieben === "hinweis"
+
             Layout.fillWidth: true
-            visible: gruppe.daten.schieben === "hinweis"
-            text: gruppe.daten.schiebeHinweis
-            font: Thema.caption
-            color: Thema.orange
-            wrapMode: Text.Wrap
+            visible: knopf || hinweis || gruppe.schiebePlatzHalten
+            implicitHeight: gruppe.schiebePlatzHalten ? Math.max(schieben.implicitHeight, hinweisText.implicitHeight)
+                          : knopf ? schieben.implicitHeight : hinweisText.implicitHeight
+
+            // In the comparison the button stays visible but off: it would shift the stored load by the
+            // naive plan's proposal.
+            Button {
+                id: schieben
+                objectName: "verschieben"
+                visible: schiebeFlaeche.knopf
+                enabled: gruppe.daten.schieben === "knopf"
+                text: gruppe.daten.schiebeKnopf
+                icon.source: Thema.symbol("arrow.right.to.line")
+                icon.color: enabled ? Thema.text : Thema.sekundaer
+                onClicked: gruppe.stand.verschieben()
+            }
+            Label {
+                id: hinweisText
+                width: schiebeFlaeche.width
+                visible: schiebeFlaeche.hinweis
+                text: gruppe.daten.schiebeHinweis
+                font: Thema.caption
+                color: Thema.orange
+                wrapMode: Text.Wrap
+            }
         }
     }
 }

@@ -3,8 +3,8 @@
 // The texts and figures of the axle-load group and its payload chart, rebuilt whenever the workspace
 // changes.
 
-#include "TovaroApp/Ansichten/Gewicht/AchslastTexte.hpp"
 #include "TovaroApp/Ansichten/Gemeinsam/StandLeser.hpp"
+#include "TovaroApp/Ansichten/Gewicht/AchslastTexte.hpp"
 
 #include <QList>
 #include <QPointF>
@@ -28,6 +28,8 @@ class AchslastDaten : public TovaroApp::StandLeser {
     Q_PROPERTY(double xMax READ xMax NOTIFY geaendert)
     Q_PROPERTY(double yMin READ yMin NOTIFY geaendert)
     Q_PROPERTY(double yMax READ yMax NOTIFY geaendert)
+    // The distance between the labels of the x axis, which start at 0.
+    Q_PROPERTY(double xSchritt READ xSchritt NOTIFY geaendert)
     // The admissible payload curve (metres, tonnes), handed to the chart's series by kurveEintragen.
     Q_PROPERTY(int kurvenpunkte READ kurvenpunkte NOTIFY geaendert)
     // The shown load's point: its centre of gravity (m) and weight (t); green when the axles are in order.
@@ -50,6 +52,7 @@ class AchslastDaten : public TovaroApp::StandLeser {
     double xMax() const { return bereich_.xMax; }
     double yMin() const { return bereich_.yMin; }
     double yMax() const { return bereich_.yMax; }
+    double xSchritt() const { return bereich_.xSchritt; }
     int kurvenpunkte() const { return static_cast<int>(kurve_.size()); }
     bool punktSichtbar() const { return punkt_.has_value(); }
     double punktX() const { return punkt_ ? punkt_->x() : 0; }

@@ -78,6 +78,17 @@ Balken balken(const Posten& p) {
     return b;
 }
 
+double teilung(double spanne) {
+    constexpr double hoechstens = 4;
+    if (!std::isfinite(spanne) || spanne <= 0)
+        return 1;
+    double zehner = std::pow(10.0, std::floor(std::log10(spanne / hoechstens)));
+    for (;; zehner *= 10)
+        for (const double s : {1.0, 2.0, 5.0})
+            if (spanne / (s * zehner) <= hoechstens)
+                return s * zehner;
+}
+
 Bereich diagrammBereich(const std::vector<TovaroKern::Achslast::Kurvenpunkt>& kurve,
                         std::optional<TovaroKern::Schwerpunkt> schwerpunkt, double gewicht) {
     double xMin = 0, xMax = 0, yMin = 0, yMax = 0;
@@ -96,8 +107,9 @@ Bereich diagrammBereich(const std::vector<TovaroKern::Achslast::Kurvenpunkt>& ku
         nimm(p.x / 1000, p.gmax / 1000);
     if (schwerpunkt)
         nimm(schwerpunkt->x / 1000, gewicht / 1000);
-    return {xMin, xMax > xMin ? xMax : xMin + 1, yMin < 0 ? -aufgerundet(-yMin) : 0,
-            yMax > 0 ? aufgerundet(yMax) : 1};
+    xMax = xMax > xMin ? xMax : xMin + 1;
+    return {xMin, xMax, yMin < 0 ? -aufgerundet(-yMin) : 0, yMax > 0 ? aufgerundet(yMax) : 1,
+            teilung(xMax - xMin)};
 }
 
 Schieben schieben(std::optional<std::int64_t> verschiebung, bool inOrdnung, bool ladungGezeigt,

@@ -42,11 +42,16 @@ Balken balken(const Posten& posten);
 
 // The ranges of the payload chart in metres (x) and tonnes (y), taken from the curve and the current load's
 // point: x from 0 (or the point when it lies ahead of the front wall) to the farthest position, y from 0 up
-// to a round value above the highest payload.
+// to a round value above the highest payload. The distance axis is labelled at round positions from 0, every
+// `xSchritt` metres (0, 2, 4, 6 for a 7.3 m load space), not at fractions of its length.
 struct Bereich {
     double xMin = 0, xMax = 1, yMin = 0, yMax = 1;
+    double xSchritt = 1;
     bool operator==(const Bereich&) const = default;
 };
+// A round distance between axis labels: the smallest of 1, 2 and 5 times a power of ten that divides
+// `spanne` into at most four steps; 1 for a span that is not positive and finite.
+double teilung(double spanne);
 Bereich diagrammBereich(const std::vector<TovaroKern::Achslast::Kurvenpunkt>& kurve,
                         std::optional<TovaroKern::Schwerpunkt> schwerpunkt, double gewicht);
 

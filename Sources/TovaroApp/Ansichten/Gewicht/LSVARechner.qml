@@ -83,7 +83,6 @@ SeitenleisteGruppe {
         }
         Label {
             objectName: "lsva-ergebnis"
-            Accessible.name: objectName
             Layout.fillWidth: true
             visible: gruppe.daten.ergebnisArt === "abgabe"
             text: gruppe.daten.ergebnisText
@@ -91,7 +90,6 @@ SeitenleisteGruppe {
         }
         Label {
             objectName: "lsva-ersparnis"
-            Accessible.name: objectName
             Layout.fillWidth: true
             visible: gruppe.daten.ergebnisArt === "abgabe" && gruppe.daten.ersparnisText !== ""
             text: gruppe.daten.ersparnisText

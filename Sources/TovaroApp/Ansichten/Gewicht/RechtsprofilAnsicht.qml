@@ -117,7 +117,6 @@ Item {
             }
             Button {
                 objectName: "rechtsprofil-zu"
-                Accessible.name: objectName
                 text: qsTr("Schliessen")
                 highlighted: true
                 onClicked: ansicht.schliessen()

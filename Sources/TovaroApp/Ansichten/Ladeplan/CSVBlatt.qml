@@ -6,7 +6,7 @@ import Tovaro
 // The CSV column-mapping sheet, made and opened by the window for each pending import: the user checks the
 // guessed column of each package-type field and the length unit, then takes the rows over or cancels. It
 // edits only the pending mapping and factor; the conversion and its message belong to `csvUebernehmen`.
-// Return takes the rows over, Escape cancels; both only while the sheet has the keyboard.
+// Return takes the rows over and Escape cancels, whichever control of the sheet has the keyboard focus.
 Blatt {
     id: blatt
 
@@ -29,12 +29,17 @@ Blatt {
     width: 460
     padding: 20
 
+    // A column picker chosen with the mouse keeps the focus and takes Return for itself, so the key is the
+    // sheet's shortcut rather than a key handler of one item. A shortcut outside the topmost popup does not
+    // fire: while a picker's list is open, Return chooses its entry.
+    Shortcut {
+        sequences: ["Return", "Enter"]
+        onActivated: blatt.uebernehmen()
+    }
+
     contentItem: ColumnLayout {
         spacing: 10
         focus: true
-
-        Keys.onReturnPressed: blatt.uebernehmen()
-        Keys.onEnterPressed: blatt.uebernehmen()
 
         Label {
             text: qsTr("CSV importieren")
@@ -71,8 +76,7 @@ Blatt {
                     readonly property var spalte: blatt.stand.csvZuordnung[modelData]
 
                     objectName: "csv-" + modelData
-                    Accessible.name: objectName
-                    Accessible.description: CSVBlattTexte.feldName(modelData)
+                    Accessible.name: CSVBlattTexte.feldName(modelData)
                     Layout.row: index
                     Layout.column: 1
                     Layout.preferredWidth: 220
@@ -119,13 +123,11 @@ Blatt {
             }
             Button {
                 objectName: "csv-abbrechen"
-                Accessible.name: objectName
                 text: qsTr("Abbrechen")
                 onClicked: blatt.stand.csvVerwerfen()
             }
             Button {
                 objectName: "csv-uebernehmen"
-                Accessible.name: objectName
                 text: qsTr("Übernehmen")
                 highlighted: true
                 onClicked: blatt.uebernehmen()

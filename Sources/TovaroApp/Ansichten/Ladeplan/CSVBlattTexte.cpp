@@ -1,5 +1,7 @@
 #include "TovaroApp/Ansichten/Ladeplan/CSVBlattTexte.hpp"
 
+#include "TovaroApp/Arbeitsstand/CSVTexte.hpp"
+
 #include <QCoreApplication>
 
 namespace TovaroApp::CSVBlatt {
@@ -21,7 +23,9 @@ QStringList spalten(const QStringList& kopf) {
 }
 
 QString ersteZeile(const QStringList& zellen) {
-    return QCoreApplication::translate("CSVBlatt", "Erste Zeile: ") + zellen.join(QStringLiteral(" | "));
+    const QString text =
+        QCoreApplication::translate("CSVBlatt", "Erste Zeile: ") + zellen.join(QStringLiteral(" | "));
+    return CSVTexte::alsZeile(text, 2 * CSVTexte::zeichenJeZeile);
 }
 
 QString feldName(TovaroKern::CSVImport::Feld feld) {

@@ -23,7 +23,8 @@ QString zeilenText(std::int64_t zeilen, QChar trenner);
 // from 1 for an empty cell.
 QStringList spalten(const QStringList& kopf);
 
-// "Erste Zeile: " and the cells of the first data row joined with " | ".
+// "Erste Zeile: " and the cells of the first data row joined with " | ", cut to what the sheet's two lines
+// for it can show.
 QString ersteZeile(const QStringList& zellen);
 
 // The label of a target field ("Bezeichnung", "Länge", …).

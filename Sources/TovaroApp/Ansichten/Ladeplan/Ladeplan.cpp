@@ -1,6 +1,7 @@
 #include "TovaroApp/Ansichten/Ladeplan/Ladeplan.hpp"
 
 #include "TovaroApp/Ansichten/Ladeplan/LadeplanDruck.hpp"
+#include "TovaroApp/Ansichten/Ladeplan/LadeplanTexte.hpp"
 #include "TovaroApp/Arbeitsstand/Arbeitsstand.hpp"
 #include "TovaroApp/Arbeitsstand/Oberflaeche.hpp"
 
@@ -9,16 +10,15 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
-#include <QLocale>
 #include <QSaveFile>
 
 namespace TovaroApp::Ladeplan {
 
 namespace {
 
-// The date and time of the whole document, short forms of the current locale.
+// The date and time of the whole document.
 QString jetzt() {
-    return QLocale().toString(QDateTime::currentDateTime(), QLocale::ShortFormat);
+    return datum(QDateTime::currentDateTime());
 }
 
 std::vector<Seite> seitenVon(const Arbeitsstand& stand) {

@@ -2,20 +2,24 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QLocale>
 #include <QTextBoundaryFinder>
+
+#include <algorithm>
+#include <limits>
 
 namespace TovaroApp::Ladeplan {
 
 namespace {
 
-// A share as whole percent with a point-free number: 0.574 → "57 %".
+// A share as whole percent, rounded as the sidebar rounds it: 0.574 → "57 %", 0.125 → "12 %".
 QString prozent(double anteil) {
-    return QString::number(anteil * 100, 'f', 0) + QStringLiteral(" %");
+    return Format::fest(anteil * 100, 0) + QStringLiteral(" %");
 }
 
-// Metres with two decimals and a point, whatever the locale: 6100 mm → "6.10".
+// Millimetres as metres with two decimals, rounded as the sidebar rounds them: 6125 → "6.12".
 QString meter(double mm) {
-    return QString::number(mm / 1000, 'f', 2);
+    return Format::fest(mm / 1000, 2);
 }
 
 const TovaroKern::Pakettyp* typAn(const std::vector<TovaroKern::Pakettyp>& typen, std::int64_t i) {
@@ -23,7 +27,29 @@ const TovaroKern::Pakettyp* typAn(const std::vector<TovaroKern::Pakettyp>& typen
                                                                  : nullptr;
 }
 
+// The name of a pallet's line: its type's name, without the count that name ends in when it is the carton
+// count (a full pallet is named "Karton · Europalette (EPAL 1) (16)"), then " (16 Kartons)". A name too long
+// for the column is cut in front of the count and marked with "…", so the count stays whole.
+QString palettenName(const QString& name, std::size_t kartons) {
+    const QString eigeneZahl = QStringLiteral(" (%1)").arg(kartons);
+    const QString stamm = name.endsWith(eigeneZahl) ? name.chopped(eigeneZahl.size()) : name;
+    const int n = static_cast<int>(std::min<std::size_t>(kartons, std::numeric_limits<int>::max()));
+    const QString zahl = QCoreApplication::translate("Ladeplan", " (%n Kartons)", nullptr, n);
+    const int platz = namenSpalte - zeichenzahl(zahl);
+    if (zeichenzahl(stamm) <= platz)
+        return stamm + zahl;
+    return spalte(stamm, std::max(platz - 1, 0)) + QStringLiteral("…") + zahl;
+}
+
 } // namespace
+
+int zeichenzahl(const QString& text) {
+    QTextBoundaryFinder grenzen(QTextBoundaryFinder::Grapheme, text);
+    int n = 0;
+    while (grenzen.toNextBoundary() >= 0)
+        ++n;
+    return n;
+}
 
 QString spalte(const QString& text, int breite) {
     QTextBoundaryFinder grenzen(QTextBoundaryFinder::Grapheme, text);
@@ -55,6 +81,13 @@ QString kennzahlenZeile(const TovaroKern::Kennzahlen& kz) {
             QStringLiteral(" · ") + QCoreApplication::translate("Ladeplan", "Schwerpunkt %1 m ab Stirnwand")
                                         .arg(meter(kz.schwerpunkt->x));
     return zeile;
+}
+
+QString datum(const QDateTime& zeit) {
+    //: The locale of the month names in the load plan's date: the program's language, not the machine's.
+    const QLocale sprache(QCoreApplication::translate("Ladeplan", "de_CH"));
+    //: The pattern of the load plan's date and time, as QLocale::toString reads it: "17. Dez. 2026, 14:05".
+    return sprache.toString(zeit, QCoreApplication::translate("Ladeplan", "d. MMM yyyy, HH:mm"));
 }
 
 QString datumZeile(const QString& datum, const std::optional<QString>& datei) {
@@ -101,8 +134,7 @@ QString reihenfolgeZeile(std::int64_t k, const TovaroKern::Platzierung& platzier
     QString name = typ ? QString::fromStdString(typ->name) : QString(unbekannt);
     if (typ)
         if (const auto* palette = ergebnis.palette(platzierung.stueck))
-            name += QCoreApplication::translate("Ladeplan", " (%1 Kartons)")
-                        .arg(static_cast<qint64>(palette->platzierungen.size()));
+            name = palettenName(name, palette->platzierungen.size());
 
     QString zeile = QStringLiteral("%1  ").arg(k + 1, 4);
     zeile += spalte(name, namenSpalte) + QStringLiteral("  ");

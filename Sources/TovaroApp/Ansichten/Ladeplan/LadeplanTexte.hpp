@@ -8,6 +8,7 @@
 
 #include "TovaroKern/TovaroKern.hpp"
 
+#include <QDateTime>
 #include <QString>
 
 #include <cstdint>
@@ -25,6 +26,9 @@ inline constexpr int masseBeginn = 4 + 2 + namenSpalte + 2;
 // What a reference the document cannot resolve shows instead (a type index a hand-edited document broke).
 inline constexpr QChar unbekannt = u'?';
 
+// The number of characters of `text` as a reader counts them (grapheme clusters).
+int zeichenzahl(const QString& text);
+
 // `text` padded with blanks or cut to exactly `breite` characters. Characters are what a reader sees as one
 // (grapheme clusters): a cut never falls inside a surrogate pair or between a letter and its accent, and
 // every character takes one cell of the monospaced list, so the next column starts at the same place on every
@@ -35,8 +39,13 @@ QString spalte(const QString& text, int breite);
 QString uebersichtTitel(std::int64_t nummer, std::int64_t anzahl, const std::string& fahrzeugname);
 
 // "24 Stück · Volumen 57 % · Gewicht 3’200 kg (36 %) · Lademeter 6.10 m · Schwerpunkt 3.02 m ab Stirnwand";
-// the centre of gravity only when the load has one (a total weight above zero).
+// the centre of gravity only when the load has one (a total weight above zero). The figures are rounded as
+// the sidebar's key figures (Format::fest, ties to even), so the plan and the window never differ.
 QString kennzahlenZeile(const TovaroKern::Kennzahlen& kennzahlen);
+
+// The date and time of a document in the abbreviated style of the program's language, whatever the machine's
+// locale: "17. Dez. 2026, 14:05" (in English "17 Dec 2026, 14:05").
+QString datum(const QDateTime& zeit);
 
 // The date text, then " · " and the document's file name with its extension when it has a file.
 QString datumZeile(const QString& datum, const std::optional<QString>& datei);
@@ -57,8 +66,9 @@ std::optional<TovaroKern::Achslasten> achslastenFuer(const TovaroKern::Fahrzeug&
 QString listenTitel(std::int64_t nummer, std::int64_t von, std::int64_t bis);
 
 // Loading-order line of placement `k` (from 0): step, name (with the carton count of a packed pallet behind
-// the piece), size, corner, weight of one piece and unloading stop. `typen` is the list the piece's type
-// indexes; a type index outside it shows "?" for name, weight and stop.
+// the piece, which replaces the count a pallet's name ends in and is never cut off), size, corner, weight of
+// one piece and unloading stop. `typen` is the list the piece's type indexes; a type index outside it shows
+// "?" for name, weight and stop.
 QString reihenfolgeZeile(std::int64_t k, const TovaroKern::Platzierung& platzierung,
                          const std::vector<TovaroKern::Pakettyp>& typen, const TovaroKern::Ergebnis& ergebnis,
                          Masseinheit einheit);

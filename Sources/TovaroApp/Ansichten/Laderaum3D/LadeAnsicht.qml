@@ -23,6 +23,8 @@ Item {
     property string blick: "schraeg"
     property int blickZaehler: 0
     property bool schwenken: false
+    // The strip at the top, in pixels, that the fitted picture keeps clear of (a toolbar over the view).
+    property real obenFrei: 0
     // Called with the index of the clicked piece, or -1 when the click hits none.
     property var waehle: null
     property color hintergrund: Laderaum3DFarben.hintergrund
@@ -32,8 +34,7 @@ Item {
 
     objectName: "laderaum-3d"
     Accessible.role: Accessible.Graphic
-    Accessible.name: objectName
-    Accessible.description: qsTr("Laderaum in 3D")
+    Accessible.name: qsTr("Laderaum in 3D")
 
     Laderaum3DKoordinator {
         id: koordinator
@@ -43,6 +44,7 @@ Item {
         schwenken: ansicht.schwenken
         bild: ansicht.bild
         groesse: Qt.size(ansicht.width, ansicht.height)
+        obenFrei: ansicht.obenFrei
     }
 
     FrameAnimation {

@@ -35,6 +35,7 @@ Laderaum3D Laderaum3D::ausArbeitsstand(const Arbeitsstand& stand) {
     if (const auto* ladung = stand.aktuelleLadung())
         bild.ladung = *ladung;
     bild.typen = stand.ladeTypen();
+    bild.farben = Farbpalette::typfarben(stand.projekt().typen, stand.ergebnis());
     bild.sichtbar = stand.sichtbar();
     bild.farbmodus = stand.farbmodus();
     bild.auswahl = stand.gewaehlteKiste();
@@ -70,7 +71,9 @@ Laderaum3D Laderaum3D::fuerLadeplan(const Arbeitsstand& stand, const TovaroKern:
     // The plan prints the stored result, so its pieces index the stored result's types, whatever result
     // the views happen to show (the naive comparison plan has types of its own).
     const auto& projekt = stand.projekt();
-    bild.typen = projekt.ergebnis ? projekt.ergebnis->typen(projekt.typen) : stand.ladeTypen();
+    const TovaroKern::Ergebnis* ergebnis = projekt.ergebnis ? &*projekt.ergebnis : nullptr;
+    bild.typen = ergebnis ? ergebnis->typen(projekt.typen) : stand.ladeTypen();
+    bild.farben = Farbpalette::typfarben(projekt.typen, ergebnis ? ergebnis : stand.ergebnis());
     bild.farbmodus = stand.farbmodus();
     bild.schwerpunkt = schwerpunktVon(ladung, bild.typen, fahrzeug);
     bild.zugabe = projekt.regeln.zugabe;

@@ -25,6 +25,7 @@
 
 #include "TovaroKern/TovaroKern.hpp"
 
+#include <QColor>
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
@@ -62,6 +63,10 @@ struct Laderaum3D {
     std::optional<TovaroKern::Ladung> ladung;
     // The list the placements' Stueck::typ indexes: sizes, colour text, unloading stop.
     std::vector<TovaroKern::Pakettyp> typen;
+    // The colour of each entry of `typen` when colouring by type (Farbpalette::typfarben: after palletizing
+    // the colour of the project type a piece came from, and the pallet colour); a type without an entry takes
+    // its own colour text, else the table entry at its index.
+    std::vector<QColor> farben;
     // Only placements with an index below it are shown.
     std::int64_t sichtbar = alle;
     Farbmodus farbmodus = Farbmodus::typ;
@@ -85,7 +90,7 @@ struct Laderaum3D {
     // caller wires the view's `waehle` to `gewaehlteKiste`.
     static Laderaum3D ausArbeitsstand(const Arbeitsstand& stand);
     // One packed pallet: the pallet area as a load space with a pallet under it, the cartons coloured by
-    // type from the project's own types (`projektTypen`), no marker, no allowance.
+    // type from the project's own types (`projektTypen`, which their pieces index), no marker, no allowance.
     static Laderaum3D fuerPalette(const TovaroKern::GepacktePalette& palette,
                                   const std::vector<TovaroKern::Pakettyp>& projektTypen,
                                   std::optional<std::int64_t> auswahl = std::nullopt);

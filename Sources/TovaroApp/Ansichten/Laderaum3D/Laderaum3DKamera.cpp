@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <utility>
 
 namespace TovaroApp::Laderaum3DKamera {
 
@@ -40,6 +41,29 @@ QVector3D gedrehtUm(QVector3D punkt, QVector3D achse, double winkel) {
     return QQuaternion::fromAxisAndAngle(achse, float(winkel * 180 / std::numbers::pi)).rotatedVector(punkt);
 }
 
+// The camera turned by `winkel` about the vertical through the point it looks at, at its height, upright.
+Kamera umSenkrechte(const Kamera& start, double winkel) {
+    const double ox = start.position.x() - start.mitte.x(), oz = start.position.z() - start.mitte.z();
+    Kamera k = start;
+    k.position = v(start.mitte.x() + ox * std::cos(winkel) - oz * std::sin(winkel), start.position.y(),
+                   start.mitte.z() + ox * std::sin(winkel) + oz * std::cos(winkel));
+    k.oben = QVector3D(0, 1, 0);
+    return k;
+}
+
+// The swing's amplitude, radians.
+constexpr double schwenkWeite = 0.35;
+
+// Half the extents of a box of half extents `halb` as the camera sees it, along its right and its up axis.
+std::pair<double, double> gesehen(const Kamera& k, QVector3D halb) {
+    const Achsen a = achsen(k);
+    const auto laenge = [&halb](QVector3D achse) {
+        return std::abs(achse.x()) * halb.x() + std::abs(achse.y()) * halb.y() +
+               std::abs(achse.z()) * halb.z();
+    };
+    return {laenge(a.rechts), laenge(a.hoch)};
+}
+
 } // namespace
 
 Kamera setzeKamera(Blick blick, const TovaroKern::Fahrzeug& fahrzeug, const Fahrzeugmodell::Rahmen& rahmen) {
@@ -66,7 +90,6 @@ Kamera setzeKamera(Blick blick, const TovaroKern::Fahrzeug& fahrzeug, const Fahr
         k.position = v(L + d, cy, B / 2);
         break;
     }
-    k.skala = eingepassteSkala(fahrzeug, rahmen);
     return k;
 }
 
@@ -75,15 +98,69 @@ double halbeDiagonale(const TovaroKern::Fahrzeug& fahrzeug, const Fahrzeugmodell
     return 0.5 * std::sqrt(w * w + B * B + h * h);
 }
 
-double eingepassteSkala(const TovaroKern::Fahrzeug& fahrzeug, const Fahrzeugmodell::Rahmen& rahmen) {
-    const double r = halbeDiagonale(fahrzeug, rahmen);
-    // An empty load space without a model still gets a picture of finite scale.
-    return r > 0 ? 1.02 * r : 1.0;
+std::vector<QVector3D> Kasten::ecken() const {
+    std::vector<QVector3D> e;
+    for (const float x : {-1.0f, 1.0f})
+        for (const float y : {-1.0f, 1.0f})
+            for (const float z : {-1.0f, 1.0f})
+                e.push_back(mitte + QVector3D(x, y, z) * halb);
+    return e;
+}
+
+Kasten umfang(const TovaroKern::Fahrzeug& fahrzeug, const Fahrzeugmodell::Rahmen& rahmen,
+              const std::vector<Szenenteil>& raum, const std::vector<Szenenteil>& modell) {
+    const double L = m(fahrzeug.laenge), B = m(fahrzeug.breite);
+    QVector3D tief = v(std::min(rahmen.xMin, L), std::min(rahmen.yMin, rahmen.yMax), std::min(0.0, B));
+    QVector3D hoch = v(std::max(rahmen.xMin, L), std::max(rahmen.yMin, rahmen.yMax), std::max(0.0, B));
+    for (const auto* teile : {&raum, &modell})
+        for (const Szenenteil& t : *teile) {
+            const QQuaternion dreh = QQuaternion::fromEulerAngles(t.drehung);
+            for (const QVector3D& ecke : Kasten{QVector3D(), t.groesse / 2}.ecken()) {
+                const QVector3D p = t.mitte + dreh.rotatedVector(ecke);
+                tief = QVector3D(std::min(tief.x(), p.x()), std::min(tief.y(), p.y()),
+                                 std::min(tief.z(), p.z()));
+                hoch = QVector3D(std::max(hoch.x(), p.x()), std::max(hoch.y(), p.y()),
+                                 std::max(hoch.z(), p.z()));
+            }
+        }
+    return {(tief + hoch) / 2, (hoch - tief) / 2};
+}
+
+Kamera eingepasst(const Kamera& kamera, const Kasten& box, QSizeF ansicht, double obenFrei, bool schwenk) {
+    Kamera k = kamera;
+    k.position = box.mitte + (kamera.position - kamera.mitte);
+    k.mitte = box.mitte;
+
+    // The widest the box gets as seen, through the swing in small steps when it runs.
+    double halbBreit = 0, halbHoch = 0;
+    const int schritte = schwenk ? 24 : 0;
+    for (int i = 0; i <= schritte; ++i) {
+        const Kamera gesehenVon = schwenk ? umSenkrechte(k, schwenkWeite * (2.0 * i / schritte - 1)) : k;
+        const auto [breit, hoch] = gesehen(gesehenVon, box.halb);
+        halbBreit = std::max(halbBreit, breit);
+        halbHoch = std::max(halbHoch, hoch);
+    }
+
+    const double breite = std::max(ansicht.width(), 1.0), hoehe = std::max(ansicht.height(), 1.0);
+    const double frei = std::clamp(obenFrei, 0.0, hoehe / 2);
+    // Pixels per metre at which the box fits the free area exactly.
+    double proMeter = std::numeric_limits<double>::infinity();
+    if (halbBreit > 0)
+        proMeter = std::min(proMeter, breite / (2 * halbBreit));
+    if (halbHoch > 0)
+        proMeter = std::min(proMeter, (hoehe - frei) / (2 * halbHoch));
+    k.skala = std::isfinite(proMeter) && proMeter > 0 ? 1.02 * std::min(breite, hoehe) / 2 / proMeter : 1.0;
+    k.versatz = frei / 2;
+    return k;
 }
 
 double vergroesserung(const Kamera& kamera, QSizeF ansicht) {
     const double kurz = std::min(std::max(ansicht.width(), 1.0), std::max(ansicht.height(), 1.0));
     return kurz / 2 / kamera.skala;
+}
+
+QVector3D augpunkt(const Kamera& kamera, QSizeF ansicht) {
+    return kamera.position + achsen(kamera).hoch * float(kamera.versatz / vergroesserung(kamera, ansicht));
 }
 
 QQuaternion drehung(const Kamera& kamera) {
@@ -97,13 +174,7 @@ double fern(const Kamera& kamera, double halbeDiagonale) {
 }
 
 Kamera geschwenkt(const Kamera& start, double sekunden) {
-    const double a = 0.35 * std::sin(2 * std::numbers::pi * sekunden / 24);
-    const double ox = start.position.x() - start.mitte.x(), oz = start.position.z() - start.mitte.z();
-    Kamera k = start;
-    k.position = v(start.mitte.x() + ox * std::cos(a) - oz * std::sin(a), start.position.y(),
-                   start.mitte.z() + ox * std::sin(a) + oz * std::cos(a));
-    k.oben = QVector3D(0, 1, 0);
-    return k;
+    return umSenkrechte(start, schwenkWeite * std::sin(2 * std::numbers::pi * sekunden / 24));
 }
 
 Kamera gedreht(const Kamera& kamera, double dx, double dy) {
@@ -113,7 +184,7 @@ Kamera gedreht(const Kamera& kamera, double dx, double dy) {
     const QVector3D senkrecht(0, 1, 0);
     abstand = gedrehtUm(abstand, senkrecht, -dx * jePixel);
     k.oben = gedrehtUm(k.oben, senkrecht, -dx * jePixel);
-    const QVector3D rechts = achsen({k.mitte + abstand, k.mitte, k.oben, k.skala}).rechts;
+    const QVector3D rechts = achsen({k.mitte + abstand, k.mitte, k.oben, k.skala, k.versatz}).rechts;
     abstand = gedrehtUm(abstand, rechts, -dy * jePixel);
     k.oben = gedrehtUm(k.oben, rechts, -dy * jePixel);
     k.position = k.mitte + abstand;
@@ -141,7 +212,7 @@ Strahl strahl(const Kamera& kamera, QSizeF ansicht, QPointF punkt) {
     const Achsen a = achsen(kamera);
     const double k = vergroesserung(kamera, ansicht);
     const double rechts = (punkt.x() - ansicht.width() / 2) / k;
-    const double hoch = (ansicht.height() / 2 - punkt.y()) / k;
+    const double hoch = (ansicht.height() / 2 + kamera.versatz - punkt.y()) / k;
     return {kamera.position + a.rechts * float(rechts) + a.hoch * float(hoch), a.blick};
 }
 
@@ -150,7 +221,7 @@ QPointF projiziere(const Kamera& kamera, QSizeF ansicht, QVector3D punkt) {
     const double k = vergroesserung(kamera, ansicht);
     const QVector3D d = punkt - kamera.position;
     return {ansicht.width() / 2 + QVector3D::dotProduct(d, a.rechts) * k,
-            ansicht.height() / 2 - QVector3D::dotProduct(d, a.hoch) * k};
+            ansicht.height() / 2 + kamera.versatz - QVector3D::dotProduct(d, a.hoch) * k};
 }
 
 std::optional<std::int64_t> treffer(const Strahl& strahl, const std::vector<Laderaum3DSzene::Kiste>& kisten,

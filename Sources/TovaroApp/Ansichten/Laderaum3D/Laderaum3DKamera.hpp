@@ -25,18 +25,42 @@ struct Kamera {
     QVector3D oben;  // up vector
     // Half the visible extent along the view's shorter side, metres.
     double skala = 1;
+    // How many pixels below the view's centre the point looked at appears: half the strip that the fitting
+    // keeps free at the top of the view (a toolbar), so the picture is centred in the rest.
+    double versatz = 0;
     bool operator==(const Kamera&) const = default;
 };
 
-// The camera of a preset for a load space of L × B metres (from `fahrzeug`) and the drawn model's frame.
+// The camera of a preset for a load space of L × B metres (from `fahrzeug`) and the drawn model's frame:
+// where it stands, what it looks at and which way is up. Its scale is fitted to the view by `eingepasst`.
 Kamera setzeKamera(Blick blick, const TovaroKern::Fahrzeug& fahrzeug, const Fahrzeugmodell::Rahmen& rahmen);
 // Half the diagonal of the box holding load space and model, metres.
 double halbeDiagonale(const TovaroKern::Fahrzeug& fahrzeug, const Fahrzeugmodell::Rahmen& rahmen);
-// The scale that fits that box into the view's shorter side with 2 % to spare.
-double eingepassteSkala(const TovaroKern::Fahrzeug& fahrzeug, const Fahrzeugmodell::Rahmen& rahmen);
+
+// A box along the scene's axes: its centre and half its extents, metres.
+struct Kasten {
+    QVector3D mitte, halb;
+    bool operator==(const Kasten&) const = default;
+    // Its eight corners.
+    std::vector<QVector3D> ecken() const;
+};
+// The box that holds everything drawn of a picture's scenery: the load space with the model's frame, and
+// every part of the room and the model (the model's ground shadow reaches beyond its frame).
+Kasten umfang(const TovaroKern::Fahrzeug& fahrzeug, const Fahrzeugmodell::Rahmen& rahmen,
+              const std::vector<Szenenteil>& raum, const std::vector<Szenenteil>& modell);
+
+// The camera fitted to a view of `ansicht` logical pixels whose top strip of `obenFrei` pixels (at most half
+// the view) the picture leaves free: from the camera's direction, looking at the centre of `kasten`, at the
+// scale at which that box as the camera sees it fills the rest of the view along its width or its height
+// with 2 % to spare, centred there. With `schwenk` the box stays inside all through the swing. A box without
+// extent keeps a scale of 1 m.
+Kamera eingepasst(const Kamera& kamera, const Kasten& kasten, QSizeF ansicht, double obenFrei, bool schwenk);
 
 // Pixels per metre for a view of `ansicht` logical pixels (each side taken as at least 1).
 double vergroesserung(const Kamera& kamera, QSizeF ansicht);
+// Where the camera node stands for a view of `ansicht`: its position moved along its up axis so that the
+// point looked at appears `versatz` pixels below the view's centre.
+QVector3D augpunkt(const Kamera& kamera, QSizeF ansicht);
 // The camera node's orientation: its -Z axis looks at `mitte`, its +Y axis leans towards `oben`.
 QQuaternion drehung(const Kamera& kamera);
 // The far clipping distance: 200 m, or more where load space and model reach farther (a 100 m load space).

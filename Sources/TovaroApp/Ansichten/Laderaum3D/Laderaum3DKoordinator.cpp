@@ -71,8 +71,11 @@ void Laderaum3DKoordinator::aktualisiere(const Laderaum3D& bild) {
 
     if (b.schwenken != schwenkt_) {
         schwenkt_ = b.schwenken;
-        if (schwenkt_)
+        if (schwenkt_) {
+            // Fitted so that the box stays in the picture all through the swing.
+            einpassen();
             schwenkenStarten();
+        }
         // Stopped, the camera stays where the swing left it.
         emit schwenktGeaendert();
     }
@@ -114,6 +117,7 @@ void Laderaum3DKoordinator::baueModell(const TovaroKern::Fahrzeug& fahrzeug, con
     } else {
         rahmen_ = {0, 0, H};
     }
+    kasten_ = Laderaum3DKamera::umfang(fahrzeug, rahmen_, raumTeile_, modellTeile_);
     emit raumGeaendert();
 }
 
@@ -140,9 +144,7 @@ void Laderaum3DKoordinator::setzeKamera() {
 void Laderaum3DKoordinator::einpassen() {
     if (!fahrzeug_)
         return;
-    auto k = kamera_;
-    k.skala = Laderaum3DKamera::eingepassteSkala(*fahrzeug_, rahmen_);
-    kameraSetzen(k);
+    kameraSetzen(Laderaum3DKamera::eingepasst(kamera_, kasten_, groesse_, obenFrei_, schwenkt_));
 }
 
 void Laderaum3DKoordinator::schwenkenStarten() {
@@ -216,6 +218,15 @@ void Laderaum3DKoordinator::setzeGroesse(QSizeF groesse) {
     emit kameraGeaendert();
 }
 
+void Laderaum3DKoordinator::setzeObenFrei(double pixel) {
+    if (pixel == obenFrei_)
+        return;
+    obenFrei_ = pixel;
+    emit groesseGeaendert();
+    einpassen();
+    emit kameraGeaendert();
+}
+
 QVariantList Laderaum3DKoordinator::teile() const {
     QVariantList liste;
     liste.reserve(static_cast<qsizetype>(raumTeile_.size() + modellTeile_.size()));
@@ -277,6 +288,7 @@ void Laderaum3DKoordinator::schwenkeWeiter() {
 void Laderaum3DKoordinator::schwenkeZu(double sekunden) {
     auto k = Laderaum3DKamera::geschwenkt(schwenkStart_, sekunden);
     k.skala = kamera_.skala;
+    k.versatz = kamera_.versatz;
     kameraSetzen(k);
 }
 

@@ -7,9 +7,9 @@
 // centre-of-gravity marker and the swing are cheap updates. It also owns the camera, so a click is tested
 // in C++ against exactly what is shown.
 //
-// Usage: LadeAnsicht.qml makes one per view and binds `bild`, `blick`, `blickZaehler`, `schwenken` and
-// `groesse`; C++ may call `aktualisiere` directly (the tests do). No graphics device is needed: everything
-// here is values and signals, the drawing is QML's.
+// Usage: LadeAnsicht.qml makes one per view and binds `bild`, `blick`, `blickZaehler`, `schwenken`,
+// `groesse` and `obenFrei`; C++ may call `aktualisiere` directly (the tests do). No graphics device is
+// needed: everything here is values and signals, the drawing is QML's.
 
 #include "TovaroApp/Ansichten/Laderaum3D/Laderaum3D.hpp"
 #include "TovaroApp/Ansichten/Laderaum3D/Laderaum3DKamera.hpp"
@@ -43,6 +43,9 @@ class Laderaum3DKoordinator : public QObject {
     Q_PROPERTY(bool schwenken READ schwenken WRITE setzeSchwenken NOTIFY bildGeaendert)
     // The view's size in logical pixels; every change fits the camera again.
     Q_PROPERTY(QSizeF groesse READ groesse WRITE setzeGroesse NOTIFY groesseGeaendert)
+    // The strip at the top of the view, in logical pixels, that the fitted picture leaves free (the
+    // toolbar over it); every change fits the camera again.
+    Q_PROPERTY(double obenFrei READ obenFrei WRITE setzeObenFrei NOTIFY groesseGeaendert)
 
     // --- room and model, rebuilt with the room signature ---
     // One map per part: form ("quader", "zylinder"), position, skalierung (for the built-in meshes of 100
@@ -87,6 +90,8 @@ class Laderaum3DKoordinator : public QObject {
     std::optional<std::int64_t> leuchtendeAuswahl() const;
     std::vector<std::int64_t> leuchtendRot() const;
     const Fahrzeugmodell::Rahmen& rahmen() const { return rahmen_; }
+    // The box around everything drawn of room and model, which the camera fits into the view.
+    const Laderaum3DKamera::Kasten& kasten() const { return kasten_; }
     const Laderaum3DKamera::Kamera& kamera() const { return kamera_; }
     // How often the room and the boxes were built (for tests of the rebuild rules).
     int raumBauten() const { return raumBauten_; }
@@ -103,6 +108,8 @@ class Laderaum3DKoordinator : public QObject {
     void setzeSchwenken(bool an);
     QSizeF groesse() const { return groesse_; }
     void setzeGroesse(QSizeF groesse);
+    double obenFrei() const { return obenFrei_; }
+    void setzeObenFrei(double pixel);
     QVariantList teile() const;
     QList<QVector3D> gitter() const { return gitter_; }
     QVector3D raumGroesse() const { return raumGroesse_; }
@@ -112,7 +119,7 @@ class Laderaum3DKoordinator : public QObject {
     QVector3D markePosition() const;
     float markeHoehe() const;
     float markeLot() const { return std::max(markeHoehe(), 0.001f); }
-    QVector3D kameraPosition() const { return kamera_.position; }
+    QVector3D kameraPosition() const { return Laderaum3DKamera::augpunkt(kamera_, groesse_); }
     QQuaternion kameraDrehung() const { return Laderaum3DKamera::drehung(kamera_); }
     float kameraVergroesserung() const;
     float kameraNah() const { return float(Laderaum3DKamera::nah); }
@@ -155,12 +162,14 @@ class Laderaum3DKoordinator : public QObject {
 
     Laderaum3D bild_;
     QSizeF groesse_;
+    double obenFrei_ = 0;
 
     // The fields of the scene builder, with their values before the first description.
     std::optional<TovaroKern::Fahrzeug> fahrzeug_;
     Blick blick_ = Blick::schraeg;
     std::int64_t zaehler_ = -1;
     Fahrzeugmodell::Rahmen rahmen_;
+    Laderaum3DKamera::Kasten kasten_;
     bool schwenkt_ = false;
     std::function<void(std::optional<std::int64_t>)> waehle_;
     std::optional<Laderaum3DSzene::RaumSignatur> raumSignatur_;

@@ -47,6 +47,9 @@ LadungSignatur signatur(const Laderaum3D& bild) {
     s.typen.reserve(bild.typen.size());
     for (const auto& t : bild.typen)
         s.typen.push_back({t.farbe, t.abladestelle, t.laenge, t.breite, t.hoehe});
+    s.farben.reserve(bild.farben.size());
+    for (const QColor& f : bild.farben)
+        s.farben.push_back(f.rgba());
     s.zugabe = bild.zugabe;
     return s;
 }
@@ -82,8 +85,8 @@ std::vector<QVector3D> gitter(const TovaroKern::Fahrzeug& fahrzeug) {
     return linien;
 }
 
-QColor kistenfarbe(Farbmodus modus, std::int64_t typ, const std::vector<TovaroKern::Pakettyp>& typen) {
-    return Farbpalette::stueck(modus, typ, typen);
+QColor kistenfarbe(const Laderaum3D& bild, std::int64_t typ) {
+    return Farbpalette::stueck(bild.farbmodus, typ, bild.typen, bild.farben);
 }
 
 std::vector<Kiste> kisten(const Laderaum3D& bild) {
@@ -99,7 +102,7 @@ std::vector<Kiste> kisten(const Laderaum3D& bild) {
         const TovaroKern::Masse echt = bekannt ? typen[static_cast<std::size_t>(t)].echteMasse(q, bild.zugabe)
                                                : TovaroKern::Masse{q.dx, q.dy, q.dz};
         Kiste k;
-        k.farbe = kistenfarbe(bild.farbmodus, t, typen);
+        k.farbe = kistenfarbe(bild, t);
         if (echt.dx > 0 && echt.dy > 0 && echt.dz > 0) {
             k.groesse = QVector3D(float(m(echt.dx)), float(m(echt.dz)), float(m(echt.dy)));
             k.mitte = QVector3D(float(m(q.x) + m(q.dx) / 2), float(m(q.z) + m(echt.dz) / 2),

@@ -40,6 +40,7 @@ struct LadungSignatur {
     bool mitLadung = false;
     std::vector<TovaroKern::Platzierung> platzierungen;
     std::vector<Typ> typen;
+    std::vector<QRgb> farben;
     Farbmodus farbmodus = Farbmodus::typ;
     std::int64_t zugabe = 0;
     bool operator==(const LadungSignatur&) const = default;
@@ -70,7 +71,7 @@ struct Kiste {
 // nothing, never picked) so that the indices stay those of the placements.
 std::vector<Kiste> kisten(const Laderaum3D& bild);
 
-// The colour of the pieces of type index `typ`.
-QColor kistenfarbe(Farbmodus modus, std::int64_t typ, const std::vector<TovaroKern::Pakettyp>& typen);
+// The colour of the pieces of type index `typ` in the picture.
+QColor kistenfarbe(const Laderaum3D& bild, std::int64_t typ);
 
 } // namespace TovaroApp::Laderaum3DSzene

@@ -27,9 +27,14 @@ Item {
         blickZaehler: bereich.stand !== null ? bereich.stand.blickZaehler : 0
         schwenken: bereich.stand !== null && bereich.stand.schwenken
         waehle: kiste => bereich.stand.gewaehlteKiste = kiste
+        // The fitted picture stays below the toolbar and its padding.
+        obenFrei: leiste.y + leiste.height + 8
     }
 
     RowLayout {
+        id: leiste
+
+        objectName: "werkzeugleiste"
         anchors.top: parent.top
         anchors.left: parent.left
         anchors.right: parent.right
@@ -41,7 +46,6 @@ Item {
         }
         ComboBox {
             objectName: "farbmodus"
-            Accessible.name: objectName
             Accessible.description: qsTr("Farbe nach")
             textRole: "text"
             valueRole: "wert"
@@ -83,7 +87,6 @@ Item {
     // Below the toolbar, while the naive plan is switched on (also during a run).
     Label {
         objectName: "vergleich-banner"
-        Accessible.name: objectName
         visible: bereich.stand !== null && bereich.stand.vergleichEinfach
         x: 8
         y: 44
@@ -105,7 +108,6 @@ Item {
     // In test mode, but not during a demonstration.
     Label {
         objectName: "testmodus"
-        Accessible.name: objectName
         visible: bereich.logik !== null && bereich.logik.testAbzeichen
         x: 8
         y: 8
@@ -127,7 +129,6 @@ Item {
     // Nothing planned yet and no run going.
     Label {
         objectName: "hinweis-leer"
-        Accessible.name: objectName
         visible: bereich.logik !== null && bereich.logik.hinweisZeigen
         anchors.centerIn: parent
         padding: 8

@@ -24,7 +24,6 @@ Control {
 
         Button {
             objectName: "optimieren"
-            Accessible.name: objectName
             visible: !kopf.laeuft
             highlighted: true
             text: qsTr("Optimieren")
@@ -37,7 +36,6 @@ Control {
         }
         Button {
             objectName: "stopp"
-            Accessible.name: objectName
             visible: kopf.laeuft
             text: qsTr("Stopp")
             icon.source: Thema.symbol("stop.fill")
@@ -47,7 +45,7 @@ Control {
         }
         ProgressBar {
             objectName: "fortschritt"
-            Accessible.name: objectName
+            Accessible.name: qsTr("Fortschritt")
             visible: kopf.laeuft
             Layout.preferredWidth: 120
             from: 0
@@ -65,7 +63,6 @@ Control {
         }
         Button {
             objectName: "vergleich"
-            Accessible.name: objectName
             visible: kopf.logik !== null && kopf.logik.vergleichZeigen
             checkable: true
             checked: kopf.stand !== null && kopf.stand.vergleichEinfach

@@ -16,10 +16,10 @@ int alsInt(std::int64_t n) {
 
 void MitteLogik::verbinde(Arbeitsstand& stand) {
     connect(&stand, &Arbeitsstand::abgeleitetGeaendert, this, &MitteLogik::kennwerteLesen);
-    for (auto signal :
-         {&Arbeitsstand::projektGeaendert, &Arbeitsstand::anzeigeGeaendert, &Arbeitsstand::zwischenGeaendert,
-          &Arbeitsstand::laeuftGeaendert, &Arbeitsstand::sichtbarGeaendert,
-          &Arbeitsstand::vergleichEinfachGeaendert, &Arbeitsstand::einfachErgebnisGeaendert})
+    for (auto signal : {&Arbeitsstand::projektGeaendert, &Arbeitsstand::anzeigeGeaendert,
+                        &Arbeitsstand::zwischenGeaendert, &Arbeitsstand::laeuftGeaendert,
+                        &Arbeitsstand::gestopptOhnePlanGeaendert, &Arbeitsstand::sichtbarGeaendert,
+                        &Arbeitsstand::vergleichEinfachGeaendert, &Arbeitsstand::einfachErgebnisGeaendert})
         connect(&stand, signal, this, &MitteLogik::neuBerechnen);
 }
 
@@ -39,7 +39,7 @@ void MitteLogik::neuBerechnen() {
         const auto gefunden =
             ergebnis ? std::optional(static_cast<std::int64_t>(ergebnis->ladungen.size())) : std::nullopt;
         w.optimierenAn = !a->projekt().typen.empty();
-        w.status = Mitte::status(schranke_, gefunden, a->anzeige(), a->laeuft());
+        w.status = Mitte::status(schranke_, gefunden, a->anzeige(), a->laeuft(), a->gestopptOhnePlan());
         w.tabTitel = Mitte::tabTitel(*a);
         const auto& einfach = a->einfachErgebnis();
         w.vergleichBanner =

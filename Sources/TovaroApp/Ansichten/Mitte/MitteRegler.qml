@@ -34,7 +34,7 @@ Control {
         }
         Slider {
             objectName: "reihenfolge"
-            Accessible.name: objectName
+            Accessible.name: qsTr("Ladereihenfolge")
             Layout.fillWidth: true
             from: 0
             to: regler.logik !== null ? regler.logik.ende : 1
@@ -55,7 +55,6 @@ Control {
         }
         Button {
             objectName: "neu-ab-hier"
-            Accessible.name: objectName
             text: qsTr("Ab hier neu planen")
             flat: true
             enabled: regler.logik !== null && regler.logik.neuAbHierAn

@@ -2,29 +2,40 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+#include <limits>
+
 namespace TovaroApp::Mitte {
 
 namespace {
 
 const QString trenner = QStringLiteral(" · ");
 
+// A count for a text with plural forms (%n): Qt takes an int; a count beyond it (no fleet has one) is shown
+// as the largest.
+int anzahl(std::int64_t n) {
+    return static_cast<int>(std::clamp<std::int64_t>(n, 0, std::numeric_limits<int>::max()));
+}
+
 } // namespace
 
 Status status(const TovaroKern::Schranke& schranke, std::optional<std::int64_t> gefunden,
-              const std::optional<Anzeige>& anzeige, bool laeuft) {
+              const std::optional<Anzeige>& anzeige, bool laeuft, bool gestopptOhnePlan) {
     Status s;
-    s.text = QCoreApplication::translate("Mitte", "mindestens %1 Fahrzeuge (%2)")
-                 .arg(schranke.wert())
-                 .arg(Format::schranke(schranke));
+    s.text =
+        QCoreApplication::translate("Mitte", "mindestens %n Fahrzeuge (%1)", nullptr, anzahl(schranke.wert()))
+            .arg(Format::schranke(schranke));
     if (gefunden) {
         s.text += trenner + QCoreApplication::translate("Mitte", "gefunden %1").arg(*gefunden);
         if (anzeige && !laeuft) {
             if (anzeige->bewiesen)
                 s.text += trenner + QCoreApplication::translate("Mitte", "bewiesen optimal");
-            if (anzeige->abgebrochen)
+            if (anzeige->abgebrochen && !gestopptOhnePlan)
                 s.text += trenner + QCoreApplication::translate("Mitte", "gestoppt");
         }
     }
+    if (gestopptOhnePlan && !laeuft)
+        s.text += trenner + QCoreApplication::translate("Mitte", "gestoppt ohne Plan");
     s.gruen = anzeige && anzeige->bewiesen;
     return s;
 }
@@ -33,7 +44,7 @@ Status status(const Arbeitsstand& stand) {
     std::optional<std::int64_t> gefunden;
     if (const auto* e = stand.ergebnis())
         gefunden = static_cast<std::int64_t>(e->ladungen.size());
-    return status(stand.schranke(), gefunden, stand.anzeige(), stand.laeuft());
+    return status(stand.schranke(), gefunden, stand.anzeige(), stand.laeuft(), stand.gestopptOhnePlan());
 }
 
 QString tabTitel(std::int64_t k, std::int64_t fahrzeug, const std::vector<TovaroKern::Fahrzeug>& fahrzeuge) {
@@ -54,8 +65,8 @@ QStringList tabTitel(const Arbeitsstand& stand) {
 
 QString vergleichBanner(std::int64_t fahrzeuge) {
     return QCoreApplication::translate(
-               "Mitte", "Vergleich: einfach hineingestellt (ohne Drehen und Stapeln) – %1 Fahrzeuge")
-        .arg(fahrzeuge);
+        "Mitte", "Vergleich: einfach hineingestellt (ohne Drehen und Stapeln) – %n Fahrzeuge", nullptr,
+        anzahl(fahrzeuge));
 }
 
 QString leerHinweis(bool ohneTypen) {

@@ -2,7 +2,9 @@
 
 // The texts of the centre pane, assembled in C++ so they can be checked without a window: the status line of
 // the header, the titles of the vehicle tabs, the comparison banner and the empty hint. Composite lines are
-// built from separately translated pieces (context "Mitte") and the fixed separator " · ".
+// built from separately translated pieces (context "Mitte") and the fixed separator " · ". Counts of vehicles
+// take the plural form of the language ("mindestens 1 Fahrzeug", "mindestens 2 Fahrzeuge"), German's from its
+// plural table (Sprachwahl).
 
 #include "TovaroApp/Arbeitsstand/Arbeitsstand.hpp"
 
@@ -26,9 +28,12 @@ struct Status {
 
 // The bound with its binding name; " · gefunden N" when a result is shown (`gefunden` its number of loads);
 // after that, only when a run summary is there and no run is going, " · bewiesen optimal" and " · gestoppt"
-// as the summary says. Green follows the summary alone, so a new run after a proven one stays green.
+// as the summary says. When the last run was stopped before it had a plan (no run going), its own suffix
+// " · gestoppt ohne Plan" takes the place of the summary's " · gestoppt", with or without a shown
+// result: the shown one is the older stored result. Green follows the summary alone, so a new run after a
+// proven one stays green.
 Status status(const TovaroKern::Schranke& schranke, std::optional<std::int64_t> gefunden,
-              const std::optional<Anzeige>& anzeige, bool laeuft);
+              const std::optional<Anzeige>& anzeige, bool laeuft, bool gestopptOhnePlan = false);
 // The same for what the workspace shows now.
 Status status(const Arbeitsstand& stand);
 

@@ -49,7 +49,15 @@ Pane {
                     Layout.preferredWidth: 120
                     optionen: ["cm", "mm", "in"]
                     gewaehlt: liste.stand !== null ? liste.stand.einheit : ""
-                    waehlen: wert => { if (liste.stand !== null) liste.stand.einheit = wert }
+                    // A length typed into a number field anywhere in the window (type, vehicle, pallet) is
+                    // read in the unit it was typed under: it commits before the unit changes, and the field
+                    // then shows the stored length in the new unit. The form's own texts stay as typed.
+                    waehlen: wert => {
+                        if (liste.stand === null)
+                            return
+                        Eingabefokus.abschliessen(liste.Window.contentItem)
+                        liste.stand.einheit = wert
+                    }
                 }
             }
 
@@ -57,7 +65,7 @@ Pane {
             TextField {
                 id: nameFeld
                 objectName: "eingabe-name"
-                Accessible.name: objectName
+                Accessible.name: placeholderText
                 Layout.fillWidth: true
                 placeholderText: qsTr("Bezeichnung")
                 text: formular.name
@@ -85,7 +93,6 @@ Pane {
                 Item { Layout.fillWidth: true }
                 Button {
                     objectName: "hinzufuegen"
-                    Accessible.name: objectName
                     text: qsTr("Hinzufügen")
                     // The prominent button of the form: filled with the selection colour.
                     highlighted: true
@@ -99,8 +106,6 @@ Pane {
 
             Label {
                 objectName: "eingabe-fehler"
-                Accessible.name: objectName
-                Accessible.description: text
                 visible: formular.fehler !== ""
                 text: formular.fehler
                 color: Thema.rot
@@ -127,8 +132,7 @@ Pane {
                 readonly property int typen: liste.stand !== null ? liste.stand.typen.anzahl : 0
                 readonly property real stueck: liste.stand !== null ? liste.stand.stueckzahl : 0
                 objectName: "ladeliste-anzahl"
-                Accessible.name: objectName
-                Accessible.description: PaketlisteHilfe.kopfVorgelesen(typen, stueck)
+                Accessible.name: PaketlisteHilfe.kopfVorgelesen(typen, stueck)
                 text: PaketlisteHilfe.kopf(typen, stueck)
                 color: Thema.sekundaer
             }
@@ -152,7 +156,7 @@ Pane {
                 }
 
                 objectName: "typenliste"
-                Accessible.name: objectName
+                Accessible.name: qsTr("Ladeliste")
                 Accessible.role: Accessible.List
                 anchors.fill: parent
                 clip: true
@@ -195,8 +199,6 @@ Pane {
 
         Label {
             objectName: "summe"
-            Accessible.name: objectName
-            Accessible.description: text
             text: liste.stand !== null ? PaketlisteHilfe.summe(liste.stand.gesamtvolumen, liste.stand.gesamtgewicht)
                                        : PaketlisteHilfe.summe(0, 0)
             font: Thema.caption
@@ -213,7 +215,7 @@ Pane {
         property string feld
 
         objectName: kennung
-        Accessible.name: kennung
+        Accessible.name: titel
         // 74 wide, or as wide as the title needs, so no placeholder is cut short.
         implicitWidth: Math.max(74, Math.ceil(titelBreite.advanceWidth) + leftPadding + rightPadding)
         placeholderText: titel

@@ -54,7 +54,7 @@ GroupBox {
         // the typed text stay.
         TextField {
             objectName: "typ-name"
-            Accessible.name: objectName
+            Accessible.name: placeholderText
             Layout.fillWidth: true
             placeholderText: qsTr("Bezeichnung")
             text: editor.da ? editor.typ.name : ""
@@ -114,7 +114,6 @@ GroupBox {
                 readonly property var werte: ["keine", "hochachse", "alle"]
 
                 objectName: "typ-drehung"
-                Accessible.name: objectName
                 Accessible.description: qsTr("Drehen")
                 Layout.fillWidth: true
                 model: [qsTr("nicht drehen"), qsTr("um die Hochachse"), qsTr("beliebig, auch kippen")]
@@ -172,8 +171,6 @@ GroupBox {
             Item { Layout.fillWidth: true }
             Button {
                 objectName: "typ-loeschen"
-                Accessible.name: objectName
-                Accessible.description: text
                 text: qsTr("Löschen")
                 icon.source: Thema.symbol("trash")
                 icon.color: Thema.rot
@@ -195,13 +192,11 @@ GroupBox {
         }
     }
 
-    component Schalter: CheckBox {
+    component Schalter: Ankreuzfeld {
         property string kennung
         property string feld
 
         objectName: kennung
-        Accessible.name: kennung
-        Accessible.description: text
         checked: editor.da && editor.typ[feld]
         // Refused: the stored value shows again.
         onToggled: {

@@ -18,8 +18,8 @@ ItemDelegate {
     readonly property color schrift: gewaehlt ? palette.highlightedText : palette.text
 
     objectName: "typ-" + index
-    Accessible.name: objectName
-    Accessible.description: name.text + ", " + masse.text + ", " + anzahl.text
+    Accessible.name: name.text
+    Accessible.description: masse.text + ", " + anzahl.text
     highlighted: gewaehlt
     focusPolicy: Qt.NoFocus
     topPadding: 4
@@ -33,14 +33,22 @@ ItemDelegate {
     contentItem: RowLayout {
         spacing: Thema.abstand
 
+        // The colour swatch, on the selected row on a tile of the highlighted text's colour: the highlight may
+        // have the swatch's own colour, and the swatch must still show it.
         Rectangle {
-            implicitWidth: 14
-            implicitHeight: 14
-            radius: 3
-            color: zeile.model.anzeigeFarbe
-            // Outlined on the selected row, whose highlight may have the swatch's own colour.
-            border.width: zeile.gewaehlt ? 1 : 0
-            border.color: zeile.palette.highlightedText
+            objectName: "typ-farbe"
+            implicitWidth: 20
+            implicitHeight: 20
+            radius: 5
+            color: zeile.gewaehlt ? zeile.palette.highlightedText : "transparent"
+
+            Rectangle {
+                anchors.centerIn: parent
+                width: 14
+                height: 14
+                radius: 3
+                color: zeile.model.anzeigeFarbe
+            }
         }
 
         ColumnLayout {

@@ -60,7 +60,6 @@ Blatt {
         }
         Label {
             objectName: "palette-lage"
-            Accessible.name: objectName
             visible: blatt.lage !== undefined
             text: blatt.lage !== undefined ? blatt.lage.text : ""
             color: blatt.lage !== undefined && blatt.lage.bewiesen ? Thema.gruen : Thema.text
@@ -80,7 +79,6 @@ Blatt {
             }
             Button {
                 objectName: "palette-schliessen"
-                Accessible.name: objectName
                 text: qsTr("Schliessen")
                 highlighted: true
                 onClicked: blatt.close()

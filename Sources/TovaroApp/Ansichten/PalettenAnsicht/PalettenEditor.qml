@@ -95,9 +95,8 @@ GroupBox {
                 uebernehmen: t => editor.feld("ueberstand", t)
             }
         }
-        CheckBox {
+        Ankreuzfeld {
             objectName: "palette-verbund"
-            Accessible.name: objectName
             Layout.fillWidth: true
             text: qsTr("Verbund (jede zweite Lage gedreht)")
             checked: editor.palette.verbund
@@ -108,9 +107,8 @@ GroupBox {
                 checked = Qt.binding(() => editor.palette.verbund)
             }
         }
-        CheckBox {
+        Ankreuzfeld {
             objectName: "palette-stapelbar"
-            Accessible.name: objectName
             Layout.fillWidth: true
             text: qsTr("Paletten stapelbar")
             checked: editor.stand.palettenStapelbar

@@ -20,12 +20,11 @@ GroupBox {
     }
 
     objectName: "paletten"
-    Accessible.name: objectName
+    Accessible.name: (label as Label)?.text ?? ""
     visible: !stand.laeuft && stand.paletten.gesamt > 0
 
     label: Label {
         objectName: "paletten-zahl"
-        Accessible.name: objectName
         x: uebersicht.leftPadding
         width: uebersicht.availableWidth
         text: qsTr("Paletten: %1").arg(uebersicht.stand.paletten.gesamt)
@@ -78,7 +77,6 @@ GroupBox {
                 }
                 Button {
                     objectName: "palette-ansehen-" + zeile.ladeTyp
-                    Accessible.name: objectName
                     Layout.alignment: Qt.AlignTop
                     text: qsTr("Ansehen")
                     font: Thema.caption

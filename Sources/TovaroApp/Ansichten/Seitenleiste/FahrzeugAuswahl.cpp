@@ -4,8 +4,6 @@
 
 #include <QVariantMap>
 
-#include <algorithm>
-
 namespace TovaroApp {
 
 void FahrzeugAuswahl::verbinde(Arbeitsstand& stand) {
@@ -18,15 +16,6 @@ int FahrzeugAuswahl::zeile() const {
         return -1;
     const auto i = FahrzeugWahl::gezeigt(stand()->projekt().fahrzeuge, stand()->gewaehltesFahrzeug());
     return i ? static_cast<int>(*i) : -1;
-}
-
-int FahrzeugAuswahl::gewaehlteZeile() const {
-    if (!stand() || !stand()->gewaehltesFahrzeug())
-        return -1;
-    const auto& fahrzeuge = stand()->projekt().fahrzeuge;
-    const auto it = std::find_if(fahrzeuge.begin(), fahrzeuge.end(),
-                                 [&](const auto& f) { return f.id == *stand()->gewaehltesFahrzeug(); });
-    return it == fahrzeuge.end() ? -1 : static_cast<int>(it - fahrzeuge.begin());
 }
 
 QVariant FahrzeugAuswahl::fahrzeug() const {

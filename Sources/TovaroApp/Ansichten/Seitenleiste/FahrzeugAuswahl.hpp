@@ -20,10 +20,8 @@ namespace TovaroApp {
 class FahrzeugAuswahl : public StandLeser {
     Q_OBJECT
     QML_ELEMENT
-    // The row of `stand.fahrzeuge` the editor edits; -1 without vehicles.
+    // The row of `stand.fahrzeuge` the editor edits, which the picker names; -1 without vehicles.
     Q_PROPERTY(int zeile READ zeile NOTIFY geaendert)
-    // The row the selection names; -1 without a selection or for a stale id (the picker then shows nothing).
-    Q_PROPERTY(int gewaehlteZeile READ gewaehlteZeile NOTIFY geaendert)
     // The edited vehicle as a `fahrzeug`, or undefined.
     Q_PROPERTY(QVariant fahrzeug READ fahrzeug NOTIFY geaendert)
     Q_PROPERTY(bool wahlSichtbar READ wahlSichtbar NOTIFY geaendert)
@@ -38,7 +36,6 @@ class FahrzeugAuswahl : public StandLeser {
     using StandLeser::StandLeser;
 
     int zeile() const;
-    int gewaehlteZeile() const;
     QVariant fahrzeug() const;
     bool wahlSichtbar() const;
     bool entfernenSichtbar() const;

@@ -6,10 +6,20 @@ import Tovaro
 // The group "Fahrzeuge": which vehicle to edit, the template menu, the fields of the edited vehicle, the
 // source of its figures, and adding and removing vehicles. The edited vehicle is the selected one, else the
 // first; every change goes through the workspace's operations.
+//
+// The picker, the template button, "Fahrzeugtyp" and "Entfernen" change which vehicle the fields edit, or
+// all of its figures at once: a number half typed into a field of the vehicle is dropped before they act,
+// never stored into the vehicle they leave. So they take no focus on a click (a field commits when it
+// loses the focus) and drop the entry themselves; Tab into them still commits it, as leaving a field does.
 GroupBox {
     id: editor
 
     required property Arbeitsstand stand
+
+    // Drops what a number field of the edited vehicle holds uncommitted.
+    function eingabeVerwerfen() {
+        Eingabefokus.verwerfen(editor)
+    }
 
     title: qsTr("Fahrzeuge")
 
@@ -28,24 +38,32 @@ GroupBox {
 
         ComboBox {
             objectName: "fahrzeug-wahl"
-            Accessible.name: objectName
             Accessible.description: qsTr("Fahrzeug")
             visible: auswahl.wahlSichtbar
             Layout.fillWidth: true
+            focusPolicy: Qt.TabFocus
             model: editor.stand.fahrzeuge
             textRole: "name"
             valueRole: "id"
-            // A selection that names no vehicle matches no entry.
-            currentIndex: auswahl.gewaehlteZeile
-            onActivated: editor.stand.gewaehltesFahrzeug = currentValue
+            // Always the vehicle the fields below edit, also for a selection that names none. The count is
+            // read too: rows removed and inserted (a document opened) make the box forget its entry, while
+            // the edited row may keep its number.
+            currentIndex: count > 0 ? auswahl.zeile : -1
+            onActivated: index => {
+                editor.eingabeVerwerfen()
+                editor.stand.gewaehltesFahrzeug = valueAt(index)
+            }
         }
 
         Button {
             objectName: "fahrzeug-vorlage"
-            Accessible.name: objectName
             text: qsTr("Vorlage …")
             icon.source: Thema.symbol("truck.box")
-            onClicked: vorlagen.popup(this, 0, height)
+            focusPolicy: Qt.TabFocus
+            onClicked: {
+                editor.eingabeVerwerfen()
+                vorlagen.popup(this, 0, height)
+            }
 
             Menu {
                 id: vorlagen
@@ -95,7 +113,6 @@ GroupBox {
             readonly property var quelleText: auswahl.fahrzeug !== undefined ? auswahl.fahrzeug.quelle : undefined
 
             objectName: "fahrzeug-quelle"
-            Accessible.name: objectName
             visible: quelleText !== undefined
             text: qsTr("Masse laut: ") + (quelleText ?? "")
             font: Thema.caption2
@@ -116,20 +133,26 @@ GroupBox {
         RowLayout {
             Button {
                 objectName: "fahrzeug-plus"
-                Accessible.name: objectName
                 text: qsTr("Fahrzeugtyp")
                 icon.source: Thema.symbol("plus")
-                onClicked: editor.stand.fahrzeugHinzufuegen()
+                focusPolicy: Qt.TabFocus
+                onClicked: {
+                    editor.eingabeVerwerfen()
+                    editor.stand.fahrzeugHinzufuegen()
+                }
             }
             Button {
                 objectName: "fahrzeug-minus"
-                Accessible.name: objectName
                 visible: auswahl.entfernenSichtbar
                 text: qsTr("Entfernen")
                 icon.source: Thema.symbol("minus")
                 icon.color: Thema.rot
                 palette.buttonText: Thema.rot
-                onClicked: editor.stand.fahrzeugLoeschen(editor.stand.gewaehltesFahrzeug)
+                focusPolicy: Qt.TabFocus
+                onClicked: {
+                    editor.eingabeVerwerfen()
+                    editor.stand.fahrzeugLoeschen(editor.stand.gewaehltesFahrzeug)
+                }
             }
         }
     }

@@ -45,6 +45,11 @@ QVariant FahrzeugEingabeQml::feld(const FahrzeugWert& wert, const QString& feld,
     return {};
 }
 
+QString FahrzeugEingabeQml::anzahlText(const FahrzeugWert& wert) {
+    const auto f = wert.kern();
+    return f ? F::anzahlText(*f) : QString();
+}
+
 QVariant FahrzeugEingabeQml::radkaesten(const FahrzeugWert& wert, bool an) {
     return EditorWerte::fahrzeug(wert, [an](const auto& f) { return F::radkaesten(f, an); });
 }

@@ -31,6 +31,8 @@ class FahrzeugEingabeQml : public QObject {
                                      const QString& text, const QString& einheit);
     // The wheel-arch switch: on gives the default pair of arches, off no obstacle at all.
     Q_INVOKABLE static QVariant radkaesten(const TovaroApp::FahrzeugWert& fahrzeug, bool an);
+    // The text of the field "Anzahl verfügbar", exact in every digit; empty without a limit.
+    Q_INVOKABLE static QString anzahlText(const TovaroApp::FahrzeugWert& fahrzeug);
 };
 
 } // namespace TovaroApp

@@ -52,6 +52,10 @@ std::optional<Fahrzeug> anzahlVerfuegbar(Fahrzeug f, QStringView text) {
     return f;
 }
 
+QString anzahlText(const Fahrzeug& f) {
+    return f.anzahlVerfuegbar ? QString::number(*f.anzahlVerfuegbar) : QString();
+}
+
 std::optional<Fahrzeug> massgebendesGewicht(Fahrzeug f, QStringView text) {
     const auto wert = leerOder<double>(text, EditorEingabe::gewicht);
     if (!wert)

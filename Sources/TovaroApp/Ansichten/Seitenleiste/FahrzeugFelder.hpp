@@ -9,6 +9,7 @@
 
 #include "TovaroKern/TovaroKern.hpp"
 
+#include <QString>
 #include <QStringView>
 
 #include <cstdint>
@@ -31,6 +32,9 @@ std::optional<Fahrzeug> mass(Fahrzeug f, Mass welches, QStringView text, Massein
 std::optional<Fahrzeug> nutzlast(Fahrzeug f, QStringView text);
 // Number available: blank clears (no limit); else a whole number of at least 1.
 std::optional<Fahrzeug> anzahlVerfuegbar(Fahrzeug f, QStringView text);
+// The number available as its field shows it: every digit of the whole number (no JavaScript number, which
+// would round one above 2^53, passes it), nothing without a limit.
+QString anzahlText(const Fahrzeug& f);
 // Weight for the heavy-vehicle fee and cost per trip: blank clears; else a number above 0.
 std::optional<Fahrzeug> massgebendesGewicht(Fahrzeug f, QStringView text);
 std::optional<Fahrzeug> kostenJeFahrt(Fahrzeug f, QStringView text);

@@ -34,7 +34,7 @@ ColumnLayout {
 
     TextField {
         objectName: "fahrzeug-name"
-        Accessible.name: objectName
+        Accessible.name: placeholderText
         placeholderText: qsTr("Name")
         text: felder.fahrzeug.name
         Layout.fillWidth: true
@@ -89,7 +89,7 @@ ColumnLayout {
         ZahlFeld {
             titel: qsTr("beliebig")
             kennung: "fahrzeug-anzahl"
-            text: felder.fahrzeug.anzahlVerfuegbar === undefined ? "" : String(felder.fahrzeug.anzahlVerfuegbar)
+            text: FahrzeugEingabe.anzahlText(felder.fahrzeug)
             uebernehmen: t => felder.feld("anzahlVerfuegbar", t)
         }
     }
@@ -138,9 +138,8 @@ ColumnLayout {
         }
     }
 
-    CheckBox {
+    Ankreuzfeld {
         objectName: "radkaesten"
-        Accessible.name: objectName
 
         Layout.fillWidth: true
         text: qsTr("Radkästen")
@@ -192,7 +191,7 @@ ColumnLayout {
     // The axle disclosure: the whole row is the button.
     AbstractButton {
         objectName: "achsen-aufklappen"
-        Accessible.name: objectName
+        Accessible.name: achsenText.text
         Layout.fillWidth: true
         padding: 2
         onClicked: felder.stand.achsenOffen = !felder.stand.achsenOffen
@@ -202,6 +201,7 @@ ColumnLayout {
                 groesse: 12
             }
             Label {
+                id: achsenText
                 objectName: "achsen-aufklappen-text"
                 text: felder.fahrzeug.achsen === undefined ? qsTr("Achsen: ohne Achslast")
                       : felder.fahrzeug.achsen.art === "sattelzug" ? qsTr("Achsen: Sattelzug")

@@ -26,9 +26,8 @@ GroupBox {
         anchors.fill: parent
         spacing: 6
 
-        CheckBox {
+        Ankreuzfeld {
             objectName: "regel-abladestellen"
-            Accessible.name: objectName
 
             Layout.fillWidth: true
             text: qsTr("Abladestellen beachten")
@@ -38,9 +37,8 @@ GroupBox {
                 checked = Qt.binding(() => editor.regeln.abladestellenBeachten)
             }
         }
-        CheckBox {
+        Ankreuzfeld {
             objectName: "regel-ladbar"
-            Accessible.name: objectName
             Layout.fillWidth: true
             text: qsTr("ladbare Reihenfolge")
             checked: editor.regeln.ladbareReihenfolge

@@ -89,14 +89,19 @@ ScrollView {
             stand: leiste.stand
         }
 
+        // While a piece is selected its move buttons are clicked one after the other: the lines above them
+        // that a move takes away or brings (the search line, the axle group's shift button or hint) keep
+        // their place, so the buttons stay under the pointer.
         SeitenleisteKennzahlen {
             width: spalte.width
             daten: leiste.daten
+            suchzeileHalten: leiste.daten.auswahlSichtbar
         }
         AchslastAnzeige {
             id: achslast
             width: spalte.width
             stand: leiste.stand
+            schiebePlatzHalten: leiste.daten.auswahlSichtbar
         }
         SeitenleisteAuswahl {
             id: auswahl

@@ -25,7 +25,7 @@ Column {
         id: gruppe
 
         objectName: "auswahl"
-        Accessible.name: objectName
+        Accessible.name: titel
         width: auswahl.width
         titel: qsTr("Gewähltes Stück")
 
@@ -35,7 +35,6 @@ Column {
 
             Label {
                 objectName: "auswahl-name"
-                Accessible.name: objectName
                 Layout.fillWidth: true
                 text: auswahl.daten !== null ? auswahl.daten.auswahlUeberschrift : ""
                 font.bold: true
@@ -82,8 +81,7 @@ Column {
                     delegate: ToolButton {
                         required property var modelData
                         objectName: modelData.kennung
-                        Accessible.name: modelData.kennung
-                        Accessible.description: modelData.hilfe
+                        Accessible.name: modelData.hilfe
                         display: AbstractButton.IconOnly
                         icon.source: Thema.symbol(modelData.symbol)
                         icon.color: Thema.text
@@ -100,7 +98,6 @@ Column {
 
             Button {
                 objectName: "palette-ansehen"
-                Accessible.name: objectName
                 visible: auswahl.daten !== null && auswahl.daten.paletteKnopf !== ""
                 text: auswahl.daten !== null ? auswahl.daten.paletteKnopf : ""
                 icon.source: Thema.symbol("shippingbox")

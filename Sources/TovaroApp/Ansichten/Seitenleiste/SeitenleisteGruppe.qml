@@ -33,7 +33,6 @@ GroupBox {
         }
         Label {
             objectName: gruppe.titelKennung
-            Accessible.name: gruppe.titelKennung !== "" ? gruppe.titelKennung : text
             Layout.fillWidth: true
             text: gruppe.titel
             color: gruppe.farbe

@@ -10,9 +10,14 @@ SeitenleisteGruppe {
 
     // The sidebar's texts (SeitenleisteDaten).
     property SeitenleisteDaten daten: null
+    // Keeps the search line's place while the line is absent (a move of a piece removes it), so that what
+    // stands below does not move up under the pointer.
+    property bool suchzeileHalten: false
+
+    readonly property bool mitSuchzeile: daten !== null && daten.kennzahlZeilen.some(z => z.stil === "suche")
 
     objectName: "kennzahlen"
-    Accessible.name: objectName
+    Accessible.name: titel
     visible: daten !== null && daten.kennzahlZeilen.length > 0
     titel: qsTr("Kennzahlen")
 
@@ -34,7 +39,6 @@ SeitenleisteGruppe {
                         titel: modelData.titel
                         Label {
                             objectName: modelData.kennung
-                            Accessible.name: modelData.kennung !== "" ? modelData.kennung : text
                             text: modelData.text
                             font: modelData.stil === "ziffern" ? Thema.ziffern
                                 : modelData.stil === "klein" ? Thema.caption : Thema.grund
@@ -43,14 +47,25 @@ SeitenleisteGruppe {
                 }
                 Component {
                     id: suchzeile
-                    Label {
+                    Suchzeile {
                         text: modelData.text
-                        font: Thema.caption
-                        color: Thema.sekundaer
-                        wrapMode: Text.Wrap
                     }
                 }
             }
         }
+        // The search line's place, empty.
+        Suchzeile {
+            visible: gruppe.suchzeileHalten && !gruppe.mitSuchzeile
+            Accessible.ignored: true
+            text: " "
+        }
+    }
+
+    // One line always, so its place is one line high whatever it says.
+    component Suchzeile: Label {
+        Layout.fillWidth: true
+        font: Thema.caption
+        color: Thema.sekundaer
+        elide: Text.ElideRight
     }
 }

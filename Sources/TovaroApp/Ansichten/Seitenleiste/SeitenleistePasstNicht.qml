@@ -12,7 +12,7 @@ SeitenleisteGruppe {
     required property Arbeitsstand stand
 
     objectName: "passt-nicht"
-    Accessible.name: objectName
+    Accessible.name: titel
     visible: stand !== null && stand.nichtLadbar.anzahl > 0
     titel: qsTr("Passt nicht")
     symbol: "exclamationmark.triangle"

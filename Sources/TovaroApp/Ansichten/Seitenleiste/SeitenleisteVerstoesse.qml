@@ -12,7 +12,7 @@ SeitenleisteGruppe {
     property SeitenleisteDaten daten: null
 
     objectName: "verstoesse"
-    Accessible.name: objectName
+    Accessible.name: titel
     visible: daten !== null && daten.verstossZeilen.length > 0
     titel: daten !== null ? daten.verstoesseTitel : ""
     titelKennung: "verstoesse-titel"

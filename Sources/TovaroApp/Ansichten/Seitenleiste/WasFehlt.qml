@@ -25,7 +25,6 @@ SeitenleisteGruppe {
 
         Label {
             objectName: "letztes-fahrzeug"
-            Accessible.name: objectName
             Layout.fillWidth: true
             visible: gruppe.daten.letztesFahrzeug !== ""
             text: gruppe.daten.letztesFahrzeug
@@ -40,7 +39,6 @@ SeitenleisteGruppe {
         }
         Button {
             objectName: "was-fehlt"
-            Accessible.name: objectName
             Accessible.description: ToolTip.text
             visible: gruppe.daten.bereich === "knopf"
             text: qsTr("Lockerungen prüfen")
@@ -51,7 +49,6 @@ SeitenleisteGruppe {
         }
         Label {
             objectName: "lockerungen"
-            Accessible.name: objectName
             Layout.fillWidth: true
             visible: gruppe.daten.bereich === "keine"
             text: qsTr("Keine einfache Lockerung spart ein Fahrzeug.")
@@ -63,7 +60,6 @@ SeitenleisteGruppe {
             delegate: Label {
                 required property string modelData
                 objectName: "lockerungen"
-                Accessible.name: objectName
                 Layout.fillWidth: true
                 text: modelData
                 font: Thema.callout

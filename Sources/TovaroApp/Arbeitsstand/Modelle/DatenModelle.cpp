@@ -1,5 +1,6 @@
 #include "TovaroApp/Arbeitsstand/Modelle/DatenModelle.hpp"
 
+#include "TovaroApp/Arbeitsstand/CSVTexte.hpp"
 #include "TovaroApp/Arbeitsstand/Werte/ErgebnisWerte.hpp"
 
 #include <QStringList>
@@ -12,27 +13,39 @@ QVariant text(const std::string& s) {
     return QVariant(QString::fromStdString(s));
 }
 
-QStringList alsTexte(const std::vector<std::string>& zeile) {
-    QStringList zellen;
-    for (const auto& z : zeile)
-        zellen.append(QString::fromStdString(z));
-    return zellen;
-}
-
 } // namespace
 
-CsvZeilenModell::CsvZeilenModell(QObject* eltern)
-    : Zeilenmodell<std::vector<std::string>>(
-          {{"zellen", [](const std::vector<std::string>& zeile) { return QVariant(alsTexte(zeile)); }}},
-          eltern) {}
+CsvZeilenModell::CsvZeilenModell(QObject* eltern) : Listenmodell(eltern) {}
 
-void CsvZeilenModell::aktualisieren(const std::optional<TovaroKern::CSVImport::Tabelle>& tabelle) {
-    setzen(tabelle ? tabelle->zeilen : std::vector<std::vector<std::string>>{});
+void CsvZeilenModell::aktualisieren(std::shared_ptr<const TovaroKern::CSVImport::Tabelle> tabelle) {
+    if (tabelle == tabelle_)
+        return;
+    const int alt = rowCount();
+    beginResetModel();
+    tabelle_ = std::move(tabelle);
+    endResetModel();
+    if (alt != rowCount())
+        emit anzahlGeaendert();
+}
+
+int CsvZeilenModell::rowCount(const QModelIndex& eltern) const {
+    return eltern.isValid() || !tabelle_ ? 0 : static_cast<int>(tabelle_->zeilen.size());
+}
+
+QVariant CsvZeilenModell::data(const QModelIndex& index, int rolle) const {
+    if (!index.isValid() || rolle != Qt::UserRole)
+        return {};
+    return zellen(index.row());
+}
+
+QHash<int, QByteArray> CsvZeilenModell::roleNames() const {
+    return {{Qt::UserRole, QByteArrayLiteral("zellen")}};
 }
 
 QStringList CsvZeilenModell::zellen(int zeile) const {
-    const auto* z = Zeilenmodell::zeile(zeile);
-    return z ? alsTexte(*z) : QStringList();
+    if (zeile < 0 || zeile >= rowCount())
+        return {};
+    return CSVTexte::zellen(tabelle_->zeilen[static_cast<std::size_t>(zeile)]);
 }
 
 RechtsprofilModell::RechtsprofilModell(QObject* eltern)

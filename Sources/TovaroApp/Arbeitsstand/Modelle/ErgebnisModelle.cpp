@@ -65,7 +65,8 @@ PlatzierungenModell::PlatzierungenModell(QObject* eltern)
           eltern) {}
 
 void PlatzierungenModell::aktualisieren(const TovaroKern::Ladung* ladung,
-                                        const std::vector<TovaroKern::Pakettyp>& typen, std::int64_t zugabe,
+                                        const std::vector<TovaroKern::Pakettyp>& typen,
+                                        const std::vector<QColor>& farben, std::int64_t zugabe,
                                         Farbmodus modus, const std::set<std::int64_t>& mitVerstoss) {
     std::vector<PlatzierungZeile> zeilen;
     if (ladung) {
@@ -80,7 +81,7 @@ void PlatzierungenModell::aktualisieren(const TovaroKern::Ladung* ladung,
             z.typName = t ? QString::fromStdString(t->name) : QString();
             z.gewicht = t ? t->gewicht : 0;
             z.abladestelle = t ? t->abladestelle : 1;
-            z.farbe = Farbpalette::stueck(modus, p.stueck.typ, typen);
+            z.farbe = Farbpalette::stueck(modus, p.stueck.typ, typen, farben);
             z.mitVerstoss = mitVerstoss.count(static_cast<std::int64_t>(i)) > 0;
             zeilen.push_back(std::move(z));
         }

@@ -54,7 +54,8 @@ struct PlatzierungZeile {
 
 // One row per placement of the shown load, in loading order. Roles: typ, nr, x, y, z, dx, dy, dz (the box
 // with the allowance), echtDx, echtDy, echtDz (the piece's own size), typName, gewicht, abladestelle, farbe
-// (by the workspace's colour mode), mitVerstoss (named by a rule violation).
+// (by the workspace's colour mode, with the type colours `farben` of Farbpalette::typfarben), mitVerstoss
+// (named by a rule violation).
 class PlatzierungenModell : public Zeilenmodell<PlatzierungZeile> {
     Q_OBJECT
     QML_ELEMENT
@@ -64,7 +65,8 @@ class PlatzierungenModell : public Zeilenmodell<PlatzierungZeile> {
     explicit PlatzierungenModell(QObject* eltern = nullptr);
     // `ladung` null: no load shown.
     void aktualisieren(const TovaroKern::Ladung* ladung, const std::vector<TovaroKern::Pakettyp>& typen,
-                       std::int64_t zugabe, Farbmodus modus, const std::set<std::int64_t>& mitVerstoss);
+                       const std::vector<QColor>& farben, std::int64_t zugabe, Farbmodus modus,
+                       const std::set<std::int64_t>& mitVerstoss);
 };
 
 struct NichtLadbarZeile {

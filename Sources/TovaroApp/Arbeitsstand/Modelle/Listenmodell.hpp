@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -112,8 +113,12 @@ template <class Zeile> class Zeilenmodell : public Listenmodell {
 
     // By key: rows whose key is gone are removed, rows with a new key inserted at their place, rows that
     // moved are moved, and rows that stay change only the roles that differ. Equal keys are told apart by
-    // their order (the second row with a key matches the second one before).
+    // their order (the second row with a key matches the second one before). Keys are looked up in sets and
+    // adjacent new rows go in as one insertion, so appending thousands of rows (a CSV import) costs about as
+    // much as the rows themselves, not their number squared.
     template <class F> void setzenNachSchluessel(std::vector<Zeile> neu, F schluessel) {
+        if (alsAnfang(neu, schluessel))
+            return;
         using K = std::pair<std::decay_t<decltype(schluessel(neu.front()))>, int>;
         const auto schluesselVon = [&](const std::vector<Zeile>& v) {
             std::map<typename K::first_type, int> gesehen;
@@ -128,18 +133,16 @@ template <class Zeile> class Zeilenmodell : public Listenmodell {
         const int alt = rowCount();
         std::vector<K> altSchl = schluesselVon(zeilen_);
         const std::vector<K> neuSchl = schluesselVon(neu);
-        const auto enthalten = [](const std::vector<K>& v, const K& k) {
-            return std::find(v.begin(), v.end(), k) != v.end();
-        };
+        const std::set<K> neuMenge(neuSchl.begin(), neuSchl.end());
 
         // 1. Rows whose key is gone, in runs from the back.
         for (int i = static_cast<int>(altSchl.size()) - 1; i >= 0;) {
-            if (enthalten(neuSchl, altSchl[static_cast<std::size_t>(i)])) {
+            if (neuMenge.contains(altSchl[static_cast<std::size_t>(i)])) {
                 --i;
                 continue;
             }
             int von = i;
-            while (von > 0 && !enthalten(neuSchl, altSchl[static_cast<std::size_t>(von - 1)]))
+            while (von > 0 && !neuMenge.contains(altSchl[static_cast<std::size_t>(von - 1)]))
                 --von;
             beginRemoveRows({}, von, i);
             zeilen_.erase(zeilen_.begin() + von, zeilen_.begin() + i + 1);
@@ -147,36 +150,65 @@ template <class Zeile> class Zeilenmodell : public Listenmodell {
             endRemoveRows();
             i = von - 1;
         }
+        // Every remaining old key is among the new ones.
+        const std::set<K> altMenge(altSchl.begin(), altSchl.end());
 
-        // 2. In the new order: keep, move up or insert.
+        // 2. In the new order: keep, move up, or insert a run of new rows.
         for (std::size_t i = 0; i < neuSchl.size(); ++i) {
             if (i < altSchl.size() && altSchl[i] == neuSchl[i]) {
                 aendern(i, std::move(neu[i]));
                 continue;
             }
+            if (!altMenge.contains(neuSchl[i])) {
+                std::size_t bis = i + 1;
+                while (bis < neuSchl.size() && !altMenge.contains(neuSchl[bis]))
+                    ++bis;
+                const auto von = static_cast<std::ptrdiff_t>(i), ende = static_cast<std::ptrdiff_t>(bis);
+                beginInsertRows({}, static_cast<int>(i), static_cast<int>(bis) - 1);
+                zeilen_.insert(zeilen_.begin() + von, std::make_move_iterator(neu.begin() + von),
+                               std::make_move_iterator(neu.begin() + ende));
+                altSchl.insert(altSchl.begin() + von, neuSchl.begin() + von, neuSchl.begin() + ende);
+                endInsertRows();
+                i = bis - 1;
+                continue;
+            }
             const auto gefunden =
                 std::find(altSchl.begin() + static_cast<std::ptrdiff_t>(i), altSchl.end(), neuSchl[i]);
-            if (gefunden != altSchl.end()) {
-                const auto j = static_cast<std::size_t>(gefunden - altSchl.begin());
-                beginMoveRows({}, static_cast<int>(j), static_cast<int>(j), {}, static_cast<int>(i));
-                std::rotate(zeilen_.begin() + static_cast<std::ptrdiff_t>(i),
-                            zeilen_.begin() + static_cast<std::ptrdiff_t>(j),
-                            zeilen_.begin() + static_cast<std::ptrdiff_t>(j) + 1);
-                std::rotate(altSchl.begin() + static_cast<std::ptrdiff_t>(i), gefunden, gefunden + 1);
-                endMoveRows();
-                aendern(i, std::move(neu[i]));
-            } else {
-                beginInsertRows({}, static_cast<int>(i), static_cast<int>(i));
-                zeilen_.insert(zeilen_.begin() + static_cast<std::ptrdiff_t>(i), std::move(neu[i]));
-                altSchl.insert(altSchl.begin() + static_cast<std::ptrdiff_t>(i), neuSchl[i]);
-                endInsertRows();
-            }
+            const auto j = static_cast<std::size_t>(gefunden - altSchl.begin());
+            beginMoveRows({}, static_cast<int>(j), static_cast<int>(j), {}, static_cast<int>(i));
+            std::rotate(zeilen_.begin() + static_cast<std::ptrdiff_t>(i),
+                        zeilen_.begin() + static_cast<std::ptrdiff_t>(j),
+                        zeilen_.begin() + static_cast<std::ptrdiff_t>(j) + 1);
+            std::rotate(altSchl.begin() + static_cast<std::ptrdiff_t>(i), gefunden, gefunden + 1);
+            endMoveRows();
+            aendern(i, std::move(neu[i]));
         }
         if (alt != rowCount())
             emit anzahlGeaendert();
     }
 
   private:
+    // The common case of a keyed update, without any lookup: the old rows are the first of the new ones, key
+    // for key (an edit of a row, rows appended). They change where they differ, and the rest goes in as one
+    // insertion. False, with nothing changed, in every other case.
+    template <class F> bool alsAnfang(std::vector<Zeile>& neu, F schluessel) {
+        if (neu.size() < zeilen_.size())
+            return false;
+        for (std::size_t i = 0; i < zeilen_.size(); ++i)
+            if (!(schluessel(zeilen_[i]) == schluessel(neu[i])))
+                return false;
+        const int alt = rowCount();
+        for (std::size_t i = 0; i < zeilen_.size(); ++i)
+            aendern(i, std::move(neu[i]));
+        if (neu.size() == zeilen_.size())
+            return true;
+        beginInsertRows({}, alt, static_cast<int>(neu.size()) - 1);
+        zeilen_.insert(zeilen_.end(), std::make_move_iterator(neu.begin() + alt), std::make_move_iterator(neu.end()));
+        endInsertRows();
+        emit anzahlGeaendert();
+        return true;
+    }
+
     QList<int> geaenderteRollen(const Zeile& alt, const Zeile& neu) const {
         QList<int> rollen;
         for (std::size_t r = 0; r < rollen_.size(); ++r)

@@ -1,0 +1,147 @@
+// A large CSV import in the real main window: reading and splitting the file until the mapping sheet shows,
+// and taking the rows over until the outcome's message shows. For each step: the time until it is done and
+// the main thread's longest stretch without handling events (the time the window cannot answer a click or
+// redraw). Two files: a table of many rows, most of them rejected (about 250 bytes a row), and a header with
+// one data row whose first cell is a single quoted field the size of the file.
+//
+// Usage (needs a display, e.g. under xvfb-run): bench_app_csv [MB of the table, default 50] [MB of the long
+// field, default the same]
+
+#include "TovaroApp/Arbeitsstand/Arbeitsstand.hpp"
+#include "TovaroApp/Schale/TovaroApp.hpp"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <string>
+
+using namespace TovaroApp;
+
+namespace {
+
+// Rows of about 250 bytes until `bytes`: every fifth row is a package type (one or two pieces), the others
+// lack a number for the height and are rejected.
+QByteArray vieleZeilen(qint64 bytes) {
+    QByteArray text = "Artikel;Länge (cm);Breite (cm);Höhe (cm);Gewicht;Anzahl;Abladestelle;stapelbar;"
+                      "Drehung;Bemerkung\n";
+    const QByteArray bemerkung(180, 'x');
+    text.reserve(bytes + 512);
+    for (qint64 i = 0; text.size() < bytes; ++i) {
+        const bool gut = i % 5 == 0;
+        text += "Artikel " + QByteArray::number(i) + ';' + QByteArray::number(20 + i % 100) + ';' +
+                QByteArray::number(10 + i % 50) + ';' + (gut ? QByteArray::number(5 + i % 40) : "abc") + ';' +
+                QByteArray::number(i % 30) + ",5;" + QByteArray::number(1 + i % 2) + ';' +
+                QByteArray::number(1 + i % 9) + ';' + (i % 3 ? "ja" : "nein") + ';' +
+                (i % 4 ? "hochachse" : "kippen") + ";\"" + bemerkung + "\"\n";
+    }
+    return text;
+}
+
+// A header and one row whose first cell is a quoted field of `bytes` characters.
+QByteArray langesFeld(qint64 bytes) {
+    QByteArray text = "Bezeichnung;Länge;Breite;Höhe\n\"";
+    text += QByteArray(bytes, 'y');
+    text += "\";120;80;60\n";
+    return text;
+}
+
+// Waits until `fertig` holds, then for one more frame; records the longest single pass of the event loop.
+class Beobachter {
+  public:
+    explicit Beobachter(QQuickWindow& fenster) : fenster_(fenster) {
+        QObject::connect(&fenster_, &QQuickWindow::frameSwapped, [this] { getauscht_ = true; });
+    }
+    // Starts `schritt` from the event loop and waits for `fertig`; the time until then and the longest stall.
+    std::pair<double, double> miss(const std::function<void()>& schritt, const std::function<bool()>& fertig) {
+        QElapsedTimer uhr;
+        uhr.start();
+        double laengste = 0;
+        const auto durchlauf = [&](const std::function<void()>& arbeit) {
+            QElapsedTimer d;
+            d.start();
+            arbeit();
+            laengste = std::max(laengste, static_cast<double>(d.nsecsElapsed()) / 1e6);
+        };
+        durchlauf(schritt);
+        while (!fertig() && uhr.elapsed() < 30 * 60 * 1000)
+            durchlauf([] { QCoreApplication::processEvents(QEventLoop::AllEvents, 5); });
+        getauscht_ = false;
+        fenster_.update();
+        while (!getauscht_ && uhr.elapsed() < 30 * 60 * 1000)
+            durchlauf([] { QCoreApplication::processEvents(QEventLoop::AllEvents, 5); });
+        return {static_cast<double>(uhr.nsecsElapsed()) / 1e9, laengste / 1e3};
+    }
+
+  private:
+    QQuickWindow& fenster_;
+    bool getauscht_ = false;
+};
+
+void schreibe(const QString& pfad, const QByteArray& inhalt) {
+    QFile f(pfad);
+    if (!f.open(QIODevice::WriteOnly) || f.write(inhalt) != inhalt.size())
+        std::exit(2);
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    qputenv("QSG_RENDER_LOOP", "basic");
+    QApplication app(argc, argv);
+    setzeOberflaechenformat();
+    const qint64 mb = argc > 1 ? std::max(1, std::atoi(argv[1])) : 50;
+    const qint64 mbFeld = argc > 2 ? std::max(1, std::atoi(argv[2])) : mb;
+
+    Testumgebung test;
+    test.aktiv = true;
+    Arbeitsstand stand(test);
+    QQmlApplicationEngine engine;
+    if (!ladeHauptfenster(engine, &stand)) {
+        std::fprintf(stderr, "the main window did not load\n");
+        return 1;
+    }
+    auto* fenster = qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());
+    QElapsedTimer frist;
+    frist.start();
+    while (fenster != nullptr && !fenster->isExposed() && frist.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    if (fenster == nullptr || !fenster->isExposed()) {
+        std::fprintf(stderr, "no window (run under a display, e.g. xvfb-run)\n");
+        return 1;
+    }
+    Beobachter beobachter(*fenster);
+    QTemporaryDir ordner;
+    const QString pfad = ordner.filePath(QStringLiteral("import.csv"));
+
+    const auto zeile = [](const char* was, std::pair<double, double> m) {
+        std::printf("  %-34s %8.2f s   longest main-thread stall %8.3f s\n", was, m.first, m.second);
+    };
+
+    schreibe(pfad, vieleZeilen(mb * 1000 * 1000));
+    std::printf("%lld MB, many rows:\n", static_cast<long long>(mb));
+    zeile("read until the sheet shows",
+          beobachter.miss([&] { stand.csvLesen(pfad); }, [&] { return static_cast<bool>(stand.csvTabelle()); }));
+    std::printf("  %lld data rows\n", static_cast<long long>(stand.csvTabelle()->zeilen.size()));
+    zeile("take over until the message shows",
+          beobachter.miss([&] { stand.csvUebernehmen(); }, [&] { return stand.meldung().has_value(); }));
+    std::printf("  %zu types; message of %lld characters\n", stand.projekt().typen.size(),
+                static_cast<long long>(stand.meldung()->size()));
+    stand.setzeMeldung(std::nullopt);
+
+    schreibe(pfad, langesFeld(mbFeld * 1000 * 1000));
+    std::printf("%lld MB, one long quoted field in the first row:\n", static_cast<long long>(mbFeld));
+    zeile("read until the sheet shows",
+          beobachter.miss([&] { stand.csvLesen(pfad); }, [&] { return static_cast<bool>(stand.csvTabelle()); }));
+    stand.csvVerwerfen();
+
+    fenster->close();
+    return 0;
+}

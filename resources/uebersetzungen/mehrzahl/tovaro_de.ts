@@ -1,0 +1,31 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de" sourcelanguage="de">
+<context>
+    <name>Ladeplan</name>
+    <message numerus="yes">
+        <source> (%n Kartons)</source>
+        <translation>
+            <numerusform> (%n Karton)</numerusform>
+            <numerusform> (%n Kartons)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Mitte</name>
+    <message numerus="yes">
+        <source>mindestens %n Fahrzeuge (%1)</source>
+        <translation>
+            <numerusform>mindestens %n Fahrzeug (%1)</numerusform>
+            <numerusform>mindestens %n Fahrzeuge (%1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Vergleich: einfach hineingestellt (ohne Drehen und Stapeln) – %n Fahrzeuge</source>
+        <translation>
+            <numerusform>Vergleich: einfach hineingestellt (ohne Drehen und Stapeln) – %n Fahrzeug</numerusform>
+            <numerusform>Vergleich: einfach hineingestellt (ohne Drehen und Stapeln) – %n Fahrzeuge</numerusform>
+        </translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,291 @@
+#include "GesamtE2EHilfe.hpp"
+
+#include <QAccessible>
+#include <QFileDialog>
+#include <QTimer>
+
+// The shell in the window: the message alert and the menus answer the keyboard as a desktop's do and leave
+// the next click to the window; the menus show the commands' shortcuts; Qt's own dialogs speak German.
+
+namespace {
+
+class SchaleE2E : public GesamtE2E {
+  protected:
+    // The item of a container (the menu bar, a menu) whose `eigenschaft` (its menu, its action) is the
+    // object of the identifier `kennung`.
+    static QQuickItem* teilMit(QObject* behaelter, const char* eigenschaft, const char* kennung) {
+        const int anzahl = behaelter ? behaelter->property("count").toInt() : 0;
+        for (int i = 0; i < anzahl; ++i) {
+            QQuickItem* teil = nullptr;
+            QMetaObject::invokeMethod(behaelter, "itemAt", Q_RETURN_ARG(QQuickItem*, teil), Q_ARG(int, i));
+            const auto* objekt = teil ? teil->property(eigenschaft).value<QObject*>() : nullptr;
+            if (objekt && objekt->objectName() == QLatin1String(kennung))
+                return teil;
+        }
+        return nullptr;
+    }
+    // The title of a menu in the menu bar, found by the menu's identifier.
+    QQuickItem* menuetitel(const char* kennung) const {
+        return teilMit(fenster()->property("menuBar").value<QObject*>(), "menu", kennung);
+    }
+    // The entry of a menu that shows the command `kennung`.
+    QQuickItem* eintrag(const char* menue, const char* kennung) const {
+        return teilMit(befehl(menue), "action", kennung);
+    }
+    // A click as a pointer gives it: moved onto the control first, so it is hovered, then pressed there.
+    void zeigeUndKlicke(QQuickItem& ziel) {
+        const QPoint mitte = ziel.mapToScene(QPointF(ziel.width() / 2, ziel.height() / 2)).toPoint();
+        QTest::mouseMove(fenster(), mitte);
+        QTest::qWait(20);
+        QTest::mouseClick(fenster(), Qt::LeftButton, Qt::NoModifier, mitte);
+    }
+    bool offen(const char* kennung) const {
+        QObject* popup = befehl(kennung);
+        return popup && popup->property("opened").toBool();
+    }
+    // The visible texts drawn inside an item, in tree order.
+    static QStringList texte(QQuickItem& item) {
+        QStringList gefunden;
+        for (QQuickItem* kind : item.childItems()) {
+            if (!kind->isVisible())
+                continue;
+            const QString text = kind->property("text").toString();
+            if (!text.isEmpty())
+                gefunden.append(text);
+            gefunden.append(texte(*kind));
+        }
+        return gefunden;
+    }
+};
+
+// Runs `lesen` on the next file dialog that opens and closes it with "Abbrechen".
+void beimNaechstenDateidialog(std::function<void(QFileDialog&)> lesen) {
+    auto* wache = new QTimer;
+    wache->setInterval(20);
+    QObject::connect(wache, &QTimer::timeout, [wache, lesen = std::move(lesen)] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible())
+            return;
+        wache->stop();
+        wache->deleteLater();
+        lesen(*dialog);
+        dialog->reject();
+    });
+    wache->start();
+}
+
+} // namespace
+
+// Return and Enter answer the message alert with its "OK", Escape dismisses it, and the click that follows
+// reaches the window: before, Return left the alert open, and the next click only closed it.
+TEST_F(SchaleE2E, eineMitReturnGeschlosseneMeldungLaesstDenNaechstenKlickDurch) {
+    starten(testmodus());
+    ASSERT_FALSE(HasFatalFailure());
+
+    struct Schritt {
+        Qt::Key taste;
+        Qt::KeyboardModifiers mit;
+        const char* einheit;
+        TovaroApp::Masseinheit danach;
+    };
+    const Schritt schritte[] = {
+        {Qt::Key_Return, Qt::NoModifier, "einheit-1", TovaroApp::Masseinheit::mm},
+        {Qt::Key_Enter, Qt::KeypadModifier, "einheit-2", TovaroApp::Masseinheit::in},
+        {Qt::Key_Escape, Qt::NoModifier, "einheit-0", TovaroApp::Masseinheit::cm},
+    };
+    for (const Schritt& s : schritte) {
+        SCOPED_TRACE(s.einheit);
+        // Ctrl+O opens the test folder's document, which is not there: the alert says so.
+        taste(Qt::Key_O);
+        ASSERT_TRUE(stand().meldung().has_value());
+        ASSERT_TRUE(warte([&] { return offen("meldung"); }, 5000));
+        bild("meldung");
+        taste(s.taste, s.mit);
+        EXPECT_FALSE(stand().meldung().has_value());
+        EXPECT_TRUE(warte([&] { return !befehl("meldung")->property("visible").toBool(); }, 5000));
+
+        klicke(s.einheit);
+        EXPECT_EQ(stand().einheit(), s.danach);
+    }
+}
+
+// A menu of the menu bar closed with Escape while the pointer rests on its title: the next click on a
+// title opens that menu. Before, the bar stayed in its open-menus mode, so the pointer's way to the next
+// title opened that menu and the click closed it again, or a click on the same title did nothing.
+TEST_F(SchaleE2E, einMitEscapeGeschlossenesMenueLaesstDenNaechstenKlickDurch) {
+    starten(testmodus());
+    ASSERT_FALSE(HasFatalFailure());
+    QQuickItem* datei = menuetitel("menue-datei");
+    QQuickItem* ladung = menuetitel("menue-ladung");
+    ASSERT_NE(datei, nullptr);
+    ASSERT_NE(ladung, nullptr);
+
+    const std::pair<QQuickItem*, const char*> schritte[] = {
+        {datei, "menue-datei"}, {ladung, "menue-ladung"}, {ladung, "menue-ladung"}, {datei, "menue-datei"}};
+    for (const auto& [titel, kennung] : schritte) {
+        SCOPED_TRACE(kennung);
+        zeigeUndKlicke(*titel);
+        ASSERT_TRUE(warte([&] { return offen(kennung); }, 5000));
+        taste(Qt::Key_Escape, Qt::NoModifier);
+        ASSERT_TRUE(warte([&] { return !offen(kennung); }, 5000));
+    }
+    bild("nach-escape");
+
+    // The window's own controls take the click too.
+    zeigeUndKlicke(*element("einheit-1"));
+    EXPECT_EQ(stand().einheit(), TovaroApp::Masseinheit::mm);
+}
+
+// The menus show each command's keyboard shortcut beside it, as the German desktop writes it; "Optimieren"
+// is disabled while the type list is empty, like the centre pane's button, and its key then does nothing.
+TEST_F(SchaleE2E, dieMenuesZeigenIhreTastenkuerzel) {
+    starten(testmodus());
+    ASSERT_FALSE(HasFatalFailure());
+
+    zeigeUndKlicke(*menuetitel("menue-datei"));
+    ASSERT_TRUE(warte([&] { return offen("menue-datei"); }, 5000));
+    const std::pair<const char*, const char*> kuerzel[] = {
+        {"neue-ladung", "Strg+N"},
+        {"oeffnen", "Strg+O"},
+        {"csv-importieren", "Strg+Umschalt+I"},
+        {"sichern", "Strg+S"},
+        {"sichern-unter", "Strg+Umschalt+S"},
+        {"ladeplan-pdf", "Strg+Umschalt+E"},
+        {"beenden", "Strg+Q"},
+        {"beispielladung", nullptr},
+    };
+    const qreal breite = befehl("menue-datei")->property("width").toReal();
+    for (const auto& [kennung, text] : kuerzel) {
+        SCOPED_TRACE(kennung);
+        QQuickItem* e = eintrag("menue-datei", kennung);
+        ASSERT_NE(e, nullptr);
+        const QStringList gezeigt = texte(*e);
+        EXPECT_EQ(gezeigt.contains(QString::fromUtf8(text ? text : "")), text != nullptr)
+            << gezeigt.join('|').toStdString();
+        // Text and shortcut fit beside each other.
+        EXPECT_LE(e->implicitWidth(), breite);
+    }
+    bild("menue-datei");
+    taste(Qt::Key_Escape, Qt::NoModifier);
+
+    zeigeUndKlicke(*menuetitel("menue-ladung"));
+    ASSERT_TRUE(warte([&] { return offen("menue-ladung"); }, 5000));
+    QQuickItem* optimieren = eintrag("menue-ladung", "optimieren");
+    ASSERT_NE(optimieren, nullptr);
+    EXPECT_TRUE(texte(*optimieren).contains(QStringLiteral("Strg+R")));
+    EXPECT_TRUE(texte(*eintrag("menue-ladung", "stopp")).contains(QStringLiteral("Strg+.")));
+    EXPECT_FALSE(optimieren->isEnabled());
+    bild("menue-ladung");
+    taste(Qt::Key_Escape, Qt::NoModifier);
+    taste(Qt::Key_R);
+    EXPECT_FALSE(stand().laeuft());
+    EXPECT_FALSE(stand().meldung().has_value());
+
+    // A type of no pieces is enough: the command runs, and the workspace says what is missing.
+    TovaroKern::Pakettyp kiste;
+    kiste.id = TovaroKern::UUID::zufaellig();
+    kiste.name = "Kiste";
+    kiste.laenge = kiste.breite = kiste.hoehe = 400;
+    kiste.gewicht = 10;
+    kiste.anzahl = 0;
+    stand().typHinzufuegen(kiste);
+    EXPECT_TRUE(befehl("optimieren")->property("enabled").toBool());
+    taste(Qt::Key_R);
+    EXPECT_EQ(stand().meldung(), std::optional(QStringLiteral("Zuerst Pakete hinzufügen.")));
+}
+
+// German, the language shown by default, is the language of Qt's own dialogs too: the open panel reads
+// "Öffnen", "Suchen in:" and "Abbrechen".
+TEST_F(SchaleE2E, derDateidialogSprichtDeutsch) {
+    TovaroApp::Testumgebung test; // test mode off: the real panels
+    TovaroApp::Arbeitsstand::Quellen quellen;
+    quellen.einstellungsdatei = QDir(ordner.path()).filePath(QStringLiteral("einstellungen.ini"));
+    starten(test, quellen);
+    ASSERT_FALSE(HasFatalFailure());
+
+    QString titel, suchenIn, abbrechen;
+    beimNaechstenDateidialog([&](QFileDialog& dialog) {
+        titel = dialog.windowTitle();
+        suchenIn = dialog.labelText(QFileDialog::LookIn);
+        abbrechen = dialog.labelText(QFileDialog::Reject);
+        sichern(dialog.grab().toImage(), "dateidialog");
+    });
+    ausloesen("oeffnen");
+    EXPECT_EQ(titel, QStringLiteral("Öffnen"));
+    EXPECT_EQ(suchenIn, QStringLiteral("Suchen in:"));
+    EXPECT_EQ(abbrechen, QStringLiteral("Abbrechen"));
+    EXPECT_FALSE(stand().meldung().has_value());
+}
+
+// The window's picture that a test-mode run leaves at quit shows the window, not a message still open over
+// its middle (the demonstration of ./run.sh ended with "Ladeplan gesichert." over the 3D load).
+TEST_F(SchaleE2E, dasFensterbildZeigtKeineOffeneMeldung) {
+    starten(testmodus());
+    ASSERT_FALSE(HasFatalFailure());
+    const QImage ohne = bild("ohne-meldung");
+
+    taste(Qt::Key_O); // the test folder holds no document: a message
+    ASSERT_TRUE(stand().meldung().has_value());
+    ASSERT_TRUE(warte([&] { return offen("meldung"); }, 5000));
+    auto* meldung = befehl("meldung");
+    auto* flaeche = meldung->property("contentItem").value<QQuickItem*>()->parentItem();
+    const QRect stelle = rahmen(*flaeche).toAlignedRect();
+    const QImage mit = bild("mit-meldung");
+    ASSERT_NE(mit.copy(stelle), ohne.copy(stelle));
+
+    ausloesen("beenden");
+    ASSERT_TRUE(beendet);
+    const QImage gesichert(QDir(ordner.path()).filePath(QStringLiteral("fenster.png")));
+    ASSERT_FALSE(gesichert.isNull());
+    EXPECT_TRUE(gesichert.convertToFormat(ohne.format()).copy(stelle) == ohne.copy(stelle));
+}
+
+// Accessibility names are words a screen reader can speak: the visible text or the control's label, never the
+// identifier that tests find the control by.
+TEST_F(SchaleE2E, zugaenglicheNamenSindWorte) {
+    TovaroApp::Testumgebung test = testmodus();
+    test.beispiel = true;
+    test.optimieren = true;
+    test.zeitbudget = 0.3;
+    starten(test);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(warte([&] { return stand().anzeige().has_value() && !stand().laeuft(); }));
+    stand().setzeAchsenOffen(true);
+    stand().setzeGewaehlteKiste(0);
+    QTest::qWait(50);
+
+    const auto name = [](QQuickItem* item) {
+        QAccessibleInterface* zugang = item ? QAccessible::queryAccessibleInterface(item) : nullptr;
+        return zugang ? zugang->text(QAccessible::Name) : QString();
+    };
+    int benannt = 0;
+    std::vector<QQuickItem*> offen{fenster()->contentItem()};
+    while (!offen.empty()) {
+        QQuickItem* item = offen.back();
+        offen.pop_back();
+        const auto kinder = item->childItems();
+        offen.insert(offen.end(), kinder.begin(), kinder.end());
+        if (item->objectName().isEmpty() || !QAccessible::queryAccessibleInterface(item))
+            continue;
+        ++benannt;
+        EXPECT_NE(name(item), item->objectName());
+    }
+    EXPECT_GT(benannt, 20);
+
+    const std::pair<const char*, const char*> namen[] = {
+        {"laderaum-3d", "Laderaum in 3D"},
+        {"eingabe-name", "Bezeichnung"},
+        {"eingabe-laenge", "Länge"},
+        {"ladeliste-anzahl", "5 Typen, 119 Stück"},
+        {"typenliste", "Ladeliste"},
+        {"typ-0", "Palette Getränke"},
+        {"einheit", "Masse in"},
+        {"fortschritt", "Fortschritt"},
+        {"reihenfolge", "Ladereihenfolge"},
+        {"kiste-zurueck", "50 mm zur Tür"},
+        {"kennzahlen", "Kennzahlen"},
+        {"achsen-aufklappen", "Achsen: Motorwagen"},
+    };
+    for (const auto& [kennung, wort] : namen)
+        EXPECT_EQ(name(element(kennung)), QString::fromUtf8(wort)) << kennung;
+}
