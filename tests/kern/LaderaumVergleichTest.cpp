@@ -77,6 +77,51 @@ Instanz zufaellig(SplitMix64& g, bool gross = false) {
     return in;
 }
 
+// Parcels of many sizes in a long load space, as in a semitrailer: enough boxes and types that the search
+// passes most points by for good (behind the front of the load under a loadable order from the rear) and
+// keeps what it knows for a few types at a time only.
+Instanz paketladung(SplitMix64& g) {
+    Instanz in;
+    in.f = Wagen(g.ganz(5000, 13600), g.ganz(1500, 2500), g.ganz(1500, 2700))
+               .nutzlast(g.ganz(5) == 0 ? 3000 : 1e6);
+    in.f.zugang = g.ganz(5) == 0 ? static_cast<Zugang>(g.ganz(1, 2)) : Zugang::hinten;
+    if (g.ganz(4) == 0)
+        in.f.tuerHoehe = in.f.hoehe - g.ganz(0, 600);
+    if (g.ganz(3) == 0) // wheel arches, and now and then a shelf
+        in.f.hindernisse = {{in.f.laenge / 2, 0, 0, 900, 250, 300},
+                            {in.f.laenge / 2, in.f.breite - 250, 0, 900, 250, 300}};
+    if (g.ganz(5) == 0)
+        in.f.hindernisse.push_back({g.ganz(0, in.f.laenge / 2), 0, g.ganz(800, in.f.hoehe), 600, 500, 200});
+    const double auflagen[] = {0, 0.5, 0.8, 0.8, 1.0};
+    in.r = regeln(auflagen[g.ganz(5)], g.ganz(4) == 0, g.ganz(5) != 0);
+    in.regel = g.ganz(4);
+    std::vector<Pakettyp> typen;
+    for (std::int64_t n = g.ganz(20, 120); n-- > 0;) {
+        Pakettyp t;
+        const auto kante = [&] { return g.ganz(3) == 0 ? 50 * g.ganz(4, 16) : g.ganz(200, 800); };
+        t.laenge = kante(), t.breite = kante(), t.hoehe = kante();
+        t.gewicht = static_cast<double>(g.ganz(1, 30));
+        t.drehung = g.ganz(4) == 0 ? Drehung::hochachse : Drehung::alle;
+        t.stapelbar = g.ganz(10) != 0;
+        if (g.ganz(8) == 0)
+            t.maxAuflast = static_cast<double>(g.ganz(0, 200));
+        t.nurBoden = g.ganz(15) == 0;
+        t.abladestelle = g.ganz(1, 3);
+        typen.push_back(t);
+    }
+    in.typen = typDaten(typen, in.r);
+    // In runs of a type, as the standard order lays them out, with a stray piece now and then.
+    for (std::int64_t n = g.ganz(250, 600); n > 0;) {
+        const std::int64_t typ = g.ganz(static_cast<std::int64_t>(typen.size()));
+        for (std::int64_t k = g.ganz(3) == 0 ? 1 : g.ganz(1, 8); k-- > 0 && n > 0; --n)
+            in.folge.push_back(
+                {{typ, n}, g.ganz(5) < 4 ? std::nullopt : std::optional<std::int64_t>(g.ganz(6))});
+    }
+    if (g.ganz(4) == 0)
+        in.mischer = SplitMix64{g.next()};
+    return in;
+}
+
 bool gleichePunkte(std::vector<Kandidatenpunkt> a, std::vector<Kandidatenpunkt> b) {
     const auto kleiner = [](const Kandidatenpunkt& p, const Kandidatenpunkt& q) {
         return std::tie(p.x, p.y, p.z) < std::tie(q.x, q.y, q.z);
@@ -191,3 +236,21 @@ TEST(LaderaumVergleich, VersetzteLagenTragenWieDerPfadweg) {
     }
     EXPECT_NEAR(boden, alle, 1e-6);
 }
+
+// Parcel loads of many sizes, four blocks of their own seed.
+class LaderaumVergleichPakete : public ::testing::TestWithParam<int> {};
+
+TEST_P(LaderaumVergleichPakete, GleichtDerSchlichtenSucheAufGrossenLadungenVielerArten) {
+    SplitMix64 g{20251217 + static_cast<std::uint64_t>(GetParam())};
+    Abdeckung ab;
+    for (int n = 0; n < 3; ++n) {
+        const Instanz in = paketladung(g);
+        vergleiche(in, false, "parcel load " + std::to_string(n), ab);
+        if (HasFatalFailure())
+            return;
+    }
+    EXPECT_GT(ab.gesetzt, 250);
+    EXPECT_GT(ab.gestapelt, 100);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bloecke, LaderaumVergleichPakete, ::testing::Range(0, 4));

@@ -1,10 +1,12 @@
-// The compaction's height bands cut from all boxes at once against the band collected box by box, and the
-// overlap test of a footprint against the plain one, on random boxes.
+// The compaction's height bands cut from all boxes at once (or from those ending at a front or beyond)
+// against the band collected box by box, and the overlap test of a footprint against the plain one, on random
+// boxes.
 
 #include "TovaroKern/TovaroKern.hpp"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <vector>
@@ -56,6 +58,24 @@ TEST(Verdichtung, GeschnittenesBandGleichtDemGesammelten) {
         geschnitten.schneide(alle, z, dz);
         ASSERT_EQ(geschnitten.anzahl, gesammelt.anzahl) << "Fall " << fall;
         ASSERT_EQ(kanten(geschnitten), kanten(gesammelt)) << "Fall " << fall;
+
+        // The boxes ordered by their end towards the door, cut from the first that ends at a front or beyond:
+        // the band of exactly those boxes.
+        Verdichtung::Boxen geordnet;
+        for (const Quader& b : boxen)
+            geordnet.fuegeEin(b);
+        std::vector<Quader> nachEnde = boxen;
+        std::stable_sort(nachEnde.begin(), nachEnde.end(),
+                         [](const Quader& a, const Quader& b) { return a.x + a.dx < b.x + b.dx; });
+        const std::int64_t front = g.ganz(-200, 3500);
+        Verdichtung::Band abFront, gesammeltAbFront;
+        gesammeltAbFront.leere(z, dz);
+        for (const Quader& b : nachEnde)
+            if (b.x + b.dx >= front)
+                gesammeltAbFront.nimm(b);
+        gesammeltAbFront.fuelleAuf();
+        abFront.schneide(geordnet, z, dz, geordnet.ab(front));
+        ASSERT_EQ(kanten(abFront), kanten(gesammeltAbFront)) << "Fall " << fall;
 
         // The overlap of a footprint with the band's footprints, as the plain test of each box says it.
         for (int probe = 0; probe < 20; ++probe) {

@@ -11,6 +11,7 @@
 #include <limits>
 #include <numeric>
 #include <stdexcept>
+#include <tuple>
 
 namespace TovaroKern {
 
@@ -24,6 +25,9 @@ constexpr double lastToleranz = 1e-6;
 // From this many boxes on, a candidate is tested for overlap against the height band when its compaction is
 // computed (measured: below it the full test costs no more).
 constexpr std::int64_t vorpruefenAb = 16;
+
+// A kept compaction is checked against at most this many boxes added since.
+constexpr std::size_t nachfragenBis = 48;
 
 } // namespace
 
@@ -81,22 +85,33 @@ void Laderaum::beginne(const Fahrzeug& fahrzeug, const Regeln& regeln, std::int6
     stuetzAnfang_.assign(1, 0);
     stuetzFlach_.clear();
     rasterSteht_ = false;
-    punkte_.clear(), punktPlatz_.clear(), punktLage_.clear(), freiePlaetze_.clear();
+    aktiv_.clear(), aktivPlatz_.clear(), aktivLage_.clear(), freiePlaetze_.clear();
+    stillVermerkt_.clear(), stillePunkte_.clear();
+    gezaehlt_ = false;
     // The entries of the last load stay as they are: their serial numbers match no point of this one. Only
     // before the numbers run out are they all cleared.
-    if (vorrat_.size() < typen_.size())
-        vorrat_.resize(typen_.size());
-    if (punktSerie_ > std::numeric_limits<std::uint32_t>::max() / 2) {
-        for (TypVorrat& t : vorrat_)
-            t.eintraege.clear(), t.festTot.clear();
-        punktSerie_ = 0;
+    if (punktSerie_ > std::numeric_limits<std::uint32_t>::max() / 2 ||
+        belegungen_ > std::numeric_limits<std::uint32_t>::max() / 2) {
+        vorrat_.clear();
+        punktSerie_ = 0, belegungen_ = 0;
     }
     plaetze_ = 0;
     gewicht_ = 0;
     belegt_ = 0;
     unterstellt_ = 0;
-    bandStand_ = 0;
+    for (Bandplatz& b : baender_)
+        b.benutzt = 0;
     lasten_.reset();
+
+    // The smallest width and height of any orientation: what every box covers wherever it stands.
+    std::int64_t breiteMin = 0;
+    kleinsteHoehe_ = 0;
+    for (const TypDaten& t : typen_)
+        for (const Masse& m : t.ausr) {
+            breiteMin = breiteMin == 0 ? m.dy : std::min(breiteMin, m.dy);
+            kleinsteHoehe_ = kleinsteHoehe_ == 0 ? m.dz : std::min(kleinsteHoehe_, m.dz);
+        }
+    front_.beginne(breite_, hoehe_, breiteMin, kleinsteHoehe_, ladbar_ && zugang_ == Zugang::hinten);
 
     // Compaction towards a wall ends at it unless some box ends before it (only an obstacle outside can).
     wandVorneFrei_ = std::none_of(fahrzeug.hindernisse.begin(), fahrzeug.hindernisse.end(),
@@ -132,7 +147,8 @@ void Laderaum::haengeAn(const Quader& q, const Stueck& s, const TypDaten* T) {
         raster_.fuegeEin(q, static_cast<std::uint32_t>(boxen_.size()));
     marke_.push_back(0);
     boxen_.push_back(q);
-    grundrisse_.nimm(q);
+    grundrisse_.fuegeEin(q);
+    front_.nimm(q);
     boxTypen_.push_back(T ? s.typ : -1);
     stueck_.push_back(s);
     boxGewichte_.push_back(T ? T->g : 0.0);
@@ -154,29 +170,105 @@ std::vector<Platzierung> Laderaum::platzierungen() const {
 
 // ---- candidate points ----
 
-// Inserts the new points at the end of their height's points, in their order, as one insertion after the
-// other would, but moving the kept points once. A point already there (or earlier among the new ones) only
-// adds what it knows of its touching boxes.
+namespace {
+
+// The first of the points sorted by z at height z or above.
+std::size_t abHoehe(const std::vector<Kandidatenpunkt>& punkte, std::int64_t z) {
+    return static_cast<std::size_t>(
+        std::lower_bound(punkte.begin(), punkte.end(), z,
+                         [](const Kandidatenpunkt& a, std::int64_t h) { return a.z < h; }) -
+        punkte.begin());
+}
+
+// Where point p stands among the points sorted by z; their count when it is not there.
+std::size_t stelleVon(const std::vector<Kandidatenpunkt>& punkte, const Kandidatenpunkt& p) {
+    std::size_t i = abHoehe(punkte, p.z);
+    while (i < punkte.size() && punkte[i].z == p.z && punkte[i] != p)
+        ++i;
+    return i < punkte.size() && punkte[i] == p ? i : punkte.size();
+}
+
+// Merges `k` new points, sorted by z, into the points sorted by z, each at the end of its height's points, as
+// one insertion after the other would, but moving the kept points once: from the back, each run of kept
+// points moved in one block. `setze(ziel, j)` writes new point j at position ziel; `schiebe(von, bis, nach)`
+// moves the kept points [von, bis) to end at nach.
+template <class Setze, class Schiebe>
+void mische(std::vector<Kandidatenpunkt>& punkte, std::size_t alt, const Kandidatenpunkt* neu, std::size_t k,
+            Setze setze, Schiebe schiebe) {
+    for (std::size_t ende = alt, j = k; j > 0; --j) {
+        const std::int64_t z = neu[j - 1].z;
+        const auto ab = static_cast<std::size_t>(
+            std::upper_bound(punkte.begin(), punkte.begin() + static_cast<std::ptrdiff_t>(ende), z,
+                             [](std::int64_t h, const Kandidatenpunkt& a) { return h < a.z; }) -
+            punkte.begin());
+        schiebe(ab, ende, ende + j);
+        setze(ab + j - 1, j - 1);
+        ende = ab;
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A first component of a key, coarsened to 16 mm above the smallest one of a search, `ab`, and held below
+// 256, so that one pass of a counting sort orders by it; growing with the component.
+constexpr std::uint64_t grob(std::uint64_t vorn, std::uint64_t ab) {
+    return std::min<std::uint64_t>((vorn - std::min(vorn, ab)) >> 4, 255);
+}
+
+// Orders values by their upper 32 bits, which are below 256, stably: one pass of a counting sort, quicker
+// than comparing for the hundreds of points a search orders. `puffer` is scratch.
+void ordneNachVorne(std::vector<std::uint64_t>& werte, std::vector<std::uint64_t>& puffer) {
+    puffer.resize(werte.size());
+    std::array<std::uint32_t, 257> anfang{};
+    for (const std::uint64_t w : werte)
+        ++anfang[(w >> 32) + 1];
+    for (std::size_t f = 1; f < anfang.size(); ++f)
+        anfang[f] += anfang[f - 1];
+    for (const std::uint64_t w : werte)
+        puffer[anfang[w >> 32]++] = w;
+    werte.swap(puffer);
+}
+
+} // namespace
+
+// Whether the search still looks at point p: some piece fits above its height, and it does not lie before the
+// front of the load at its height there or nearer the side wall. Compaction never moves a box towards the
+// door, away from the side wall nor off the floor, and moves it from a negative x or y to 0 at most, so
+// neither the point nor any compacted position from it could then ever hold an admissible box.
+bool Laderaum::suchbar(const Kandidatenpunkt& p) {
+    return p.z >= 0 && p.z + kleinsteHoehe_ <= hoehe_ &&
+           std::max<std::int64_t>(p.x, 0) >= front_.ebene(p.z).schranke(p.y, Ladefront::kleinsteKlasse);
+}
+
+// Inserts the new points (a set: a point already there only adds what it knows of its touching boxes) and
+// those the search is to look at among the searched points, each at the end of its height's points.
 void Laderaum::fuegePunkteEin(std::span<NeuerPunkt> neu) {
-    const std::size_t alt = punkte_.size();
-    std::array<std::uint32_t, maxNeuePunkte> platzNeu;
-    std::size_t k = 0;
-    for (const NeuerPunkt& n : neu) {
-        const auto anfang =
-            std::lower_bound(punkte_.begin(), punkte_.end(), n.p.z,
-                             [](const Kandidatenpunkt& a, std::int64_t z) { return a.z < z; });
-        auto da = anfang;
-        for (; da != punkte_.end() && da->z == n.p.z && *da != n.p; ++da) {
-        }
-        if (da != punkte_.end() && da->z == n.p.z) {
-            punktLage_[static_cast<std::size_t>(da - punkte_.begin())] |= n.lage;
+    std::array<Kandidatenpunkt, maxNeuePunkte> allePunkte, suchPunkte; // the new ones, and those searched
+    std::array<std::uint8_t, maxNeuePunkte> suchLage;
+    std::array<std::uint32_t, maxNeuePunkte> suchPlatz;
+    std::size_t k = 0, ks = 0;
+    for (std::size_t i = 0; i < neu.size(); ++i) {
+        const NeuerPunkt& n = neu[i];
+        if (const std::size_t da = stelleVon(aktiv_, n.p); da != aktiv_.size()) {
+            aktivLage_[da] |= n.lage;
             continue;
         }
+        if (gezaehlt_ && stelleVon(stillePunkte_, n.p) != stillePunkte_.size())
+            continue;
         std::size_t j = 0;
-        while (j < k && neu[j].p != n.p)
+        while (j < k && allePunkte[j] != n.p)
             ++j;
         if (j < k) {
-            neu[j].lage |= n.lage;
+            for (std::size_t s = 0; s < ks; ++s)
+                if (suchPunkte[s] == n.p)
+                    suchLage[s] |= n.lage;
+            continue;
+        }
+        allePunkte[k++] = n.p;
+        if (!suchbar(n.p)) {
+            vermerkeStill(n.p);
             continue;
         }
         std::uint32_t platz;
@@ -189,42 +281,122 @@ void Laderaum::fuegePunkteEin(std::span<NeuerPunkt> neu) {
             freiePlaetze_.pop_back();
         }
         platzSerie_[platz] = ++punktSerie_; // the entries of the place's last point no longer count
-        platzNeu[k] = platz;
-        neu[k++] = n;
+        suchPunkte[ks] = n.p, suchLage[ks] = n.lage, suchPlatz[ks++] = platz;
     }
-    // By height, stably (a handful), then merged in from the back, each run of kept points moved once: at
-    // equal height the kept points first.
-    for (std::size_t i = 1; i < k; ++i)
-        for (std::size_t j = i; j > 0 && neu[j - 1].p.z > neu[j].p.z; --j)
-            std::swap(neu[j - 1], neu[j]), std::swap(platzNeu[j - 1], platzNeu[j]);
-    punkte_.resize(alt + k);
-    punktPlatz_.resize(alt + k);
-    punktLage_.resize(alt + k);
-    for (std::size_t ende = alt, j = k; j > 0; --j) {
-        const NeuerPunkt& n = neu[j - 1];
-        const auto ab = static_cast<std::size_t>(
-            std::upper_bound(punkte_.begin(), punkte_.begin() + static_cast<std::ptrdiff_t>(ende), n.p.z,
-                             [](std::int64_t z, const Kandidatenpunkt& a) { return z < a.z; }) -
-            punkte_.begin());
-        const auto von = static_cast<std::ptrdiff_t>(ab), bis = static_cast<std::ptrdiff_t>(ende),
-                   nach = static_cast<std::ptrdiff_t>(ende + j);
-        std::move_backward(punkte_.begin() + von, punkte_.begin() + bis, punkte_.begin() + nach);
-        std::move_backward(punktPlatz_.begin() + von, punktPlatz_.begin() + bis, punktPlatz_.begin() + nach);
-        std::move_backward(punktLage_.begin() + von, punktLage_.begin() + bis, punktLage_.begin() + nach);
-        punkte_[ab + j - 1] = n.p, punktPlatz_[ab + j - 1] = platzNeu[j - 1], punktLage_[ab + j - 1] = n.lage;
-        ende = ab;
-    }
+    // By height, stably (a handful).
+    for (std::size_t i = 1; i < ks; ++i)
+        for (std::size_t j = i; j > 0 && suchPunkte[j - 1].z > suchPunkte[j].z; --j)
+            std::swap(suchPunkte[j - 1], suchPunkte[j]), std::swap(suchLage[j - 1], suchLage[j]),
+                std::swap(suchPlatz[j - 1], suchPlatz[j]);
+
+    const std::size_t altAktiv = aktiv_.size();
+    aktiv_.resize(altAktiv + ks), aktivLage_.resize(altAktiv + ks), aktivPlatz_.resize(altAktiv + ks);
+    mische(
+        aktiv_, altAktiv, suchPunkte.data(), ks,
+        [&](std::size_t ziel, std::size_t j) {
+            aktiv_[ziel] = suchPunkte[j], aktivLage_[ziel] = suchLage[j], aktivPlatz_[ziel] = suchPlatz[j];
+        },
+        [&](std::size_t von, std::size_t bis, std::size_t nach) {
+            const auto v = static_cast<std::ptrdiff_t>(von), b = static_cast<std::ptrdiff_t>(bis),
+                       n = static_cast<std::ptrdiff_t>(nach);
+            std::move_backward(aktiv_.begin() + v, aktiv_.begin() + b, aktiv_.begin() + n);
+            std::move_backward(aktivLage_.begin() + v, aktivLage_.begin() + b, aktivLage_.begin() + n);
+            std::move_backward(aktivPlatz_.begin() + v, aktivPlatz_.begin() + b, aktivPlatz_.begin() + n);
+        });
 }
 
-// The entry of a point for orientation `ausr` of a type with `anzahl` orientations; a fresh one when the
-// entry belongs to another point.
+// Lays still the searched points from position `von` on that still_ marks, keeping the order of the others.
+void Laderaum::legeStill(std::size_t von) {
+    std::size_t behalten = von;
+    for (std::size_t i = von; i < aktiv_.size(); ++i) {
+        if (still_[i]) {
+            freiePlaetze_.push_back(aktivPlatz_[i]);
+            vermerkeStill(aktiv_[i]);
+            continue;
+        }
+        aktiv_[behalten] = aktiv_[i], aktivLage_[behalten] = aktivLage_[i],
+        aktivPlatz_[behalten++] = aktivPlatz_[i];
+    }
+    aktiv_.resize(behalten), aktivLage_.resize(behalten), aktivPlatz_.resize(behalten);
+}
+
+// The store of a type's orientations: the one kept for them, else the one used longest ago, handed to them.
+Laderaum::TypVorrat& Laderaum::vorratFuer(const TypDaten& T) {
+    ++suchen_;
+    TypVorrat* frei = nullptr;
+    for (TypVorrat& t : vorrat_) {
+        if (t.ausr == T.ausr) {
+            t.benutzt = suchen_;
+            return t;
+        }
+        if (!frei || t.benutzt < frei->benutzt)
+            frei = &t;
+    }
+    if (vorrat_.size() < anzahlVorraete)
+        frei = &vorrat_.emplace_back();
+    frei->ausr = T.ausr;
+    frei->belegung = ++belegungen_;
+    frei->benutzt = suchen_;
+    return *frei;
+}
+
+// Notes a point laid still (that is no point yet): in the set, or with the box count from which on a box
+// may take it away.
+void Laderaum::vermerkeStill(const Kandidatenpunkt& p) {
+    if (!gezaehlt_) {
+        stillVermerkt_.push_back({p, boxen_.size()});
+        return;
+    }
+    const auto nach = std::upper_bound(stillePunkte_.begin(), stillePunkte_.end(), p.z,
+                                       [](std::int64_t z, const Kandidatenpunkt& a) { return z < a.z; });
+    stillePunkte_.insert(nach, p);
+}
+
+// The points laid still, from their notes: those that no box placed since took away, each once, by height.
+std::vector<Kandidatenpunkt> Laderaum::stillAusVermerken() const {
+    std::vector<Kandidatenpunkt> still;
+    for (const auto& [p, ab] : stillVermerkt_) {
+        bool bleibt = true;
+        for (std::size_t i = ab; bleibt && i < boxen_.size(); ++i) {
+            const Quader& q = boxen_[i];
+            bleibt = !(q.x <= p.x && p.x < q.x + q.dx && q.y <= p.y && p.y < q.y + q.dy && q.z <= p.z &&
+                       p.z < q.z + q.dz);
+        }
+        if (bleibt)
+            still.push_back(p);
+    }
+    std::sort(still.begin(), still.end(), [](const Kandidatenpunkt& a, const Kandidatenpunkt& b) {
+        return std::tie(a.z, a.x, a.y) < std::tie(b.z, b.x, b.y);
+    });
+    still.erase(std::unique(still.begin(), still.end()), still.end());
+    return still;
+}
+
+// From now on the points laid still are kept as the set they form.
+void Laderaum::zaehleStille() {
+    stillePunkte_ = stillAusVermerken();
+    stillVermerkt_.clear();
+    gezaehlt_ = true;
+}
+
+std::vector<Kandidatenpunkt> Laderaum::punkte() const {
+    std::vector<Kandidatenpunkt> alle = gezaehlt_ ? stillePunkte_ : stillAusVermerken();
+    alle.insert(alle.end(), aktiv_.begin(), aktiv_.end());
+    std::stable_sort(alle.begin(), alle.end(),
+                     [](const Kandidatenpunkt& a, const Kandidatenpunkt& b) { return a.z < b.z; });
+    return alle;
+}
+
+// The entry of a point for orientation `ausr` of a store kept for `anzahl` orientations; a fresh one when the
+// entry belongs to another point or to an earlier holder of the store.
 Laderaum::Vorrat& Laderaum::vorratFuer(TypVorrat& t, std::size_t anzahl, std::uint32_t platz,
                                        std::uint32_t ausr) {
     Vorrat& v = t.eintraege[std::size_t{platz} * anzahl + ausr];
     const std::uint32_t serie = platzSerie_[platz];
-    if (v.punkt != serie) {
+    if (v.punkt != serie || v.belegung != t.belegung) {
         v = Vorrat{};
         v.punkt = serie;
+        v.belegung = t.belegung;
     }
     return v;
 }
@@ -242,7 +414,8 @@ bool Laderaum::neueAuflage(const Quader& c, std::int32_t seit) const {
 // Whether the boxes added since the compaction was computed leave it unchanged: those of its height band
 // must change none of its passes. Only pieces are added after the obstacles, and they lie inside the space.
 bool Laderaum::nochGueltig(const Vorrat& v, const Kandidatenpunkt& p, const Masse& m) const {
-    if (v.stand < 0)
+    // After many new boxes computing the compaction afresh is quicker than asking each of them.
+    if (v.stand < 0 || boxen_.size() - static_cast<std::size_t>(v.stand) > nachfragenBis)
         return false;
     for (std::size_t i = static_cast<std::size_t>(v.stand); i < boxen_.size(); ++i) {
         const Quader& b = boxen_[i];
@@ -254,31 +427,39 @@ bool Laderaum::nochGueltig(const Vorrat& v, const Kandidatenpunkt& p, const Mass
 
 void Laderaum::neuePunkte(const Quader& q) {
     // Only the points at the heights of q can lie in it or be touched by it from the front or the side.
-    std::size_t i = static_cast<std::size_t>(
-        std::lower_bound(punkte_.begin(), punkte_.end(), q.z,
-                         [](const Kandidatenpunkt& a, std::int64_t z) { return a.z < z; }) -
-        punkte_.begin());
-    std::size_t behalten = i;
-    for (; i < punkte_.size() && punkte_[i].z < q.z + q.dz; ++i) {
-        const Kandidatenpunkt& p = punkte_[i];
-        const bool inX = q.x <= p.x && p.x < q.x + q.dx, inY = q.y <= p.y && p.y < q.y + q.dy;
-        if (inX && inY) {
-            freiePlaetze_.push_back(punktPlatz_[i]);
+    const auto drin = [&](const Kandidatenpunkt& p) {
+        return q.x <= p.x && p.x < q.x + q.dx && q.y <= p.y && p.y < q.y + q.dy;
+    };
+    std::size_t i = 0, behalten = 0;
+    if (gezaehlt_) {
+        const std::size_t ab = abHoehe(stillePunkte_, q.z);
+        for (i = ab, behalten = ab; i < stillePunkte_.size() && stillePunkte_[i].z < q.z + q.dz; ++i)
+            if (!drin(stillePunkte_[i]))
+                stillePunkte_[behalten++] = stillePunkte_[i];
+        stillePunkte_.erase(stillePunkte_.begin() + static_cast<std::ptrdiff_t>(behalten),
+                            stillePunkte_.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+    const std::size_t abAktiv = abHoehe(aktiv_, q.z);
+    for (i = abAktiv, behalten = abAktiv; i < aktiv_.size() && aktiv_[i].z < q.z + q.dz; ++i) {
+        const Kandidatenpunkt& p = aktiv_[i];
+        if (drin(p)) {
+            freiePlaetze_.push_back(aktivPlatz_[i]);
             continue;
         }
         // q may be the box a point touches from the front or from the side.
-        const std::uint8_t lage = punktLage_[i] | (q.x + q.dx == p.x && inY ? vorneAn : 0) |
+        const bool inX = q.x <= p.x && p.x < q.x + q.dx, inY = q.y <= p.y && p.y < q.y + q.dy;
+        const std::uint8_t lage = aktivLage_[i] | (q.x + q.dx == p.x && inY ? vorneAn : 0) |
                                   (q.y + q.dy == p.y && inX ? seitlichAn : 0);
-        punkte_[behalten] = p;
-        punktLage_[behalten] = lage;
-        punktPlatz_[behalten++] = punktPlatz_[i];
+        aktiv_[behalten] = p;
+        aktivLage_[behalten] = lage;
+        aktivPlatz_[behalten++] = aktivPlatz_[i];
     }
     if (behalten != i) {
         const auto weg = static_cast<std::ptrdiff_t>(i - behalten);
-        const auto ab = static_cast<std::ptrdiff_t>(behalten);
-        punkte_.erase(punkte_.begin() + ab, punkte_.begin() + ab + weg);
-        punktPlatz_.erase(punktPlatz_.begin() + ab, punktPlatz_.begin() + ab + weg);
-        punktLage_.erase(punktLage_.begin() + ab, punktLage_.begin() + ab + weg);
+        const auto von = static_cast<std::ptrdiff_t>(behalten);
+        aktiv_.erase(aktiv_.begin() + von, aktiv_.begin() + von + weg);
+        aktivPlatz_.erase(aktivPlatz_.begin() + von, aktivPlatz_.begin() + von + weg);
+        aktivLage_.erase(aktivLage_.begin() + von, aktivLage_.begin() + von + weg);
     }
     // The corners of q inside the load space and their projections towards the front wall, the side wall and
     // the floor onto the nearest box faces (the largest end at or before the corner, 0 when no box lies
@@ -320,10 +501,12 @@ void Laderaum::neuePunkte(const Quader& q) {
                 nimm(e, i);
             continue;
         }
-        // Only boxes on the three rays from the corner towards the walls and the floor can count.
-        raster_.jeBox(0, c.x, c.y, c.y + 1, c.z, c.z + 1, nimmE);
-        raster_.jeBox(c.x, c.x + 1, 0, c.y, c.z, c.z + 1, nimmE);
-        raster_.jeBox(c.x, c.x + 1, c.y, c.y + 1, 0, c.z, nimmE);
+        // Only boxes on the three rays from the corner towards the walls and the floor can count, and along
+        // each only up to the nearest.
+        for (int achse = 0; achse < 3; ++achse)
+            raster_.jeBoxEntlang(achse, c.x, c.y, c.z, nimmE, [&](std::int64_t ab) {
+                return proj[e][static_cast<std::size_t>(achse)] >= ab;
+            });
         for (const std::uint32_t i : raster_.aussen())
             nimm(e, i);
     }
@@ -348,14 +531,25 @@ void Laderaum::neuePunkte(const Quader& q) {
 
 // ---- placement search ----
 
-// The footprints of the boxes that meet the height band [z, z+dz) now. Bands seldom recur from one search to
-// the next (measured: hardly one in two even with hundreds kept), so only the last one is kept.
-const Verdichtung::Band& Laderaum::band(std::int64_t z, std::int64_t dz) {
-    if (bandStand_ != boxen_.size() || band_.z != z || band_.dz != dz) {
-        band_.schneide(grundrisse_, z, dz);
-        bandStand_ = boxen_.size();
+// The footprints of the boxes that meet the height band [z, z+dz) now; with a front above 0 (see Ladefront)
+// only those that end at it or beyond. A compaction then passes the same positions as among all footprints
+// while it stays at the front or beyond, and ends before the front where it would have ended there, where no
+// box is admissible anyway. Bands seldom recur from one search to the next (measured: hardly one in two even
+// with hundreds kept), but one search comes back to the few it uses while it looks at points in key order.
+const Verdichtung::Band& Laderaum::band(std::int64_t z, std::int64_t dz, std::int64_t front) {
+    ++bandZugriffe_;
+    Bandplatz* alt = &baender_[0];
+    for (Bandplatz& b : baender_) {
+        if (b.benutzt && b.stand == boxen_.size() && b.band.z == z && b.band.dz == dz && b.front == front) {
+            b.benutzt = bandZugriffe_;
+            return b.band;
+        }
+        if (b.benutzt < alt->benutzt)
+            alt = &b;
     }
-    return band_;
+    alt->band.schneide(grundrisse_, z, dz, front > 0 ? grundrisse_.ab(front) : 0);
+    alt->front = front, alt->stand = boxen_.size(), alt->benutzt = bandZugriffe_;
+    return alt->band;
 }
 
 std::pair<std::int64_t, std::int64_t> Laderaum::verdichte(std::span<const Grundriss> grundrisse,
@@ -382,6 +576,10 @@ Laderaum::Schluessel Laderaum::schluessel(const Quader& q) const {
     default:
         return {packe(q.z, q.x + q.dx, q.y), packe(q.x, q.dy, q.dz)};
     }
+}
+
+std::uint64_t Laderaum::vorne(const Schluessel& s) {
+    return s.hoch >> (2 * schluesselBits);
 }
 
 Quader Laderaum::box(const Schluessel& s) const {
@@ -427,7 +625,8 @@ bool Laderaum::setze(const Stueck& stueck, std::optional<std::int64_t> ausr) {
     ausrichtungen_.clear();
     for (std::size_t i = wahl > 0 ? static_cast<std::size_t>(wahl - 1) : 0;
          i < (wahl > 0 ? static_cast<std::size_t>(wahl) : T.ausr.size()); ++i)
-        ausrichtungen_.push_back({T.ausr[i], static_cast<std::uint32_t>(i)});
+        ausrichtungen_.push_back(
+            {T.ausr[i], static_cast<std::uint32_t>(i), front_.klasse(T.ausr[i].dy, T.ausr[i].dz)});
     // Orientations of equal height share the footprints of a band; their order never changes the result.
     // Sorted stably by height in place: at most six, and std::stable_sort would take a buffer every time.
     for (std::size_t i = 1; i < ausrichtungen_.size(); ++i) {
@@ -438,33 +637,86 @@ bool Laderaum::setze(const Stueck& stueck, std::optional<std::int64_t> ausr) {
         ausrichtungen_[j] = a;
     }
 
-    const bool gemischt = mischer.has_value();
-    if (gemischt) {
-        reihe_.resize(punkte_.size());
-        for (std::size_t i = 0; i < reihe_.size(); ++i)
-            reihe_[i] = static_cast<std::uint32_t>(i);
-        mischer->mische(reihe_);
-        std::stable_sort(reihe_.begin(), reihe_.end(),
-                         [&](std::uint32_t a, std::uint32_t b) { return punkte_[a].z < punkte_[b].z; });
+    // The order of the points never changes where a piece goes, so they are searched in their own order; a
+    // shuffling generator is advanced as shuffling all of them would.
+    if (mischer) {
+        if (!gezaehlt_)
+            zaehleStille();
+        for (std::size_t i = aktiv_.size() + stillePunkte_.size(); i-- > 1;)
+            mischer->next();
     }
     // The placed pieces lie inside the space without overlapping, so a piece larger than the volume they
     // leave has no place, whatever the points say: most pieces offered to a nearly full load space end here.
     const Masse& m0 = T.ausr.front(); // every orientation has the same volume
     if (belegt_ + Volumensumme{m0.dx} * m0.dy * m0.dz > Volumensumme{laenge_} * breite_ * hoehe_)
         return scheitern();
-    const auto position = [&](std::size_t h) { return gemischt ? static_cast<std::size_t>(reihe_[h]) : h; };
-    const std::size_t anzahlPunkte = punkte_.size();
+    const std::size_t anzahlPunkte = aktiv_.size();
     // No point is added during the search: the type's entries are sized once.
-    TypVorrat& vorrat = vorrat_[static_cast<std::size_t>(stueck.typ)];
+    TypVorrat& vorrat = vorratFuer(T);
     const auto zeile = static_cast<std::size_t>(anzahl);
     if (vorrat.eintraege.size() < std::size_t{plaetze_} * zeile)
         vorrat.eintraege.resize(std::size_t{plaetze_} * zeile);
     if (vorrat.festTot.size() < plaetze_)
         vorrat.festTot.resize(plaetze_);
+    // Points found before the front of the load are laid still after the search.
+    still_.assign(anzahlPunkte, 0);
+    bool stillGelegt = false;
 
-    // Rule 2 ranks by height first, so each height level is searched on its own, lowest first: the first
-    // level with an admissible candidate holds the best one. The other rules search all points at once.
-    const bool schichtweise = setzregel_ != 0 && setzregel_ != 1;
+    // The search ranks two kinds of entries by key, smallest first: a point in an orientation, under the
+    // smallest key any of its candidates can have (its compacted position lies at the front of the load at
+    // that height or beyond, from the point towards the side wall), and a candidate box under its own key. A
+    // point and orientation is looked at (its compaction computed and its candidates ranked) only when no
+    // candidate ranked so far beats it, and a candidate is tested only when no point still to be looked at
+    // could give a better one. The key fixes the box, so the first admissible candidate is the admissible box
+    // with the smallest key; equal keys are the same box, tested once.
+    kandidaten_.clear(), anzuschauen_.clear(), ebenen_.clear();
+    ebeneVon_.resize(anzahlPunkte), zelle_.resize(anzahlPunkte);
+    const bool nachX = setzregel_ == 0 || setzregel_ == 1; // the key begins with the far end, else the height
+    std::uint64_t kleinsterVorn = std::numeric_limits<std::uint64_t>::max();
+    for (std::size_t i = 0; i < anzahlPunkte;) {
+        const std::int64_t pz = aktiv_[i].z;
+        std::size_t j = i + 1;
+        while (j < anzahlPunkte && aktiv_[j].z == pz)
+            ++j;
+        if (pz > 0 && T.nurBoden)
+            break; // the points are sorted by z
+        // Before the front of the load at this height no box is admissible: such points go for good.
+        const Ladefront::Ebene ebene = front_.ebene(pz);
+        for (std::size_t h = i; h < j; ++h) {
+            ebeneVon_[h] = static_cast<std::uint32_t>(ebenen_.size());
+            zelle_[h] = ebene.zelle(aktiv_[h].y);
+            if (std::max<std::int64_t>(aktiv_[h].x, 0) < ebene.schranke(zelle_[h], Ladefront::kleinsteKlasse))
+                still_[h] = 1, stillGelegt = true;
+        }
+        ebenen_.push_back(ebene);
+        // Orientation by orientation, so that the points of one height and orientation, which share a band,
+        // come one after another.
+        for (std::size_t o = 0; o < ausrichtungen_.size(); ++o) {
+            const auto& [m, nummer, klasse] = ausrichtungen_[o];
+            if (pz + m.dz > hoehe_)
+                break; // the orientations are sorted by height
+            for (std::size_t h = i; h < j; ++h) {
+                if (still_[h])
+                    continue;
+                const std::uint32_t platz = aktivPlatz_[h];
+                const FestTot& ft = vorrat.festTot[platz];
+                if (aktivLage_[h] == (vorneAn | seitlichAn) && ft.punkt == platzSerie_[platz] &&
+                    ft.belegung == vorrat.belegung && (ft.bits >> nummer & 1))
+                    continue;
+                // The front for boxes of this size there or nearer the side wall: a point before it, or too
+                // near the door for the box to fit behind it, gives none in this orientation.
+                const std::int64_t front = std::max<std::int64_t>(ebene.schranke(zelle_[h], klasse), 0);
+                if (std::max<std::int64_t>(aktiv_[h].x, 0) < front || front + m.dx > laenge_)
+                    continue;
+                // The first component of the key of the box at the front (see schluessel).
+                const auto vorn = static_cast<std::uint64_t>(nachX ? front + m.dx : pz);
+                kleinsterVorn = std::min(kleinsterVorn, vorn);
+                anzuschauen_.push_back(vorn << 32 | (h << 3 | o));
+            }
+        }
+        i = j;
+    }
+
     // Offers candidate `slot` of a point (0: compacted, 1: the point itself) unless it is known to fail.
     const auto biete = [&](Vorrat& v, int slot, std::uint8_t bits, const Quader& c, std::uint32_t index) {
         if (v.tot & (1 << slot))
@@ -481,109 +733,111 @@ bool Laderaum::setze(const Stueck& stueck, std::optional<std::int64_t> ausr) {
             v.wackel[slot] = -1;
         }
         kandidaten_.push_back({schluessel(c), index, bits});
+        std::push_heap(kandidaten_.begin(), kandidaten_.end(), std::greater<>{});
     };
-    for (std::size_t a = 0; a < anzahlPunkte;) {
-        std::size_t b = anzahlPunkte;
-        if (schichtweise)
-            for (b = a + 1; b < anzahlPunkte && punkte_[position(b)].z == punkte_[position(a)].z;)
-                ++b;
-        kandidaten_.clear();
-        for (std::size_t i = a; i < b;) {
-            const std::int64_t pz = punkte_[position(i)].z;
-            std::size_t j = i + 1;
-            while (j < b && punkte_[position(j)].z == pz)
-                ++j;
-            if (pz > 0 && T.nurBoden)
-                break; // the points are sorted by z
-            for (const auto& [m, nummer] : ausrichtungen_) {
-                if (pz + m.dz > hoehe_)
-                    break; // the orientations are sorted by height
-                for (std::size_t h = i; h < j; ++h) {
-                    const std::size_t pos = position(h);
-                    const Kandidatenpunkt& q = punkte_[pos];
-                    const std::uint32_t platz = punktPlatz_[pos];
-                    const std::uint8_t lage = punktLage_[pos];
-                    // Touched from the front and from the side, the point is its own compaction.
-                    const bool fest = lage == (vorneAn | seitlichAn);
-                    FestTot& ft = vorrat.festTot[platz];
-                    if (fest && ft.punkt == platzSerie_[platz] && (ft.bits >> nummer & 1))
-                        continue;
-                    Vorrat& v = vorratFuer(vorrat, zeile, platz, nummer);
-                    if (fest || !nochGueltig(v, q, m)) {
-                        Verdichtung::Weg weg;
-                        const Verdichtung::Band* bd = nullptr;
-                        if (fest) {
-                            weg.x[0] = static_cast<std::int32_t>(q.x),
-                            weg.y[0] = static_cast<std::int32_t>(q.y);
-                            weg.paesse = 1;
-                        } else {
-                            bd = &band(pz, m.dz);
-                            weg = Verdichtung::verdichteWeg(*bd, q.x, q.y, m.dx, m.dy, lage & vorneAn,
-                                                            lage & seitlichAn);
-                        }
-                        // A new compacted candidate.
-                        const bool neu =
-                            v.stand < 0 || weg.zielX() != v.weg.zielX() || weg.zielY() != v.weg.zielY();
-                        if (neu) {
-                            v.tot &= 2;
-                            v.wackel[0] = -1;
-                        }
-                        v.weg = weg;
-                        // With the band at hand, a candidate that overlaps a box is known dead at once,
-                        // before it costs a place in the ranking and a full test; with few boxes that test is
-                        // as cheap. The compacted candidate at the point itself is the point's own box.
-                        if (bd && boxen > vorpruefenAb) {
-                            const bool gleich = weg.zielX() == q.x && weg.zielY() == q.y;
-                            if (!(v.tot & 2) && Verdichtung::trifft(*bd, q.x, q.y, m.dx, m.dy))
-                                v.tot |= gleich ? 3 : 2;
-                            if (neu && !gleich && !(v.tot & 1) &&
-                                Verdichtung::trifft(*bd, weg.zielX(), weg.zielY(), m.dx, m.dy))
-                                v.tot |= 1;
-                        }
-                    }
-                    v.stand = static_cast<std::int32_t>(boxen);
-                    const auto index = static_cast<std::uint32_t>(&v - vorrat.eintraege.data());
-                    const std::int64_t x = v.weg.zielX(), y = v.weg.zielY();
-                    const bool gleich = x == q.x && y == q.y;
-                    biete(v, 0, gleich ? 3 : 1, {x, y, pz, m.dx, m.dy, m.dz}, index);
-                    if (!gleich)
-                        biete(v, 1, 2, {q.x, q.y, pz, m.dx, m.dy, m.dz}, index);
-                    if (fest && v.tot == 3) {
-                        if (ft.punkt != v.punkt)
-                            ft = {v.punkt, 0};
-                        ft.bits = static_cast<std::uint8_t>(ft.bits | 1u << nummer);
-                    }
-                }
+    // Looks at point h in orientation o: its compaction, which of its candidates are known to fail, and the
+    // others ranked.
+    const auto schaueAn = [&](std::size_t h, std::size_t o) {
+        const auto& [m, nummer, klasse] = ausrichtungen_[o];
+        const Kandidatenpunkt& q = aktiv_[h];
+        const std::uint32_t platz = aktivPlatz_[h];
+        const std::uint8_t lage = aktivLage_[h];
+        const std::int64_t pz = q.z;
+        const Ladefront::Ebene& ebene = ebenen_[ebeneVon_[h]];
+        // Touched from the front and from the side, the point is its own compaction.
+        const bool fest = lage == (vorneAn | seitlichAn);
+        Vorrat& v = vorratFuer(vorrat, zeile, platz, nummer);
+        if (fest || !nochGueltig(v, q, m)) {
+            Verdichtung::Weg weg;
+            const Verdichtung::Band* bd = nullptr;
+            if (fest) {
+                weg.x[0] = static_cast<std::int32_t>(q.x), weg.y[0] = static_cast<std::int32_t>(q.y);
+                weg.paesse = 1;
+            } else {
+                bd = &band(pz, m.dz, ebene.schranke(klasse));
+                weg = Verdichtung::verdichteWeg(*bd, q.x, q.y, m.dx, m.dy, lage & vorneAn, lage & seitlichAn);
             }
-            i = j;
-        }
-        // The key fixes the box, so testing in ascending key order and stopping at the first admissible box
-        // places exactly the admissible box with the smallest key. Equal keys are the same box: tested once.
-        std::make_heap(kandidaten_.begin(), kandidaten_.end(), std::greater<>{});
-        std::optional<Schluessel> zuletzt;
-        Pruefung r = Pruefung::nein;
-        for (auto ende = kandidaten_.end(); ende != kandidaten_.begin(); --ende) {
-            std::pop_heap(kandidaten_.begin(), ende, std::greater<>{});
-            const Kandidat& k = *(ende - 1);
-            if (zuletzt != k.s) {
-                zuletzt = k.s;
-                const Quader c = box(k.s);
-                r = pruefe(c, stueck.typ);
-                if (r == Pruefung::inkrementell || r == Pruefung::komplett) {
-                    setzeEin(c, stueck, T, r);
-                    return true;
-                }
+            // A new compacted candidate.
+            const bool neu = v.stand < 0 || weg.zielX() != v.weg.zielX() || weg.zielY() != v.weg.zielY();
+            if (neu) {
+                v.tot &= 2;
+                v.wackel[0] = -1;
             }
-            Vorrat& v = vorrat.eintraege[k.vorrat];
-            if (r == Pruefung::tot)
-                v.tot |= k.bits;
-            if (r == Pruefung::wackelig)
-                for (int slot = 0; slot < 2; ++slot)
-                    if (k.bits & (1 << slot))
-                        v.wackel[slot] = static_cast<std::int32_t>(boxen);
+            v.weg = weg;
+            // With the band at hand, a candidate that overlaps a box is known dead at once, before it costs a
+            // place in the ranking and a full test; with few boxes that test is as cheap. The compacted
+            // candidate at the point itself is the point's own box.
+            if (bd && boxen > vorpruefenAb) {
+                const bool gleich = weg.zielX() == q.x && weg.zielY() == q.y;
+                if (!(v.tot & 2) && Verdichtung::trifft(*bd, q.x, q.y, m.dx, m.dy))
+                    v.tot |= gleich ? 3 : 2;
+                if (neu && !gleich && !(v.tot & 1) &&
+                    Verdichtung::trifft(*bd, weg.zielX(), weg.zielY(), m.dx, m.dy))
+                    v.tot |= 1;
+            }
         }
-        a = b;
+        v.stand = static_cast<std::int32_t>(boxen);
+        const auto index = static_cast<std::uint32_t>(&v - vorrat.eintraege.data());
+        const std::int64_t x = v.weg.zielX(), y = v.weg.zielY();
+        const bool gleich = x == q.x && y == q.y;
+        if (x < ebene.schranke(y, klasse)) // compacted to before the front: never admissible
+            v.tot |= gleich ? 3 : 1;
+        biete(v, 0, gleich ? 3 : 1, {x, y, pz, m.dx, m.dy, m.dz}, index);
+        if (!gleich)
+            biete(v, 1, 2, {q.x, q.y, pz, m.dx, m.dy, m.dz}, index);
+        if (fest && v.tot == 3) {
+            FestTot& ft = vorrat.festTot[platz];
+            if (ft.punkt != v.punkt || ft.belegung != v.belegung)
+                ft = {v.punkt, v.belegung, 0};
+            ft.bits = static_cast<std::uint8_t>(ft.bits | 1u << nummer);
+        }
+    };
+
+    // The points in their orientations by the first component of the key they cannot beat, coarsened: a point
+    // is looked at before every candidate whose key does not begin with a smaller one (coarsened alike). They
+    // come by height already, which is that order under rule 2 without a front; under the other rules without
+    // a front the bound is no more than the orientation's length, and every point is looked at before the
+    // first test. The candidates in a heap.
+    const bool ohneFront = !front_.an();
+    for (std::uint64_t& a : anzuschauen_)
+        a = grob(a >> 32, kleinsterVorn) << 32 | (a & 0xffffffff);
+    if (!ohneFront)
+        ordneNachVorne(anzuschauen_, ordnen_);
+    const bool alleZuerst = ohneFront && nachX;
+    std::optional<Schluessel> zuletzt;
+    Pruefung r = Pruefung::nein;
+    for (std::size_t n = 0;;) {
+        for (; n < anzuschauen_.size() &&
+               (alleZuerst || kandidaten_.empty() ||
+                anzuschauen_[n] >> 32 <= grob(vorne(kandidaten_.front().s), kleinsterVorn));
+             ++n)
+            schaueAn(anzuschauen_[n] >> 3 & 0x1fffffff, anzuschauen_[n] & 7);
+        if (kandidaten_.empty())
+            break;
+        std::pop_heap(kandidaten_.begin(), kandidaten_.end(), std::greater<>{});
+        const Kandidat k = kandidaten_.back();
+        kandidaten_.pop_back();
+        if (zuletzt != k.s) {
+            zuletzt = k.s;
+            const Quader c = box(k.s);
+            r = pruefe(c, stueck.typ);
+            if (r == Pruefung::inkrementell || r == Pruefung::komplett) {
+                if (stillGelegt)
+                    legeStill(0);
+                setzeEin(c, stueck, T, r);
+                return true;
+            }
+        }
+        Vorrat& v = vorrat.eintraege[k.vorrat];
+        if (r == Pruefung::tot)
+            v.tot |= k.bits;
+        if (r == Pruefung::wackelig)
+            for (int slot = 0; slot < 2; ++slot)
+                if (k.bits & (1 << slot))
+                    v.wackel[slot] = static_cast<std::int32_t>(boxen);
     }
+    if (stillGelegt)
+        legeStill(0);
     return scheitern();
 }
 
@@ -622,14 +876,52 @@ bool Laderaum::passtDurchTuer(const Quader& n) const {
                                       : (n.dy <= b || n.dx <= b);
 }
 
+// Loadable order with access from the rear: nothing placed earlier may stand above the box or between it and
+// the door. Both end farther towards the door than the box begins, so only the boxes that do are asked, in
+// the order of their ends, the nearest first.
+bool Laderaum::ladbarVonHinten(const Quader& n) const {
+    const Verdichtung::Boxen& g = grundrisse_;
+    const std::int64_t rechts = n.x + n.dx, oben = n.z + n.dz, y1 = n.y + n.dy;
+    for (std::size_t i = g.ab(n.x + 1); i < g.x1.size(); ++i) {
+        if (!(g.y0[i] < y1 && n.y < g.y1[i]))
+            continue;
+        if (g.z0[i] >= oben && g.x0[i] < rechts) // above: it reaches over the box, which it ends beyond
+            return false;
+        if (g.x0[i] >= rechts && g.z0[i] < oben && n.z < g.z1[i]) // towards the door
+            return false;
+    }
+    return true;
+}
+
+// Overlap, loadable order from the rear and the supports in one: a box that ends beyond the new box's front
+// and shares some of its width either overlaps it, lies between it and the door or above it (each makes it
+// inadmissible for good), or, ending right at its bottom, supports it. Other boxes take no part in any of
+// these. Collects the supports with their areas in box order; false when the box is inadmissible. No placed
+// box can then rest on the new one: it would lie above it.
+bool Laderaum::stuetzenVonHinten(const Quader& n) {
+    const Verdichtung::Boxen& g = grundrisse_;
+    const std::int64_t rechts = n.x + n.dx, oben = n.z + n.dz, y1 = n.y + n.dy;
+    flaechen_.clear();
+    for (std::size_t i = g.ab(n.x + 1); i < g.x1.size(); ++i) {
+        if (!(g.y0[i] < y1 && n.y < g.y1[i]) || g.z1[i] < n.z)
+            continue;
+        if (g.z1[i] > n.z && (g.z0[i] < oben || g.x0[i] < rechts))
+            return false;
+        if (n.z > 0 && g.z1[i] == n.z && g.x0[i] < rechts)
+            flaechen_.push_back({g.nummer[i], static_cast<double>((std::min<std::int64_t>(g.x1[i], rechts) -
+                                                                   std::max<std::int64_t>(g.x0[i], n.x)) *
+                                                                  (std::min<std::int64_t>(g.y1[i], y1) -
+                                                                   std::max<std::int64_t>(g.y0[i], n.y)))});
+    }
+    std::sort(flaechen_.begin(), flaechen_.end(),
+              [](const Stuetze& a, const Stuetze& b) { return a.first < b.first; });
+    return true;
+}
+
 // Loadable order: nothing placed earlier may stand above the box or block its way in.
 bool Laderaum::ladbareReihenfolge(const Quader& n) const {
-    if (zugang_ == Zugang::hinten) {
-        for (const Quader& b : boxen_)
-            if (ueber(b, n) || zurTuer(b, n))
-                return false;
-        return true;
-    }
+    if (zugang_ == Zugang::hinten)
+        return ladbarVonHinten(n);
     Seitensperre sperre;
     for (const Quader& b : boxen_) {
         if (ueber(b, n))
@@ -772,7 +1064,10 @@ Laderaum::Pruefung Laderaum::pruefe(const Quader& n, std::int64_t typ) {
             getragenVonNeuem = true;
         return true;
     };
-    if (!rasterSteht_) {
+    if (ladbar_ && zugang_ == Zugang::hinten) {
+        if (!stuetzenVonHinten(n))
+            return Pruefung::tot;
+    } else if (!rasterSteht_) {
         for (std::size_t i = 0; i < boxen_.size(); ++i)
             if (!pruefeBox(i))
                 return Pruefung::tot;
@@ -797,7 +1092,7 @@ Laderaum::Pruefung Laderaum::pruefe(const Quader& n, std::int64_t typ) {
         std::sort(flaechen_.begin(), flaechen_.end(),
                   [](const Stuetze& a, const Stuetze& b) { return a.first < b.first; });
     }
-    if (ladbar_ && !ladbareReihenfolge(n))
+    if (ladbar_ && zugang_ != Zugang::hinten && !ladbareReihenfolge(n))
         return Pruefung::tot;
     // A support that may carry nothing stays under the box for good.
     for (const auto& [i, a] : flaechen_)

@@ -6,6 +6,7 @@
 // the extreme-point method), ranks them by the key of the placement rule and places the admissible one with
 // the smallest key. A load space lives for one load and belongs to the one thread that fills it.
 
+#include "TovaroKern/Laderaum/Ladefront.hpp"
 #include "TovaroKern/Laderaum/LaderaumRaster.hpp"
 #include "TovaroKern/Laderaum/Verdichtung.hpp"
 #include "TovaroKern/Modell/Modell.hpp"
@@ -126,7 +127,9 @@ class Laderaum final {
     std::span<const Stuetze> stuetzen(std::size_t i) const {
         return {stuetzFlach_.data() + stuetzAnfang_[i], stuetzFlach_.data() + stuetzAnfang_[i + 1]};
     }
-    const std::vector<Kandidatenpunkt>& punkte() const { return punkte_; }
+    // The candidate points, by height; the order within one height is free. Worked out when asked (for tests
+    // and benches): the search keeps only the points it still looks at.
+    std::vector<Kandidatenpunkt> punkte() const;
     double gewicht() const { return gewicht_; }
     std::int64_t unterstellt() const { return unterstellt_; }
     // The placed pieces after the obstacles, in placement order.
@@ -148,33 +151,45 @@ class Laderaum final {
     // a box added under it can change. Positions and sizes fit 32 bits (see Grundriss).
     struct Vorrat {
         std::uint32_t punkt = 0;           // the serial number of the point it belongs to; 0: unused
+        std::uint32_t belegung = 0;        // the store's holder it belongs to (see TypVorrat)
         Verdichtung::Weg weg;              // the compaction's passes, the last its result
         std::uint8_t tot = 0;              // bit 0: the compacted candidate, bit 1: the point itself
         std::int32_t stand = -1;           // the box count it was checked against; -1: not computed
         std::int32_t wackel[2] = {-1, -1}; // per candidate: box count when it lacked support; -1: not known
     };
-    // What the search keeps per type: for each place a row of entries, one per orientation of the type, so
-    // that one search reads one dense block instead of a few entries out of a long row per point; and for
-    // each place the orientations (bit i: orientation i) whose point is touched from the front and from the
-    // side and whose two candidates can never be admissible. Nothing about such a point and orientation
-    // changes any more, so the search passes them by without reading their entries.
+    // What the search keeps for the orientations of one type: for each place a row of entries, one per
+    // orientation, so that one search reads one dense block instead of a few entries out of a long row per
+    // point; and for each place the orientations (bit i: orientation i) whose point is touched from the front
+    // and from the side and whose two candidates can never be admissible. Nothing about such a point and
+    // orientation changes any more, so the search passes them by without reading their entries. What is kept
+    // depends on the orientations only (the checks that depend on more never mark a candidate dead), so types
+    // of equal orientations share it. A few stores serve the types searched last; a store handed to other
+    // orientations starts a new holder, and the entries of its earlier holders no longer count.
     struct FestTot {
-        std::uint32_t punkt = 0; // the serial number of the point the bits belong to
+        std::uint32_t punkt = 0;    // the serial number of the point the bits belong to
+        std::uint32_t belegung = 0; // the store's holder they belong to
         std::uint8_t bits = 0;
     };
     struct TypVorrat {
-        std::vector<Vorrat> eintraege; // place × orientation of the type
+        std::vector<Masse> ausr;       // the orientations it is kept for
+        std::uint32_t belegung = 0;    // its holder: a new number whenever it is handed to other orientations
+        std::uint64_t benutzt = 0;     // the search that last used it
+        std::vector<Vorrat> eintraege; // place × orientation
         std::vector<FestTot> festTot;  // per place
     };
+    static constexpr std::size_t anzahlVorraete = 8;
+    TypVorrat& vorratFuer(const TypDaten& T);
     // An orientation of the piece under search, with its position among the type's orientations.
     struct Ausrichtung {
         Masse m;
         std::uint32_t nummer = 0;
+        std::uint8_t klasse = 0; // of the bounds of the front (see Ladefront)
     };
+    // What the search ranks: a candidate box, or a point in an orientation still to be looked at.
     struct Kandidat {
         Schluessel s;
-        std::uint32_t vorrat; // index into the entries of the type under search
-        std::uint8_t bits;    // the bits of Vorrat::tot this candidate stands for
+        std::uint32_t vorrat; // index into the entries of the type under search; a point's place in aktiv_
+        std::uint8_t bits;    // the bits of Vorrat::tot this candidate stands for; the orientation's position
         bool operator>(const Kandidat& o) const { return o.s < s; }
     };
     // nein: not here now; tot: never here; wackelig: too little support; else admissible.
@@ -183,6 +198,8 @@ class Laderaum final {
     Pruefung pruefe(const Quader& n, std::int64_t typ);
     bool passtDurchTuer(const Quader& n) const;
     bool ladbareReihenfolge(const Quader& n) const;
+    bool ladbarVonHinten(const Quader& n) const;
+    bool stuetzenVonHinten(const Quader& n);
     bool abladestellen(const Quader& n, const TypDaten& T) const;
     bool traegtLast(double g);
     void neuePunkte(const Quader& q);
@@ -194,14 +211,20 @@ class Laderaum final {
     };
     static constexpr std::size_t maxNeuePunkte = 12;
     void fuegePunkteEin(std::span<NeuerPunkt> neu);
+    bool suchbar(const Kandidatenpunkt& p);
+    void legeStill(std::size_t von);
+    void vermerkeStill(const Kandidatenpunkt& p);
+    std::vector<Kandidatenpunkt> stillAusVermerken() const;
+    void zaehleStille();
     Vorrat& vorratFuer(TypVorrat& t, std::size_t anzahl, std::uint32_t platz, std::uint32_t ausr);
     bool nochGueltig(const Vorrat& v, const Kandidatenpunkt& p, const Masse& m) const;
     bool neueAuflage(const Quader& c, std::int32_t seit) const;
     void haengeAn(const Quader& q, const Stueck& s, const TypDaten* T);
     void setzeEin(const Quader& c, const Stueck& stueck, const TypDaten& T, Pruefung r);
-    const Verdichtung::Band& band(std::int64_t z, std::int64_t dz);
+    const Verdichtung::Band& band(std::int64_t z, std::int64_t dz, std::int64_t front);
     Schluessel schluessel(const Quader& q) const;
     Quader box(const Schluessel& s) const;
+    static std::uint64_t vorne(const Schluessel& s); // its first component
     bool innen(const Quader& n) const;
     // Below some dozens of boxes a plain pass over all of them is quicker than the grid, which is built only
     // when the load space reaches that many (most loads of small vehicles never do).
@@ -221,7 +244,12 @@ class Laderaum final {
     std::int64_t anzahlHindernisse_ = 0;
 
     std::vector<Quader> boxen_;
-    Verdichtung::Boxen grundrisse_; // the boxes again, as the bands are cut from them
+    // The boxes again, as the bands are cut from them, ordered by their end towards the door: a band then
+    // holds only the boxes that end at the front of the load or beyond (see Ladefront).
+    Verdichtung::Boxen grundrisse_;
+    Ladefront front_;
+    std::int64_t kleinsteHoehe_ =
+        0; // of any orientation of any type: points higher than hoehe_ less it hold none
     std::vector<std::int64_t> boxTypen_;
     std::vector<double> boxGewichte_;
     std::vector<bool> tragfaehig_;
@@ -234,22 +262,42 @@ class Laderaum final {
     std::vector<std::size_t> stuetzAnfang_{0};
     std::vector<Stuetze> stuetzFlach_;
 
-    LaderaumRaster raster_;                 // the boxes by grid cell, once rasterLohnt()
-    bool rasterSteht_ = false;              // raster_ holds every box
-    std::vector<std::uint32_t> marke_;      // per box: the test that last looked at it
-    std::uint32_t stempel_ = 0;             // counts the tests
-    std::vector<Kandidatenpunkt> punkte_;   // kept sorted by z; the order within one height is free
-    std::vector<std::uint32_t> punktPlatz_; // per point (parallel to punkte_): its place (see vorrat_)
-    // Per point (parallel to punkte_): the boxes known to touch it. `vorneAn`: a box ends at its x and spans
-    // its y and z (or x is 0 at a clear front wall), so compaction towards the front wall cannot move it,
-    // whatever the piece; `seitlichAn` likewise towards the side wall. Boxes stay, so what is known stays
-    // true.
-    std::vector<std::uint8_t> punktLage_;
+    LaderaumRaster raster_;            // the boxes by grid cell, once rasterLohnt()
+    bool rasterSteht_ = false;         // raster_ holds every box
+    std::vector<std::uint32_t> marke_; // per box: the test that last looked at it
+    std::uint32_t stempel_ = 0;        // counts the tests
+    // The points the search looks at, sorted by z (the order within one height is free): those from which
+    // some box of some type may still be placed. A point is laid still for good when no piece fits above its
+    // height or when it lies before the front of the load at its height (see Ladefront), and so is every
+    // compacted position it gives. A new point that equals one laid still would be laid still again, so the
+    // search needs no more of those than their count while a generator shuffles the points (see setze).
+    std::vector<Kandidatenpunkt> aktiv_;
+    std::vector<std::uint32_t>
+        aktivPlatz_; // per searched point (parallel to aktiv_): its place (see vorrat_)
+    // Per searched point (parallel to aktiv_): the boxes known to touch it. `vorneAn`: a box ends at its x
+    // and spans its y and z (or x is 0 at a clear front wall), so compaction towards the front wall cannot
+    // move it, whatever the piece; `seitlichAn` likewise towards the side wall. Boxes stay, so what is known
+    // stays true.
+    std::vector<std::uint8_t> aktivLage_;
+    std::vector<std::uint8_t> still_; // scratch of one search: per searched point, whether it is laid still
+    // The points laid still. Each is noted with the box count from which on a new box may take it away (a
+    // point inside a new box goes), and the set they form worked out only when asked; from the first search
+    // with a shuffling generator on they are kept as that set, sorted by z (gezaehlt_).
+    struct Vermerk {
+        Kandidatenpunkt p;
+        std::size_t ab = 0;
+    };
+    std::vector<Vermerk> stillVermerkt_;
+    std::vector<Kandidatenpunkt> stillePunkte_;
+    bool gezaehlt_ = false;
     static constexpr std::uint8_t vorneAn = 1, seitlichAn = 2;
     bool wandVorneFrei_ = true, wandSeiteFrei_ = true; // no obstacle ends before the front or side wall
-    // Per type what the search keeps for each point, by the point's place; a place is handed on when its
-    // point goes, and the serial numbers tell the entries of its earlier points (also of earlier loads).
+    // What the search keeps for each point, per orientations of the types searched last, by the point's
+    // place; a place is handed on when its point goes, and the serial numbers tell the entries of its earlier
+    // points (also of earlier loads).
     std::vector<TypVorrat> vorrat_;
+    std::uint32_t belegungen_ = 0;          // the last holder number given
+    std::uint64_t suchen_ = 0;              // searches made
     std::uint32_t plaetze_ = 0;             // places in use
     std::vector<std::uint32_t> platzSerie_; // per place: the serial number of its point
     std::uint32_t punktSerie_ = 0;          // the last serial number given
@@ -269,12 +317,24 @@ class Laderaum final {
     std::vector<Stuetze> eigene_;            // result of the last admissible test
     std::vector<Stuetze> zuwachs_;           // result of the last admissible test
     std::optional<Lasten> lasten_;           // result of the last admissible test when it was komplett
-    std::vector<std::uint32_t> reihe_;       // positions in punkte_ in search order, when shuffled
     std::vector<Ausrichtung> ausrichtungen_; // orientations of one search
-    // The footprints of the height band the search last used, and the box count they were collected at.
-    Verdichtung::Band band_;
-    std::size_t bandStand_ = 0;        // 0: none collected in this load (there is always a box after one)
-    std::vector<Kandidat> kandidaten_; // candidates of one search batch
+    // The footprints of the height bands the search used last, each with the front it was cut at, the box
+    // count it was collected at and when it was last used.
+    struct Bandplatz {
+        Verdichtung::Band band;
+        std::int64_t front = 0;
+        std::size_t stand = 0;
+        std::uint64_t benutzt = 0; // 0: empty
+    };
+    std::array<Bandplatz, 8> baender_;
+    std::uint64_t bandZugriffe_ = 0;
+    std::vector<Kandidat> kandidaten_; // the candidates of one search, as a heap
+    // The points in orientations of one search: the first component of the key they cannot beat, then their
+    // position in aktiv_ and the orientation's position.
+    std::vector<std::uint64_t> anzuschauen_, ordnen_;
+    std::vector<Ladefront::Ebene> ebenen_; // the front at each height of one search
+    std::vector<std::uint32_t> ebeneVon_;  // per searched point: its height among ebenen_
+    std::vector<std::uint32_t> zelle_;     // per searched point: its first whole cell of the front across
 };
 
 } // namespace TovaroKern

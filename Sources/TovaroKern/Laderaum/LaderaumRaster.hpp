@@ -6,6 +6,7 @@
 
 #include "TovaroKern/Modell/Modell.hpp"
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -36,6 +37,30 @@ class LaderaumRaster {
                         if (!f(static_cast<std::size_t>(knoten_[static_cast<std::size_t>(k)].box)))
                             return false;
         return true;
+    }
+    // Calls f(i) for every box registered in the cells on the ray from point (x, y, z) of the space towards 0
+    // along axis `achse` (0: x, 1: y, 2: z), from the cell holding the coordinate just before the point's,
+    // nearest first; after each cell asks `fertig` with that cell's lowest coordinate on the axis and stops
+    // when it says so. A box that ends at or before the point on the axis is met in the cell where it ends,
+    // so one looking for the largest such end may stop once it has one at the cell's lowest coordinate or
+    // beyond.
+    template <class F, class G>
+    void jeBoxEntlang(int achse, std::int64_t x, std::int64_t y, std::int64_t z, F f, G fertig) const {
+        const std::int64_t punkt[3] = {x, y, z};
+        const int anzahl[3] = {nx_, ny_, nz_};
+        if (punkt[achse] <= 0)
+            return;
+        int c[3];
+        for (int a = 0; a < 3; ++a)
+            c[a] = static_cast<int>(
+                std::min<std::int64_t>((a == achse ? punkt[a] - 1 : punkt[a]) / s_, anzahl[a] - 1));
+        for (; c[achse] >= 0; --c[achse]) {
+            for (std::int32_t k = kopf_[static_cast<std::size_t>((c[2] * ny_ + c[1]) * nx_ + c[0])]; k >= 0;
+                 k = knoten_[static_cast<std::size_t>(k)].weiter)
+                f(static_cast<std::size_t>(knoten_[static_cast<std::size_t>(k)].box));
+            if (fertig(static_cast<std::int64_t>(c[achse]) * s_))
+                return;
+        }
     }
     // The boxes that lie wholly outside the space (obstacles may).
     const std::vector<std::uint32_t>& aussen() const { return aussen_; }

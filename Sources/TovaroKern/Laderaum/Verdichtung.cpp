@@ -11,12 +11,21 @@
 
 namespace TovaroKern::Verdichtung {
 
+namespace {
+
+// Clamped to 32 bits, a height still compares exactly with any height strictly inside that range.
+std::int32_t kurz(std::int64_t v) {
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, std::numeric_limits<std::int32_t>::min(),
+                                                              std::numeric_limits<std::int32_t>::max()));
+}
+
+template <class T> void setzeEin(std::vector<T>& v, std::size_t i, T wert) {
+    v.insert(v.begin() + static_cast<std::ptrdiff_t>(i), wert);
+}
+
+} // namespace
+
 void Boxen::nimm(const Quader& b) {
-    // Clamped to 32 bits, the heights still compare exactly with any height strictly inside that range.
-    const auto kurz = [](std::int64_t v) {
-        return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, std::numeric_limits<std::int32_t>::min(),
-                                                                  std::numeric_limits<std::int32_t>::max()));
-    };
     x0.push_back(static_cast<std::int32_t>(b.x));
     x1.push_back(static_cast<std::int32_t>(b.x + b.dx));
     y0.push_back(static_cast<std::int32_t>(b.y));
@@ -25,6 +34,25 @@ void Boxen::nimm(const Quader& b) {
     z1.push_back(b.z + b.dz);
     z0Kurz.push_back(kurz(b.z));
     z1Kurz.push_back(kurz(b.z + b.dz));
+    nummer.push_back(static_cast<std::uint32_t>(nummer.size()));
+}
+
+void Boxen::fuegeEin(const Quader& b) {
+    const auto ende = static_cast<std::int32_t>(b.x + b.dx);
+    const auto i = static_cast<std::size_t>(std::upper_bound(x1.begin(), x1.end(), ende) - x1.begin());
+    setzeEin(x0, i, static_cast<std::int32_t>(b.x));
+    setzeEin(x1, i, ende);
+    setzeEin(y0, i, static_cast<std::int32_t>(b.y));
+    setzeEin(y1, i, static_cast<std::int32_t>(b.y + b.dy));
+    setzeEin(z0, i, b.z);
+    setzeEin(z1, i, b.z + b.dz);
+    setzeEin(z0Kurz, i, kurz(b.z));
+    setzeEin(z1Kurz, i, kurz(b.z + b.dz));
+    setzeEin(nummer, i, static_cast<std::uint32_t>(nummer.size()));
+}
+
+std::size_t Boxen::ab(std::int64_t x) const {
+    return static_cast<std::size_t>(std::lower_bound(x1.begin(), x1.end(), kurz(x)) - x1.begin());
 }
 
 void Band::leere(std::int64_t bandZ, std::int64_t bandDz) {
@@ -62,13 +90,14 @@ constexpr std::array<std::array<std::uint8_t, 8>, 256> auswahlTabelle() {
     return t;
 }
 
-// Eight boxes at a time: the lanes that meet the band are moved to the front and the eight written at slot
-// k, of which the chosen ones count. Returns where the boxes left and the slots filled.
+// Eight boxes at a time from box i on: the lanes that meet the band are moved to the front and the eight
+// written at slot k, of which the chosen ones count. Returns where the boxes left and the slots filled.
 __attribute__((target("avx2,popcnt"))) std::pair<std::size_t, std::size_t>
-schneideMitAvx2(const Boxen& boxen, std::size_t n, std::int32_t z, std::int32_t oben, Band& band) {
+schneideMitAvx2(const Boxen& boxen, std::size_t i, std::size_t n, std::int32_t z, std::int32_t oben,
+                Band& band) {
     static constexpr auto tabelle = auswahlTabelle();
     const __m256i Z = _mm256_set1_epi32(z), O = _mm256_set1_epi32(oben);
-    std::size_t i = 0, k = 0;
+    std::size_t k = 0;
     using V = __m256i;
     for (; i + 8 <= n; i += 8) {
         const V trifft = _mm256_and_si256(
@@ -99,21 +128,21 @@ void Band::fuelleAuf() {
     laenge = x1.size();
 }
 
-void Band::schneide(const Boxen& boxen, std::int64_t bandZ, std::int64_t bandDz) {
+void Band::schneide(const Boxen& boxen, std::int64_t bandZ, std::int64_t bandDz, std::size_t ab) {
     z = bandZ, dz = bandDz;
     const std::size_t n = boxen.z0.size();
+    std::size_t i = std::min(ab, n), k = 0;
     // Room for every box and the padding; the arrays only grow, so a band cut after a longer one costs no
     // writes beyond its own.
-    if (x0.size() < n + 8)
-        x0.resize(n + 8), x1.resize(n + 8), y0.resize(n + 8), y1.resize(n + 8);
-    std::size_t i = 0, k = 0;
+    if (x0.size() < n - i + 8)
+        x0.resize(n - i + 8), x1.resize(n - i + 8), y0.resize(n - i + 8), y1.resize(n - i + 8);
 #ifdef TOVARO_SCHNITT_AVX2
     // The clamped heights answer exactly for a band strictly inside 32 bits.
     const std::int64_t oben = z + dz, klein = std::numeric_limits<std::int32_t>::min();
-    if (n >= 8 && z > klein && z < weit && oben > klein && oben < weit && __builtin_cpu_supports("avx2") &&
-        __builtin_cpu_supports("popcnt"))
-        std::tie(i, k) =
-            schneideMitAvx2(boxen, n, static_cast<std::int32_t>(z), static_cast<std::int32_t>(oben), *this);
+    if (n - i >= 8 && z > klein && z < weit && oben > klein && oben < weit &&
+        __builtin_cpu_supports("avx2") && __builtin_cpu_supports("popcnt"))
+        std::tie(i, k) = schneideMitAvx2(boxen, i, n, static_cast<std::int32_t>(z),
+                                         static_cast<std::int32_t>(oben), *this);
 #endif
     k = schneideEinzeln(boxen, i, n, k, *this);
     anzahl = k;

@@ -24,12 +24,17 @@ struct Boxen {
     std::vector<std::int64_t> z0, z1;
     // z0 and z1 clamped to 32 bits: compared with a height strictly inside that range they answer as z0, z1.
     std::vector<std::int32_t> z0Kurz, z1Kurz;
+    std::vector<std::uint32_t> nummer; // per box its number among all boxes, in the order they came
     void leere() {
         x0.clear(), x1.clear(), y0.clear(), y1.clear(), z0.clear(), z1.clear(), z0Kurz.clear(),
-            z1Kurz.clear();
+            z1Kurz.clear(), nummer.clear();
     }
     // Adds box b after the others.
     void nimm(const Quader& b);
+    // Adds box b to boxes ordered by their end b.x+b.dx, after those that do not end farther.
+    void fuegeEin(const Quader& b);
+    // In boxes so ordered: the first that ends at x or farther (their count when none does).
+    std::size_t ab(std::int64_t x) const;
 };
 
 // The footprints of the boxes that meet one height band [z, z+dz), one array per edge so that the
@@ -56,9 +61,9 @@ struct Band {
     }
     // Pads to a multiple of eight; verdichte needs it.
     void fuelleAuf();
-    // The band [z, z+dz) of the given boxes, padded, in their order: what leere, nimm for each box and
-    // fuelleAuf give, without a branch per box.
-    void schneide(const Boxen& boxen, std::int64_t z, std::int64_t dz);
+    // The band [z, z+dz) of the given boxes from box `ab` on, padded, in their order: what leere, nimm for
+    // each of these boxes and fuelleAuf give, without a branch per box.
+    void schneide(const Boxen& boxen, std::int64_t z, std::int64_t dz, std::size_t ab = 0);
 };
 
 // The passes of one compaction: the position after each, the last one its result. Each pass slides towards
