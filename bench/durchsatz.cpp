@@ -36,6 +36,8 @@
 #include "TovaroKern/Suchlauf/Parallel.hpp"
 #include "TovaroKern/TovaroKern.hpp"
 
+#include "Messhilfen.hpp"
+
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -58,23 +60,12 @@
 extern char** environ;
 
 using namespace TovaroKern;
+using namespace Messhilfen;
 
 namespace {
 
-using Uhr = std::chrono::steady_clock;
-
 constexpr std::int64_t laeufe = 8;
 constexpr std::int64_t mm = 10; // one length unit of the files
-
-double sekundenSeit(Uhr::time_point t) {
-    return std::chrono::duration<double>(Uhr::now() - t).count();
-}
-
-double prozessorSekunden() {
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
-}
 
 double lastMittel() {
     double last = -1;
@@ -90,17 +81,6 @@ double median(std::vector<double> w) {
     std::sort(w.begin(), w.end());
     const std::size_t n = w.size();
     return n == 0 ? 0 : n % 2 ? w[n / 2] : (w[n / 2 - 1] + w[n / 2]) / 2;
-}
-
-std::vector<std::int64_t> zahlen(const std::filesystem::path& datei) {
-    std::ifstream in(datei);
-    if (!in)
-        throw std::runtime_error("cannot read " + datei.string());
-    std::vector<std::int64_t> z;
-    std::int64_t w;
-    while (in >> w)
-        z.push_back(w);
-    return z;
 }
 
 Regeln regeln() {

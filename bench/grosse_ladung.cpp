@@ -29,6 +29,8 @@
 
 #include "TovaroKern/TovaroKern.hpp"
 
+#include "Messhilfen.hpp"
+
 #include <time.h>
 
 #include <chrono>
@@ -42,21 +44,9 @@
 #include <vector>
 
 using namespace TovaroKern;
+using namespace Messhilfen;
 
 namespace {
-
-using Uhr = std::chrono::steady_clock;
-
-double sekundenSeit(Uhr::time_point t) {
-    return std::chrono::duration<double>(Uhr::now() - t).count();
-}
-
-// Processor seconds of the whole process: on a busy machine the steadier figure of work done on one thread.
-double prozessorSekunden() {
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
-}
 
 Fahrzeug auflieger() {
     Fahrzeug f;

@@ -23,6 +23,8 @@
 
 #include "TovaroKern/TovaroKern.hpp"
 
+#include "Messhilfen.hpp"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -36,34 +38,11 @@
 #include <vector>
 
 using namespace TovaroKern;
+using namespace Messhilfen;
 
 namespace {
 
 // ---- requests ----
-
-Fahrzeug fahrzeug(std::string name, std::int64_t L, std::int64_t B, std::int64_t H, double nutzlast,
-                  std::optional<double> kosten = std::nullopt,
-                  std::optional<std::int64_t> anzahl = std::nullopt) {
-    Fahrzeug f;
-    f.name = std::move(name);
-    f.laenge = L, f.breite = B, f.hoehe = H;
-    f.nutzlast = nutzlast;
-    f.kostenJeFahrt = kosten;
-    f.anzahlVerfuegbar = anzahl;
-    return f;
-}
-
-Pakettyp typ(std::int64_t l, std::int64_t b, std::int64_t h, double g, std::int64_t anzahl,
-             Drehung drehung = Drehung::hochachse, bool stapelbar = true) {
-    Pakettyp t;
-    t.name = "T";
-    t.laenge = l, t.breite = b, t.hoehe = h;
-    t.gewicht = g;
-    t.anzahl = anzahl;
-    t.drehung = drehung;
-    t.stapelbar = stapelbar;
-    return t;
-}
 
 // `arten` carton types of random size and weight, `stueck` pieces in all; every fourth may turn every way.
 std::vector<Pakettyp> kartons(std::int64_t arten, std::int64_t stueck, std::uint64_t saat,
@@ -103,17 +82,6 @@ std::int64_t zahl(const std::vector<std::int64_t>& z, std::size_t i) {
     if (i >= z.size())
         throw std::runtime_error("file too short");
     return z[i];
-}
-
-std::vector<std::int64_t> zahlen(const std::filesystem::path& datei) {
-    std::ifstream in(datei);
-    if (!in)
-        throw std::runtime_error("cannot read " + datei.string());
-    std::vector<std::int64_t> z;
-    std::int64_t w;
-    while (in >> w)
-        z.push_back(w);
-    return z;
 }
 
 // Instance `nr` (from 1) of a Bischoff & Ratcliff file, lengths in cm; a type whose three edges may all stand

@@ -11,6 +11,8 @@
 #include "TovaroKern/Suchlauf/Parallel.hpp"
 #include "TovaroKern/TovaroKern.hpp"
 
+#include "Messhilfen.hpp"
+
 // The passes as first written.
 #include "ReparaturOrakel.hpp"
 
@@ -25,38 +27,9 @@
 #include <tuple>
 
 using namespace TovaroKern;
+using namespace Messhilfen;
 
 namespace {
-
-using Uhr = std::chrono::steady_clock;
-
-double sekundenSeit(Uhr::time_point t) {
-    return std::chrono::duration<double>(Uhr::now() - t).count();
-}
-
-Fahrzeug fahrzeug(std::string name, std::int64_t L, std::int64_t B, std::int64_t H, double nutzlast,
-                  std::optional<double> kosten = std::nullopt,
-                  std::optional<std::int64_t> anzahl = std::nullopt) {
-    Fahrzeug f;
-    f.name = std::move(name);
-    f.laenge = L, f.breite = B, f.hoehe = H;
-    f.nutzlast = nutzlast;
-    f.kostenJeFahrt = kosten;
-    f.anzahlVerfuegbar = anzahl;
-    return f;
-}
-
-Pakettyp typ(std::int64_t l, std::int64_t b, std::int64_t h, double g, std::int64_t anzahl,
-             Drehung drehung = Drehung::hochachse, bool stapelbar = true) {
-    Pakettyp t;
-    t.name = "T";
-    t.laenge = l, t.breite = b, t.hoehe = h;
-    t.gewicht = g;
-    t.anzahl = anzahl;
-    t.drehung = drehung;
-    t.stapelbar = stapelbar;
-    return t;
-}
 
 // `arten` carton types of random size (200 … 700 mm) and weight, `stueck` pieces in all.
 std::vector<Pakettyp> kartons(std::int64_t arten, std::int64_t stueck, std::uint64_t saat) {
