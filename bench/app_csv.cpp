@@ -10,6 +10,8 @@
 #include "TovaroApp/Arbeitsstand/Arbeitsstand.hpp"
 #include "TovaroApp/Schale/TovaroApp.hpp"
 
+#include "Hauptfenster.hpp"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -104,19 +106,9 @@ int main(int argc, char* argv[]) {
     test.aktiv = true;
     Arbeitsstand stand(test);
     QQmlApplicationEngine engine;
-    if (!ladeHauptfenster(engine, &stand)) {
-        std::fprintf(stderr, "the main window did not load\n");
+    QQuickWindow* fenster = hauptfensterZeigen(engine, stand);
+    if (!fenster)
         return 1;
-    }
-    auto* fenster = qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());
-    QElapsedTimer frist;
-    frist.start();
-    while (fenster != nullptr && !fenster->isExposed() && frist.elapsed() < 10000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    if (fenster == nullptr || !fenster->isExposed()) {
-        std::fprintf(stderr, "no window (run under a display, e.g. xvfb-run)\n");
-        return 1;
-    }
     Beobachter beobachter(*fenster);
     QTemporaryDir ordner;
     const QString pfad = ordner.filePath(QStringLiteral("import.csv"));

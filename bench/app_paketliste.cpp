@@ -14,6 +14,8 @@
 #include "TovaroApp/Schale/TovaroApp.hpp"
 #include "TovaroKern/TovaroKern.hpp"
 
+#include "Hauptfenster.hpp"
+
 #include "../tests/app/Elementbaum.hpp"
 
 #include <QApplication>
@@ -122,19 +124,9 @@ int main(int argc, char* argv[]) {
     stand.setzeGewaehlterTyp(stand.projekt().typen[250].id);
 
     QQmlApplicationEngine engine;
-    if (!ladeHauptfenster(engine, &stand)) {
-        std::fprintf(stderr, "the main window did not load\n");
+    QQuickWindow* fenster = hauptfensterZeigen(engine, stand);
+    if (!fenster)
         return 1;
-    }
-    auto* fenster = qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());
-    QElapsedTimer frist;
-    frist.start();
-    while (fenster != nullptr && !fenster->isExposed() && frist.elapsed() < 10000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    if (fenster == nullptr || !fenster->isExposed()) {
-        std::fprintf(stderr, "no window (run under a display, e.g. xvfb-run)\n");
-        return 1;
-    }
     QQuickItem* liste = elementImBaum(fenster->contentItem(), QStringLiteral("typenliste"));
     QQuickItem* name = elementImBaum(fenster->contentItem(), QStringLiteral("typ-name"));
     if (liste == nullptr || name == nullptr) {
