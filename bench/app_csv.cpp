@@ -62,7 +62,8 @@ class Beobachter {
         QObject::connect(&fenster_, &QQuickWindow::frameSwapped, [this] { getauscht_ = true; });
     }
     // Starts `schritt` from the event loop and waits for `fertig`; the time until then and the longest stall.
-    std::pair<double, double> miss(const std::function<void()>& schritt, const std::function<bool()>& fertig) {
+    std::pair<double, double> miss(const std::function<void()>& schritt,
+                                   const std::function<bool()>& fertig) {
         QElapsedTimer uhr;
         uhr.start();
         double laengste = 0;
@@ -120,7 +121,8 @@ int main(int argc, char* argv[]) {
     schreibe(pfad, vieleZeilen(mb * 1000 * 1000));
     std::printf("%lld MB, many rows:\n", static_cast<long long>(mb));
     zeile("read until the sheet shows",
-          beobachter.miss([&] { stand.csvLesen(pfad); }, [&] { return static_cast<bool>(stand.csvTabelle()); }));
+          beobachter.miss([&] { stand.csvLesen(pfad); },
+                          [&] { return static_cast<bool>(stand.csvTabelle()); }));
     std::printf("  %lld data rows\n", static_cast<long long>(stand.csvTabelle()->zeilen.size()));
     zeile("take over until the message shows",
           beobachter.miss([&] { stand.csvUebernehmen(); }, [&] { return stand.meldung().has_value(); }));
@@ -131,7 +133,8 @@ int main(int argc, char* argv[]) {
     schreibe(pfad, langesFeld(mbFeld * 1000 * 1000));
     std::printf("%lld MB, one long quoted field in the first row:\n", static_cast<long long>(mbFeld));
     zeile("read until the sheet shows",
-          beobachter.miss([&] { stand.csvLesen(pfad); }, [&] { return static_cast<bool>(stand.csvTabelle()); }));
+          beobachter.miss([&] { stand.csvLesen(pfad); },
+                          [&] { return static_cast<bool>(stand.csvTabelle()); }));
     stand.csvVerwerfen();
 
     fenster->close();

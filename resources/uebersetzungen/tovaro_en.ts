@@ -970,17 +970,26 @@
         <source>Schliessen</source>
         <translation>Close</translation>
     </message>
-    <message>
-        <source>%1 Kartons je Lage: optimal bewiesen (Flächenschranke %2)</source>
-        <translation>%1 cartons per layer: proven optimal (area bound %2)</translation>
+    <message numerus="yes">
+        <source>%n Kartons je Lage: optimal bewiesen (Flächenschranke %1)</source>
+        <translation>
+            <numerusform>%n carton per layer: proven optimal (area bound %1)</numerusform>
+            <numerusform>%n cartons per layer: proven optimal (area bound %1)</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 Kartons je Lage, Flächenschranke %2 (Lücke %3; besser ist nicht sicher)</source>
-        <translation>%1 cartons per layer, area bound %2 (gap %3; better is not certain)</translation>
+    <message numerus="yes">
+        <source>%n Kartons je Lage, Flächenschranke %1 (Lücke %2; besser ist nicht sicher)</source>
+        <translation>
+            <numerusform>%n carton per layer, area bound %1 (gap %2; better is not certain)</numerusform>
+            <numerusform>%n cartons per layer, area bound %1 (gap %2; better is not certain)</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 Kartons</source>
-        <translation>%1 cartons</translation>
+    <message numerus="yes">
+        <source>%n Kartons</source>
+        <translation>
+            <numerusform>%n carton</numerusform>
+            <numerusform>%n cartons</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 hoch</source>
@@ -1060,9 +1069,12 @@
         <source>Ansehen</source>
         <translation>View</translation>
     </message>
-    <message>
-        <source>%1 Kartons</source>
-        <translation>%1 cartons</translation>
+    <message numerus="yes">
+        <source>%n Kartons</source>
+        <translation>
+            <numerusform>%n carton</numerusform>
+            <numerusform>%n cartons</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1153,9 +1165,12 @@
         <source>Suche: %1 Varianten in %2 s</source>
         <translation>Search: %1 variants in %2 s</translation>
     </message>
-    <message>
-        <source>Palette ansehen (%1 Kartons)</source>
-        <translation>View pallet (%1 cartons)</translation>
+    <message numerus="yes">
+        <source>Palette ansehen (%n Kartons)</source>
+        <translation>
+            <numerusform>View pallet (%n carton)</numerusform>
+            <numerusform>View pallet (%n cartons)</numerusform>
+        </translation>
     </message>
     <message>
         <source>Regelverstösse: %1</source>

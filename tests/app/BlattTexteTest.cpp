@@ -1,7 +1,11 @@
 // The texts of the packed-pallet sheet and the CSV mapping sheet.
 
+#include "AppTest.hpp"
+
 #include "TovaroApp/Ansichten/Ladeplan/CSVBlattTexte.hpp"
 #include "TovaroApp/Ansichten/PalettenAnsicht/PalettenBlattTexte.hpp"
+#include "TovaroApp/Ansichten/Seitenleiste/SeitenleisteTexte.hpp"
+#include "TovaroApp/Schale/Sprachwahl.hpp"
 
 #include <gtest/gtest.h>
 
@@ -55,6 +59,36 @@ TEST(PalettenBlattTexte, lagenzeileInfozeileUndKennung) {
     EXPECT_EQ(s(PalettenBlatt::kennung(p)), "3-0");
     EXPECT_EQ(s(PalettenBlatt::infoZeile(p, Masseinheit::cm)),
               "Europalette (EPAL 1) · 0 Kartons · 512 kg · 160.5 cm hoch");
+}
+
+// A pallet of one carton, or a layer of one, is counted in the singular, in German as in English.
+using PalettenTexteMehrzahl = AppTest;
+
+TEST_F(PalettenTexteMehrzahl, einKartonUndViele) {
+    auto eine = palette(1, 2);
+    eine.platzierungen.resize(1);
+    const auto zeilen = [&](const TovaroKern::GepacktePalette& p) {
+        return std::vector<std::string>{
+            s(PalettenBlatt::infoZeile(p, Masseinheit::cm)), s(PalettenBlatt::lagenZeile(p)->text),
+            s(Seitenleiste::paletteKnopf(static_cast<std::int64_t>(p.platzierungen.size())))};
+    };
+    {
+        const Sprachwahl deutsch{QString()};
+        EXPECT_EQ(zeilen(eine), (std::vector<std::string>{
+                                    "Europalette (EPAL 1) · 1 Karton · 512 kg · 160.5 cm hoch",
+                                    "1 Karton je Lage, Flächenschranke 2 (Lücke 1; besser ist nicht sicher)",
+                                    "Palette ansehen (1 Karton)"}));
+        EXPECT_EQ(zeilen(palette(12, 12))[1], "12 Kartons je Lage: optimal bewiesen (Flächenschranke 12)");
+    }
+    const Sprachwahl englisch(QStringLiteral("en"));
+    EXPECT_EQ(zeilen(eine),
+              (std::vector<std::string>{"Europalette (EPAL 1) · 1 carton · 512 kg · 160.5 cm high",
+                                        "1 carton per layer, area bound 2 (gap 1; better is not certain)",
+                                        "View pallet (1 carton)"}));
+    EXPECT_EQ(zeilen(palette(12, 12)),
+              (std::vector<std::string>{"Europalette (EPAL 1) · 24 cartons · 512 kg · 160.5 cm high",
+                                        "12 cartons per layer: proven optimal (area bound 12)",
+                                        "View pallet (24 cartons)"}));
 }
 
 TEST(CSVBlattTexte, zeilenSpaltenUndFelder) {

@@ -28,4 +28,48 @@
         </translation>
     </message>
 </context>
+<context>
+    <name>PalettenBlatt</name>
+    <message numerus="yes">
+        <source>%n Kartons</source>
+        <translation>
+            <numerusform>%n Karton</numerusform>
+            <numerusform>%n Kartons</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Kartons je Lage: optimal bewiesen (Flächenschranke %1)</source>
+        <translation>
+            <numerusform>%n Karton je Lage: optimal bewiesen (Flächenschranke %1)</numerusform>
+            <numerusform>%n Kartons je Lage: optimal bewiesen (Flächenschranke %1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Kartons je Lage, Flächenschranke %1 (Lücke %2; besser ist nicht sicher)</source>
+        <translation>
+            <numerusform>%n Karton je Lage, Flächenschranke %1 (Lücke %2; besser ist nicht sicher)</numerusform>
+            <numerusform>%n Kartons je Lage, Flächenschranke %1 (Lücke %2; besser ist nicht sicher)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>PalettenUebersicht</name>
+    <message numerus="yes">
+        <source>%n Kartons</source>
+        <translation>
+            <numerusform>%n Karton</numerusform>
+            <numerusform>%n Kartons</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Seitenleiste</name>
+    <message numerus="yes">
+        <source>Palette ansehen (%n Kartons)</source>
+        <translation>
+            <numerusform>Palette ansehen (%n Karton)</numerusform>
+            <numerusform>Palette ansehen (%n Kartons)</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

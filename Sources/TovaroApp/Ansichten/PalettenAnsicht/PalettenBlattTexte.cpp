@@ -2,12 +2,26 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+#include <climits>
+
 namespace TovaroApp::PalettenBlatt {
+
+namespace {
+
+// The count that picks a text's singular or plural form (Qt counts in int).
+int mehrzahl(qint64 n) {
+    return static_cast<int>(std::clamp<qint64>(n, 0, INT_MAX));
+}
+
+} // namespace
 
 QString infoZeile(const TovaroKern::GepacktePalette& palette, Masseinheit einheit) {
     const QString hoehe = Format::laenge(palette.hoehe, einheit) + u' ' + text(einheit);
+    // Worked out before the call: lupdate's reader does not come back from a cast inside it.
+    const int kartons = mehrzahl(static_cast<qint64>(palette.platzierungen.size()));
     return QString::fromStdString(palette.palette.name) + QStringLiteral(" · ") +
-           QCoreApplication::translate("PalettenBlatt", "%1 Kartons").arg(palette.platzierungen.size()) +
+           QCoreApplication::translate("PalettenBlatt", "%n Kartons", nullptr, kartons) +
            QStringLiteral(" · ") + Format::kg(palette.gewicht) + QStringLiteral(" · ") +
            QCoreApplication::translate("PalettenBlatt", "%1 hoch").arg(hoehe);
 }
@@ -18,17 +32,17 @@ std::optional<Lagenzeile> lagenZeile(const TovaroKern::GepacktePalette& palette)
     const qint64 anzahl = *palette.lageAnzahl, schranke = *palette.lageSchranke;
     if (anzahl == schranke)
         return Lagenzeile{QCoreApplication::translate(
-                              "PalettenBlatt", "%1 Kartons je Lage: optimal bewiesen (Flächenschranke %2)")
-                              .arg(anzahl)
+                              "PalettenBlatt", "%n Kartons je Lage: optimal bewiesen (Flächenschranke %1)",
+                              nullptr, mehrzahl(anzahl))
                               .arg(schranke),
                           true};
-    return Lagenzeile{
-        QCoreApplication::translate(
-            "PalettenBlatt", "%1 Kartons je Lage, Flächenschranke %2 (Lücke %3; besser ist nicht sicher)")
-            .arg(anzahl)
-            .arg(schranke)
-            .arg(schranke - anzahl),
-        false};
+    return Lagenzeile{QCoreApplication::translate(
+                          "PalettenBlatt",
+                          "%n Kartons je Lage, Flächenschranke %1 (Lücke %2; besser ist nicht sicher)",
+                          nullptr, mehrzahl(anzahl))
+                          .arg(schranke)
+                          .arg(schranke - anzahl),
+                      false};
 }
 
 QString kennung(const TovaroKern::GepacktePalette& palette) {

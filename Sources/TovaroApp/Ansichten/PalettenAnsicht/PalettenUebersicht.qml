@@ -66,7 +66,7 @@ GroupBox {
                         Layout.fillWidth: true
                     }
                     Label {
-                        text: qsTr("%1 Kartons").arg(zeile.kartons) + " · " + Format.kg(zeile.gewicht) + " · "
+                        text: qsTr("%n Kartons", "", zeile.kartons) + " · " + Format.kg(zeile.gewicht) + " · "
                               + Format.laenge(zeile.hoehe, uebersicht.stand.einheit) + " " + uebersicht.stand.einheit
                               + uebersicht.lagenHinweis(zeile.lageAnzahl, zeile.lageSchranke)
                         font: Thema.caption

@@ -4,6 +4,9 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+#include <climits>
+
 namespace TovaroApp::Seitenleiste {
 
 namespace {
@@ -72,7 +75,8 @@ std::optional<Auswahl> auswahl(const TovaroKern::Ladung* ladung, std::optional<s
 }
 
 QString paletteKnopf(std::int64_t kartons) {
-    return QCoreApplication::translate("Seitenleiste", "Palette ansehen (%1 Kartons)").arg(kartons);
+    return QCoreApplication::translate("Seitenleiste", "Palette ansehen (%n Kartons)", nullptr,
+                                       static_cast<int>(std::clamp<std::int64_t>(kartons, 0, INT_MAX)));
 }
 
 QString verstoesseTitel(std::size_t anzahl) {
