@@ -53,6 +53,10 @@ def maengel(tabelle):
     return gefunden
 
 
+# Seconds lupdate may take over all sources; it needs about one.
+LUPDATE_FRIST = 120
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--lupdate", default="lupdate")
@@ -67,10 +71,17 @@ def main():
             # With the include folder, tr() of a class inside a namespace gets the qualified context
             # ("TovaroApp::Arbeitsstand") that the class carries at run time, as in the build's own lupdate.
             nur_mehrzahl = ["-pluralonly"] if tabelle.parent.name == "mehrzahl" else []
-            lauf = subprocess.run(
-                [args.lupdate, *nur_mehrzahl, "-locations", "none", "-no-obsolete", "-I", str(WURZEL / "Sources"),
-                 str(QUELLEN), "-ts", str(kopie)],
-                capture_output=True, text=True)
+            # lupdate's C++ reader can loop for good on some expressions (a cast among a translate call's
+            # arguments): a bound turns that into a failure that names the cause instead of a stalled run.
+            try:
+                lauf = subprocess.run(
+                    [args.lupdate, *nur_mehrzahl, "-locations", "none", "-no-obsolete", "-I",
+                     str(WURZEL / "Sources"), str(QUELLEN), "-ts", str(kopie)],
+                    capture_output=True, text=True, timeout=LUPDATE_FRIST)
+            except subprocess.TimeoutExpired:
+                sys.stderr.write(f"lupdate did not finish within {LUPDATE_FRIST} s on {tabelle.name}; it loops on "
+                                 "some expressions inside a translate call (a cast among its arguments).\n")
+                return 2
             if lauf.returncode != 0:
                 sys.stderr.write(lauf.stdout + lauf.stderr)
                 return 2
