@@ -16,6 +16,7 @@
 #include <QImage>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QtQuickTest>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -116,8 +117,18 @@ class GesamtE2E : public AppTest {
         ASSERT_NE(ziel, nullptr) << kennung;
         klicke(*ziel);
     }
+    // The click lands where the control is drawn: a layout that has just changed (a row of tabs that has just
+    // appeared) places its items only when it is polished, and until then they may lie on top of each other.
     void klicke(QQuickItem& ziel) {
         ASSERT_TRUE(ziel.isVisible() && ziel.isEnabled()) << ziel.objectName().toStdString();
+        warte(
+            [&] {
+                for (const QQuickItem* p = &ziel; p; p = p->parentItem())
+                    if (QQuickTest::qIsPolishScheduled(p))
+                        return false;
+                return true;
+            },
+            5000);
         klickeBei(ziel.mapToScene(QPointF(ziel.width() / 2, ziel.height() / 2)));
     }
     void klickeBei(QPointF punkt) {
