@@ -31,7 +31,6 @@
 
 #include "Messhilfen.hpp"
 
-#include <time.h>
 
 #include <chrono>
 #include <cstdio>

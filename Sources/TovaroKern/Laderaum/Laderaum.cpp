@@ -305,10 +305,10 @@ void Laderaum::fuegePunkteEin(std::span<NeuerPunkt> neu) {
         });
 }
 
-// Lays still the searched points from position `von` on that still_ marks, keeping the order of the others.
-void Laderaum::legeStill(std::size_t von) {
-    std::size_t behalten = von;
-    for (std::size_t i = von; i < aktiv_.size(); ++i) {
+// Lays still the searched points that still_ marks, keeping the order of the others.
+void Laderaum::legeStill() {
+    std::size_t behalten = 0;
+    for (std::size_t i = 0; i < aktiv_.size(); ++i) {
         if (still_[i]) {
             freiePlaetze_.push_back(aktivPlatz_[i]);
             vermerkeStill(aktiv_[i]);
@@ -823,7 +823,7 @@ bool Laderaum::setze(const Stueck& stueck, std::optional<std::int64_t> ausr) {
             r = pruefe(c, stueck.typ);
             if (r == Pruefung::inkrementell || r == Pruefung::komplett) {
                 if (stillGelegt)
-                    legeStill(0);
+                    legeStill();
                 setzeEin(c, stueck, T, r);
                 return true;
             }
@@ -837,7 +837,7 @@ bool Laderaum::setze(const Stueck& stueck, std::optional<std::int64_t> ausr) {
                     v.wackel[slot] = static_cast<std::int32_t>(boxen);
     }
     if (stillGelegt)
-        legeStill(0);
+        legeStill();
     return scheitern();
 }
 
@@ -876,23 +876,6 @@ bool Laderaum::passtDurchTuer(const Quader& n) const {
                                       : (n.dy <= b || n.dx <= b);
 }
 
-// Loadable order with access from the rear: nothing placed earlier may stand above the box or between it and
-// the door. Both end farther towards the door than the box begins, so only the boxes that do are asked, in
-// the order of their ends, the nearest first.
-bool Laderaum::ladbarVonHinten(const Quader& n) const {
-    const Verdichtung::Boxen& g = grundrisse_;
-    const std::int64_t rechts = n.x + n.dx, oben = n.z + n.dz, y1 = n.y + n.dy;
-    for (std::size_t i = g.ab(n.x + 1); i < g.x1.size(); ++i) {
-        if (!(g.y0[i] < y1 && n.y < g.y1[i]))
-            continue;
-        if (g.z0[i] >= oben && g.x0[i] < rechts) // above: it reaches over the box, which it ends beyond
-            return false;
-        if (g.x0[i] >= rechts && g.z0[i] < oben && n.z < g.z1[i]) // towards the door
-            return false;
-    }
-    return true;
-}
-
 // Overlap, loadable order from the rear and the supports in one: a box that ends beyond the new box's front
 // and shares some of its width either overlaps it, lies between it and the door or above it (each makes it
 // inadmissible for good), or, ending right at its bottom, supports it. Other boxes take no part in any of
@@ -918,10 +901,9 @@ bool Laderaum::stuetzenVonHinten(const Quader& n) {
     return true;
 }
 
-// Loadable order: nothing placed earlier may stand above the box or block its way in.
+// Loadable order with access from a side or both: nothing placed earlier may stand above the box or block
+// its way in. With access from the rear, stuetzenVonHinten asks it together with the supports.
 bool Laderaum::ladbareReihenfolge(const Quader& n) const {
-    if (zugang_ == Zugang::hinten)
-        return ladbarVonHinten(n);
     Seitensperre sperre;
     for (const Quader& b : boxen_) {
         if (ueber(b, n))

@@ -105,8 +105,8 @@ class Laderaum final {
                                                            std::int64_t x, std::int64_t y, std::int64_t dx,
                                                            std::int64_t dy);
 
-    // Shuffles the candidate points before every search; it changes how many candidates are tested, never
-    // where a piece goes.
+    // Advanced before every search as shuffling the candidate points would advance it; the points are
+    // searched in their own order, since their order never changes where a piece goes.
     std::optional<SplitMix64> mischer;
 
     // Reading the state. Box i is index i of every per-box list; obstacles come first.
@@ -185,11 +185,11 @@ class Laderaum final {
         std::uint32_t nummer = 0;
         std::uint8_t klasse = 0; // of the bounds of the front (see Ladefront)
     };
-    // What the search ranks: a candidate box, or a point in an orientation still to be looked at.
+    // What the search ranks: a candidate box (points in their orientations wait in anzuschauen_).
     struct Kandidat {
         Schluessel s;
-        std::uint32_t vorrat; // index into the entries of the type under search; a point's place in aktiv_
-        std::uint8_t bits;    // the bits of Vorrat::tot this candidate stands for; the orientation's position
+        std::uint32_t vorrat; // index into the entries of the type under search
+        std::uint8_t bits;    // the bits of Vorrat::tot this candidate stands for
         bool operator>(const Kandidat& o) const { return o.s < s; }
     };
     // nein: not here now; tot: never here; wackelig: too little support; else admissible.
@@ -198,7 +198,6 @@ class Laderaum final {
     Pruefung pruefe(const Quader& n, std::int64_t typ);
     bool passtDurchTuer(const Quader& n) const;
     bool ladbareReihenfolge(const Quader& n) const;
-    bool ladbarVonHinten(const Quader& n) const;
     bool stuetzenVonHinten(const Quader& n);
     bool abladestellen(const Quader& n, const TypDaten& T) const;
     bool traegtLast(double g);
@@ -212,7 +211,7 @@ class Laderaum final {
     static constexpr std::size_t maxNeuePunkte = 12;
     void fuegePunkteEin(std::span<NeuerPunkt> neu);
     bool suchbar(const Kandidatenpunkt& p);
-    void legeStill(std::size_t von);
+    void legeStill();
     void vermerkeStill(const Kandidatenpunkt& p);
     std::vector<Kandidatenpunkt> stillAusVermerken() const;
     void zaehleStille();
