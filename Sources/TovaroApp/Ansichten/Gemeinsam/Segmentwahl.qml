@@ -14,7 +14,7 @@ Item {
     property var optionen: []
     // The value of the chosen option.
     property var gewaehlt
-    // Accessibility identifier; a segment without its own carries it with "-" and its index.
+    // objectName for UI automation; a segment without its own carries it with "-" and its index.
     property string kennung
     // The hidden label, read by accessibility tools only.
     property string titel

@@ -17,7 +17,7 @@ Row {
     property real von: 0
     property real bis: 100
     property real schritt: 1
-    // Accessibility identifier; the buttons carry it with "-minus" and "-plus", the label with "-text".
+    // objectName for UI automation; the buttons carry it with "-minus" and "-plus", the label with "-text".
     property string kennung
     // Takes the new value and stores it; what is shown afterwards is whatever `wert` then is.
     property var aendern: function (neu) {}

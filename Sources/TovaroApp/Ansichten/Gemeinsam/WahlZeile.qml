@@ -10,9 +10,9 @@ import Tovaro
 RowLayout {
     id: zeile
 
-    // Already translated by the caller; also the picker's accessible description.
+    // Already translated by the caller; also the picker's accessible name.
     property string titel
-    // Accessibility identifier of the picker.
+    // The picker's objectName, by which UI automation finds it.
     property string kennung
     // The entries' texts, already translated.
     property var eintraege: []

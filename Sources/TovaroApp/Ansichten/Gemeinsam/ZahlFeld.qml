@@ -11,7 +11,7 @@ Item {
     property string titel
     // The stored value, already formatted by the caller (for instance with Format::laenge).
     property string text
-    // Accessibility identifier for UI automation.
+    // objectName for UI automation.
     property string kennung
     property real breite: 80
     // Takes the typed text, applies it and answers true, or answers false to reject it.

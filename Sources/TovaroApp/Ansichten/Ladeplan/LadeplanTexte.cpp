@@ -1,12 +1,13 @@
 #include "TovaroApp/Ansichten/Ladeplan/LadeplanTexte.hpp"
 
+#include "TovaroApp/Arbeitsstand/AlsInt.hpp"
+
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QLocale>
 #include <QTextBoundaryFinder>
 
 #include <algorithm>
-#include <limits>
 
 namespace TovaroApp::Ladeplan {
 
@@ -33,7 +34,7 @@ const TovaroKern::Pakettyp* typAn(const std::vector<TovaroKern::Pakettyp>& typen
 QString palettenName(const QString& name, std::size_t kartons) {
     const QString eigeneZahl = QStringLiteral(" (%1)").arg(kartons);
     const QString stamm = name.endsWith(eigeneZahl) ? name.chopped(eigeneZahl.size()) : name;
-    const int n = static_cast<int>(std::min<std::size_t>(kartons, std::numeric_limits<int>::max()));
+    const int n = alsInt(static_cast<std::int64_t>(kartons));
     const QString zahl = QCoreApplication::translate("Ladeplan", " (%n Kartons)", nullptr, n);
     const int platz = namenSpalte - zeichenzahl(zahl);
     if (zeichenzahl(stamm) <= platz)

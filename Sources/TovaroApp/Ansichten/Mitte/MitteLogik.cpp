@@ -1,18 +1,8 @@
 #include "TovaroApp/Ansichten/Mitte/MitteLogik.hpp"
 
-#include <algorithm>
-#include <limits>
+#include "TovaroApp/Arbeitsstand/AlsInt.hpp"
 
 namespace TovaroApp {
-
-namespace {
-
-// Counts reach QML as int; a load never holds that many pieces, but a number is never wrapped.
-int alsInt(std::int64_t n) {
-    return static_cast<int>(std::clamp<std::int64_t>(n, 0, std::numeric_limits<int>::max()));
-}
-
-} // namespace
 
 void MitteLogik::verbinde(Arbeitsstand& stand) {
     connect(&stand, &Arbeitsstand::abgeleitetGeaendert, this, &MitteLogik::kennwerteLesen);

@@ -1,9 +1,8 @@
 #include "TovaroApp/Ansichten/Mitte/MitteTexte.hpp"
 
-#include <QCoreApplication>
+#include "TovaroApp/Arbeitsstand/AlsInt.hpp"
 
-#include <algorithm>
-#include <limits>
+#include <QCoreApplication>
 
 namespace TovaroApp::Mitte {
 
@@ -11,19 +10,13 @@ namespace {
 
 const QString trenner = QStringLiteral(" · ");
 
-// A count for a text with plural forms (%n): Qt takes an int; a count beyond it (no fleet has one) is shown
-// as the largest.
-int anzahl(std::int64_t n) {
-    return static_cast<int>(std::clamp<std::int64_t>(n, 0, std::numeric_limits<int>::max()));
-}
-
 } // namespace
 
 Status status(const TovaroKern::Schranke& schranke, std::optional<std::int64_t> gefunden,
               const std::optional<Anzeige>& anzeige, bool laeuft, bool gestopptOhnePlan) {
     Status s;
     s.text =
-        QCoreApplication::translate("Mitte", "mindestens %n Fahrzeuge (%1)", nullptr, anzahl(schranke.wert()))
+        QCoreApplication::translate("Mitte", "mindestens %n Fahrzeuge (%1)", nullptr, alsInt(schranke.wert()))
             .arg(Format::schranke(schranke));
     if (gefunden) {
         s.text += trenner + QCoreApplication::translate("Mitte", "gefunden %1").arg(*gefunden);
@@ -66,7 +59,7 @@ QStringList tabTitel(const Arbeitsstand& stand) {
 QString vergleichBanner(std::int64_t fahrzeuge) {
     return QCoreApplication::translate(
         "Mitte", "Vergleich: einfach hineingestellt (ohne Drehen und Stapeln) – %n Fahrzeuge", nullptr,
-        anzahl(fahrzeuge));
+        alsInt(fahrzeuge));
 }
 
 QString leerHinweis(bool ohneTypen) {

@@ -1,25 +1,15 @@
 #include "TovaroApp/Ansichten/PalettenAnsicht/PalettenBlattTexte.hpp"
 
+#include "TovaroApp/Arbeitsstand/AlsInt.hpp"
+
 #include <QCoreApplication>
 
-#include <algorithm>
-#include <climits>
-
 namespace TovaroApp::PalettenBlatt {
-
-namespace {
-
-// The count that picks a text's singular or plural form (Qt counts in int).
-int mehrzahl(qint64 n) {
-    return static_cast<int>(std::clamp<qint64>(n, 0, INT_MAX));
-}
-
-} // namespace
 
 QString infoZeile(const TovaroKern::GepacktePalette& palette, Masseinheit einheit) {
     const QString hoehe = Format::laenge(palette.hoehe, einheit) + u' ' + text(einheit);
     // Worked out before the call: lupdate's reader does not come back from a cast inside it.
-    const int kartons = mehrzahl(static_cast<qint64>(palette.platzierungen.size()));
+    const int kartons = alsInt(static_cast<std::int64_t>(palette.platzierungen.size()));
     return QString::fromStdString(palette.palette.name) + QStringLiteral(" · ") +
            QCoreApplication::translate("PalettenBlatt", "%n Kartons", nullptr, kartons) +
            QStringLiteral(" · ") + Format::kg(palette.gewicht) + QStringLiteral(" · ") +
@@ -33,13 +23,13 @@ std::optional<Lagenzeile> lagenZeile(const TovaroKern::GepacktePalette& palette)
     if (anzahl == schranke)
         return Lagenzeile{QCoreApplication::translate(
                               "PalettenBlatt", "%n Kartons je Lage: optimal bewiesen (Flächenschranke %1)",
-                              nullptr, mehrzahl(anzahl))
+                              nullptr, alsInt(anzahl))
                               .arg(schranke),
                           true};
     return Lagenzeile{QCoreApplication::translate(
                           "PalettenBlatt",
                           "%n Kartons je Lage, Flächenschranke %1 (Lücke %2; besser ist nicht sicher)",
-                          nullptr, mehrzahl(anzahl))
+                          nullptr, alsInt(anzahl))
                           .arg(schranke)
                           .arg(schranke - anzahl),
                       false};

@@ -12,7 +12,7 @@ GroupBox {
     property string titel
     property string symbol
     property color farbe: Thema.text
-    // The label's accessibility identifier ("" for none).
+    // The label's objectName for UI automation ("" for none).
     property string titelKennung
     // Inner padding of the content.
     property real innenabstand: 4

@@ -1,11 +1,9 @@
 #include "TovaroApp/Ansichten/Seitenleiste/SeitenleisteTexte.hpp"
 
+#include "TovaroApp/Arbeitsstand/AlsInt.hpp"
 #include "TovaroApp/Arbeitsstand/Indizes.hpp"
 
 #include <QCoreApplication>
-
-#include <algorithm>
-#include <climits>
 
 namespace TovaroApp::Seitenleiste {
 
@@ -76,7 +74,7 @@ std::optional<Auswahl> auswahl(const TovaroKern::Ladung* ladung, std::optional<s
 
 QString paletteKnopf(std::int64_t kartons) {
     return QCoreApplication::translate("Seitenleiste", "Palette ansehen (%n Kartons)", nullptr,
-                                       static_cast<int>(std::clamp<std::int64_t>(kartons, 0, INT_MAX)));
+                                       alsInt(kartons));
 }
 
 QString verstoesseTitel(std::size_t anzahl) {
