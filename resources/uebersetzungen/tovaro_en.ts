@@ -1335,6 +1335,10 @@
         <source>geändert</source>
         <translation>edited</translation>
     </message>
+    <message>
+        <source>Die Ladung wurde während der Übernahme ersetzt; keine Zeile übernommen.</source>
+        <translation>The load was replaced during the import; no row was imported.</translation>
+    </message>
 </context>
 <context>
     <name>TypEditor</name>

@@ -3,7 +3,6 @@
 
 #include "ArbeitsstandTestHilfe.hpp"
 
-#include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -17,11 +16,7 @@ namespace {
 class ArbeitsstandCSVLauf : public ::testing::Test {
   protected:
     QString datei(const char* name, const QByteArray& inhalt) const {
-        const QString pfad = ordner_.filePath(QString::fromLatin1(name));
-        QFile f(pfad);
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(inhalt);
-        return pfad;
+        return dateiSchreiben(ordner_, name, inhalt);
     }
     // A table of several megabytes: the split reports its progress every megabyte.
     static QByteArray grosseTabelle() {

@@ -8,19 +8,22 @@
 #include "TovaroApp/Arbeitsstand/Arbeitsstand.hpp"
 #include "TovaroApp/Arbeitsstand/Oberflaeche.hpp"
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <memory>
 #include <string>
 
-// The window side of the tests: panels cancel, the question answers as told, and every call is counted.
+// The window side of the tests: panels choose `panel` (none: they cancel), the question answers as told, and
+// every call is counted.
 class FalscheOberflaeche : public TovaroApp::Oberflaeche {
   public:
     Antwort antwort = Antwort::abbrechen;
+    std::optional<QString> panel;
     int fragen = 0, exporte = 0, beendet = 0;
 
-    std::optional<QString> oeffnenPanel(const QStringList&) override { return std::nullopt; }
-    std::optional<QString> sichernPanel(const QString&, const QStringList&) override { return std::nullopt; }
+    std::optional<QString> oeffnenPanel(const QStringList&) override { return panel; }
+    std::optional<QString> sichernPanel(const QString&, const QStringList&) override { return panel; }
     Antwort sichernFrage() override {
         ++fragen;
         return antwort;
@@ -51,6 +54,15 @@ inline std::unique_ptr<TovaroApp::Arbeitsstand> testArbeitsstand(TovaroApp::Test
     kernanwendung();
     test.aktiv = true;
     return std::make_unique<TovaroApp::Arbeitsstand>(test);
+}
+
+// Writes `inhalt` as the file `name` in `ordner`; its path, or an empty one when it could not be written.
+inline QString dateiSchreiben(const QTemporaryDir& ordner, const char* name, const QByteArray& inhalt) {
+    const QString pfad = ordner.filePath(QString::fromLatin1(name));
+    QFile f(pfad);
+    if (!f.open(QIODevice::WriteOnly) || f.write(inhalt) != inhalt.size())
+        return {};
+    return pfad;
 }
 
 inline TovaroKern::Pakettyp kiste(std::string name, std::int64_t anzahl, std::int64_t seite = 1000,

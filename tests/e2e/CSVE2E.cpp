@@ -1,9 +1,11 @@
+#include "ArbeitsstandTestHilfe.hpp"
 #include "GesamtE2EHilfe.hpp"
 
 #include <QFile>
 
 // The CSV import as a user meets it: the menu command, a column picked with the mouse, and the keys of the
-// mapping sheet afterwards, when the picker still has the keyboard focus.
+// mapping sheet afterwards, when the picker still has the keyboard focus; and a large take-over under its
+// progress sheet.
 
 namespace {
 
@@ -53,4 +55,85 @@ TEST_F(CSVE2E, returnUndEscapeNachDerMaus) {
     EXPECT_EQ(typen[1].anzahl, 2);
     EXPECT_EQ(stand().meldung(), QStringLiteral("2 Pakettypen übernommen."));
     bild("csv-uebernommen");
+}
+
+// A take-over of many rows runs in the background, soon under its progress sheet. Meanwhile the shortcuts of
+// the commands that replace or write the document do nothing, and closing the window waits for the rows: they
+// land in the document for which "Übernehmen" was pressed, and only then does Tovaro quit.
+TEST_F(CSVE2E, uebernahmeUnterDemFortschrittsblatt) {
+    // The test folder's document, which Ctrl+O would open and Ctrl+S overwrite.
+    const QString klicktest = QDir(ordner.path()).filePath(QStringLiteral("klicktest.tovaro"));
+    TovaroKern::Projekt andere = TovaroApp::Arbeitsstand::standardProjekt();
+    andere.typen = {kiste("andere", 1), kiste("noch eine", 1)};
+    const QByteArray aufDisk = QByteArray::fromStdString(andere.daten());
+    const auto unveraendert = [&] {
+        QFile f(klicktest);
+        return f.open(QIODevice::ReadOnly) && f.readAll() == aufDisk;
+    };
+    {
+        QFile f(klicktest);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(aufDisk);
+    }
+
+    TovaroApp::Testumgebung test = testmodus();
+    test.beispiel = true;
+    starten(test);
+    ASSERT_FALSE(HasFatalFailure());
+    const std::size_t vorher = stand().projekt().typen.size();
+
+    // Rows whose "stapelbar" cell is a long text: reading the file takes a moment, taking its rows over
+    // several times as long, since such a cell is compared with the word lists letter by letter.
+    constexpr int zeilen = 10'000;
+    {
+        QFile csv(QDir(ordner.path()).filePath(QStringLiteral("import.csv")));
+        ASSERT_TRUE(csv.open(QIODevice::WriteOnly));
+        csv.write("Name;Länge;Breite;Höhe;Stapelbar\n");
+        const QByteArray langerText(4'000, 'j');
+        for (int i = 0; i < zeilen; ++i)
+            csv.write("Import " + QByteArray::number(i) + ";50;40;30;" + langerText + "\n");
+    }
+    taste(Qt::Key_I, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_TRUE(warte([&] { return element("csv-uebernehmen") && element("csv-uebernehmen")->isVisible(); }));
+    waehleInListe("csv-drehung", 5); // the same column: read twice per row
+    ASSERT_FALSE(HasFatalFailure());
+
+    // Return starts the take-over; what follows at once finds it going, since its rows can land only when the
+    // window's event loop turns again. The commands are off, their shortcuts do nothing, and the sheet's
+    // mapping can no longer change.
+    taste(Qt::Key_Return, Qt::NoModifier);
+    ASSERT_TRUE(stand().csvLaeuft());
+    for (const char* kennung : {"neue-ladung", "oeffnen", "beispielladung", "csv-importieren", "sichern",
+                                "sichern-unter", "optimieren"})
+        EXPECT_FALSE(befehl(kennung)->property("enabled").toBool()) << kennung;
+    taste(Qt::Key_O);
+    EXPECT_FALSE(stand().datei());
+    taste(Qt::Key_S);
+    EXPECT_TRUE(unveraendert());
+    taste(Qt::Key_N);
+    EXPECT_EQ(stand().projekt().typen.size(), vorher);
+    EXPECT_FALSE(element("csv-uebernehmen")->isEnabled());
+    EXPECT_FALSE(element("csv-laenge")->isEnabled());
+    EXPECT_FALSE(element("csv-einheit")->isEnabled());
+
+    // Under the progress sheet, which shows once the work has taken a moment.
+    ASSERT_TRUE(warte([&] {
+        const QQuickItem* abbrechen = element("csv-fortschritt-abbrechen");
+        return abbrechen && abbrechen->isVisible();
+    }));
+    ASSERT_TRUE(stand().csvLaeuft()) << "the rows were taken over before the keys: the file is too small";
+    taste(Qt::Key_O);
+    EXPECT_FALSE(stand().datei());
+    bild("fortschritt");
+
+    // Closing the window: it stays until the rows have landed in their own document.
+    fenster()->close();
+    EXPECT_TRUE(fenster()->isVisible());
+    EXPECT_FALSE(beendet);
+    ASSERT_TRUE(warte([&] { return beendet; }));
+    EXPECT_FALSE(stand().datei());
+    EXPECT_EQ(stand().projekt().typen.size(), vorher + zeilen);
+    EXPECT_TRUE(stand().geaendert());
+    EXPECT_TRUE(unveraendert());
+    bild("gelandet");
 }

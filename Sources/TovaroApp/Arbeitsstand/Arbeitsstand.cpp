@@ -99,6 +99,7 @@ TovaroKern::Projekt Arbeitsstand::standardProjekt() {
 // ---- setters ----
 
 void Arbeitsstand::setzeProjekt(TovaroKern::Projekt projekt) {
+    ++dokumentWechsel_; // a take-over going no longer belongs to the open document
     setze(projekt_, std::move(projekt), &Arbeitsstand::projektGeaendert);
 }
 void Arbeitsstand::setzeAnzeige(std::optional<Anzeige> anzeige) {
@@ -209,9 +210,13 @@ void Arbeitsstand::setzeCsvTabelle(std::shared_ptr<const TovaroKern::CSVImport::
     melde(&Arbeitsstand::csvTabelleGeaendert);
 }
 void Arbeitsstand::setzeCsvZuordnung(TovaroKern::CSVImport::Zuordnung zuordnung) {
+    if (csvUebernahmeLaeuft())
+        return;
     setze(csvZuordnung_, std::move(zuordnung), &Arbeitsstand::csvZuordnungGeaendert);
 }
 void Arbeitsstand::setzeCsvFaktor(double faktor) {
+    if (csvUebernahmeLaeuft())
+        return;
     setze(csvFaktor_, faktor, &Arbeitsstand::csvFaktorGeaendert);
 }
 

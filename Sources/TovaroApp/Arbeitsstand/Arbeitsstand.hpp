@@ -223,6 +223,7 @@ class Arbeitsstand : public QObject {
 
     // ---- fields (C++) ----
     const TovaroKern::Projekt& projekt() const { return projekt_; }
+    // Another document's project in place of the open one (new, open, the example).
     void setzeProjekt(TovaroKern::Projekt projekt);
     const std::optional<Anzeige>& anzeige() const { return anzeige_; }
     void setzeAnzeige(std::optional<Anzeige> anzeige);
@@ -292,11 +293,15 @@ class Arbeitsstand : public QObject {
     // another thread. Null: no pending import.
     const std::shared_ptr<const TovaroKern::CSVImport::Tabelle>& csvTabelle() const { return csvTabelle_; }
     void setzeCsvTabelle(std::shared_ptr<const TovaroKern::CSVImport::Tabelle> tabelle);
+    // The mapping and the factor stay as they are while a take-over runs: it converts with those it was
+    // started with.
     const TovaroKern::CSVImport::Zuordnung& csvZuordnung() const { return csvZuordnung_; }
     void setzeCsvZuordnung(TovaroKern::CSVImport::Zuordnung zuordnung);
     double csvFaktor() const { return csvFaktor_; }
     void setzeCsvFaktor(double faktor);
     bool csvLaeuft() const { return csvLaeuft_; }
+    // The pending import's rows are being taken over (a part of `csvLaeuft`).
+    bool csvUebernahmeLaeuft() const { return csvZiel_.has_value(); }
     double csvFortschritt() const { return csvFortschritt_; }
 
     // ---- edit operations (each through the edit entry; value edits drop an equal value) ----
@@ -373,6 +378,7 @@ class Arbeitsstand : public QObject {
     Q_INVOKABLE void oeffnenDialog();
     Q_INVOKABLE bool sichernDialog(bool unter);
     // Asks whether unsaved changes are to be saved; true when the caller may replace the document or quit.
+    // False without asking while the rows of a CSV import are being taken over (see csvUebernehmen).
     Q_INVOKABLE bool fragenUndSichern();
     Q_INVOKABLE void beispielLaden();
 
@@ -382,14 +388,25 @@ class Arbeitsstand : public QObject {
     // stopped or replaced meanwhile.
     Q_INVOKABLE void csvDialog();
     // Reads and splits the file in the background, then opens the mapping sheet (or reports why not). A read
-    // or take-over still going is stopped first.
+    // still going is stopped first; while rows are taken over, nothing happens.
     void csvLesen(const QString& pfad);
-    // Converts the pending import's rows in the background, then closes the sheet and appends the types.
-    // Does nothing without a pending import or while a read or take-over is going.
+    // Converts the pending import's rows in the background, then appends the types to the document that was
+    // open when it was called, closes the sheet and reports the outcome (`csvUebernahmeBeendet`). Does
+    // nothing without a pending import or while a read or take-over is going.
+    //
+    // The rows belong to that document: while they are taken over, nothing replaces, writes or plans it
+    // (neu, oeffnen, beispielLaden, the open and save dialogs and optimieren do nothing, fragenUndSichern
+    // answers false), no other CSV job starts, and the mapping and factor stay. Edits go on; the rows land
+    // after them. Rows refused (none accepted, too many pieces) get a message, and except when none was
+    // accepted the import stays in its sheet, to change its mapping or cancel.
     Q_INVOKABLE void csvUebernehmen();
     // Stops a read or take-over that is going; everything stays as it was before it started (a pending
     // import stays pending).
     Q_INVOKABLE void csvAbbrechen();
+    // How a take-over ended: its rows appended; stopped by the user; or refused with a message (no row
+    // accepted, too many pieces, or its document replaced meanwhile by a way that did not wait for it).
+    enum class Uebernahmeende { angehaengt, abgebrochen, abgelehnt };
+    Q_ENUM(Uebernahmeende)
 
     // ---- demonstration (Vorfuehrung.cpp) ----
     // Runs the scripted demonstration of `szene` on the main thread and asks the window to quit at its end.
@@ -486,6 +503,8 @@ class Arbeitsstand : public QObject {
     void csvFaktorGeaendert();
     void csvLaeuftGeaendert();
     void csvFortschrittGeaendert();
+    // A take-over has ended, once the workspace has taken its outcome (not observed: an event).
+    void csvUebernahmeBeendet(TovaroApp::Arbeitsstand::Uebernahmeende ende);
     // The derived figures came out different after a change (once per change).
     void abgeleitetGeaendert();
 
@@ -562,8 +581,9 @@ class Arbeitsstand : public QObject {
     // The outcome of job `n`: the split file (null when the file could not be read), or the converted rows.
     void csvGelesen(std::int64_t n, std::shared_ptr<const TovaroKern::CSVImport::Tabelle> tabelle);
     void csvUmgewandelt(std::int64_t n, const TovaroKern::CSVImport::Ergebnis& ergebnis);
-    // Appends the converted rows through the edit entry and reports the outcome.
-    void csvAnhaengen(const TovaroKern::CSVImport::Ergebnis& ergebnis);
+    // Appends the converted rows through the edit entry, closes the sheet and reports the outcome; rows
+    // refused for too many pieces leave the sheet open.
+    Uebernahmeende csvAnhaengen(const TovaroKern::CSVImport::Ergebnis& ergebnis);
     void setzeCsvLaeuft(bool laeuft);
     void setzeCsvFortschritt(double anteil);
 
@@ -670,6 +690,10 @@ class Arbeitsstand : public QObject {
     // token, which quitting triggers too.
     std::int64_t csvLauf_ = 0;
     std::shared_ptr<TovaroKern::Abbruch> csvAbbruch_;
+    // While a take-over runs: the document its rows belong to (the value of `dokumentWechsel_` then).
+    std::optional<std::uint64_t> csvZiel_;
+    // Moves on whenever another document's project takes the place of the open one.
+    std::uint64_t dokumentWechsel_ = 0;
 
     // Threads of the planning runs, the what-is-missing analysis and the CSV jobs; joined at quit.
     std::vector<Faden> faeden_;

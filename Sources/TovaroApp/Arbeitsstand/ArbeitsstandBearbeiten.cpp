@@ -167,6 +167,9 @@ void Arbeitsstand::lsvaAendern(const TovaroKern::LSVA& lsva) {
 }
 
 void Arbeitsstand::neu() {
+    // The rows of a take-over going belong to the open document.
+    if (csvUebernahmeLaeuft())
+        return;
     Buendel buendel(*this);
     // A new document moves the run counter on even without a run, so no late report can land in it.
     if (laeuft_ && abbruch_)

@@ -5,7 +5,8 @@
 // their own, one job at a time, with its progress in `csvFortschritt` and a cancel token. The job reads only
 // what it was handed (the path; the shared, unchanging table with a copy of the mapping and factor) and hands
 // its outcome back to the main thread, where the workspace changes as it did when the work ran there, unless
-// the job was stopped or replaced meanwhile.
+// the job was stopped or replaced meanwhile. A take-over is never replaced by another job: its rows belong
+// to the document it was started for (see csvUebernehmen).
 
 #include "TovaroApp/Arbeitsstand/Arbeitsstand.hpp"
 #include "TovaroApp/Arbeitsstand/CSVTexte.hpp"
@@ -62,6 +63,8 @@ void Arbeitsstand::csvDialog() {
 }
 
 void Arbeitsstand::csvStarten(std::function<void(std::int64_t, Fortgang)> arbeit) {
+    if (csvUebernahmeLaeuft())
+        return;
     Buendel buendel(*this);
     csvAbbrechen();
     const std::int64_t n = ++csvLauf_;
@@ -84,6 +87,10 @@ void Arbeitsstand::csvAbbrechen() {
     csvAbbruch_->ausloesen();
     ++csvLauf_; // its outcome, should it still arrive, is dropped
     setzeCsvLaeuft(false);
+    if (csvZiel_) {
+        csvZiel_.reset();
+        emit csvUebernahmeBeendet(Uebernahmeende::abgebrochen);
+    }
 }
 
 void Arbeitsstand::csvFortschrittNehmen(std::int64_t n, double anteil) {
@@ -143,32 +150,45 @@ void Arbeitsstand::csvUebernehmen() {
                 w.csvUmgewandelt(n, ergebnis);
             });
     });
+    csvZiel_ = dokumentWechsel_;
 }
 
 void Arbeitsstand::csvUmgewandelt(std::int64_t n, const TovaroKern::CSVImport::Ergebnis& ergebnis) {
     if (n != csvLauf_ || !csvLaeuft_)
         return;
     std::shared_ptr<const Tabelle> tabelle = csvTabelle_;
+    // Every way of replacing the document waits for the take-over; should one not, the rows are not appended
+    // to a document they were not taken over for, and the import stays pending for the one now open.
+    const bool eigeneLadung = csvZiel_ == dokumentWechsel_;
+    csvZiel_.reset();
+    Uebernahmeende ende = Uebernahmeende::abgelehnt;
     {
         Buendel buendel(*this);
         setzeCsvLaeuft(false);
-        setzeCsvTabelle(nullptr);
-        csvAnhaengen(ergebnis);
+        if (eigeneLadung)
+            ende = csvAnhaengen(ergebnis);
+        else
+            setzeMeldung(tr("Die Ladung wurde während der Übernahme ersetzt; keine Zeile übernommen."));
     }
     // Freeing the millions of cells of a large file takes a while: a thread of its own does it, once the
     // sheet's list has let go of the table too.
-    imHintergrund([tabelle = std::move(tabelle)]() mutable { tabelle.reset(); });
+    if (!csvTabelle_)
+        imHintergrund([tabelle = std::move(tabelle)]() mutable { tabelle.reset(); });
+    emit csvUebernahmeBeendet(ende);
 }
 
-void Arbeitsstand::csvAnhaengen(const TovaroKern::CSVImport::Ergebnis& ergebnis) {
+Arbeitsstand::Uebernahmeende Arbeitsstand::csvAnhaengen(const TovaroKern::CSVImport::Ergebnis& ergebnis) {
     if (ergebnis.typen.empty()) {
+        setzeCsvTabelle(nullptr);
         setzeMeldung(tr("Keine Zeile liess sich übernehmen. Sind Länge, Breite und Höhe zugeordnet?"));
-        return;
+        return Uebernahmeende::abgelehnt;
     }
+    // Refused with its own message (too many pieces): the sheet stays, to choose another mapping.
     if (!geaendert([&](TovaroKern::Projekt& p) {
             p.typen.insert(p.typen.end(), ergebnis.typen.begin(), ergebnis.typen.end());
         }))
-        return; // refused with its own message (too many pieces)
+        return Uebernahmeende::abgelehnt;
+    setzeCsvTabelle(nullptr);
     setzeGewaehlterTyp(ergebnis.typen.front().id);
     QString text = tr("%1 Pakettypen übernommen.").arg(qint64(ergebnis.typen.size()));
     if (!ergebnis.fehler.empty()) {
@@ -179,6 +199,7 @@ void Arbeitsstand::csvAnhaengen(const TovaroKern::CSVImport::Ergebnis& ergebnis)
         text += QLatin1Char(' ') + CSVTexte::uebersprungen(zeilen);
     }
     setzeMeldung(text);
+    return Uebernahmeende::angehaengt;
 }
 
 void Arbeitsstand::csvVerwerfen() {

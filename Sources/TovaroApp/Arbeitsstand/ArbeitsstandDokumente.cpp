@@ -1,5 +1,7 @@
 // The document side of the workspace: open, save, the save question and the example project. Files are read
-// whole and written atomically; a file that fails a check leaves the open document untouched.
+// whole and written atomically; a file that fails a check leaves the open document untouched. While the rows
+// of a CSV import are taken over, the open document stays as it is until they have landed: nothing here
+// replaces or writes it, and the save question answers "not now".
 
 #include "TovaroApp/Arbeitsstand/Arbeitsstand.hpp"
 #include "TovaroApp/Arbeitsstand/Beispiele.hpp"
@@ -49,6 +51,8 @@ bool unbeschaedigt(const TovaroKern::Projekt& p) {
 } // namespace
 
 void Arbeitsstand::oeffnen(const QString& pfad) {
+    if (csvUebernahmeLaeuft())
+        return;
     QFile datei(pfad);
     if (!datei.open(QIODevice::ReadOnly)) {
         setzeMeldung(tr("Die Datei lässt sich nicht öffnen."));
@@ -109,6 +113,8 @@ bool Arbeitsstand::sichern(const QString& nach) {
 }
 
 void Arbeitsstand::oeffnenDialog() {
+    if (csvUebernahmeLaeuft())
+        return;
     if (test_.ordner) {
         oeffnen(QDir(*test_.ordner).filePath(QString::fromLatin1(testdatei)));
         return;
@@ -120,6 +126,8 @@ void Arbeitsstand::oeffnenDialog() {
 }
 
 bool Arbeitsstand::sichernDialog(bool unter) {
+    if (csvUebernahmeLaeuft())
+        return false;
     if (test_.ordner)
         return sichern(QDir(*test_.ordner).filePath(QString::fromLatin1(testdatei)));
     if (!unter && datei_)
@@ -133,6 +141,8 @@ bool Arbeitsstand::sichernDialog(bool unter) {
 }
 
 bool Arbeitsstand::fragenUndSichern() {
+    if (csvUebernahmeLaeuft())
+        return false;
     if (!geaendert_ || test_.aktiv)
         return true;
     if (!oberflaeche_)
@@ -149,6 +159,8 @@ bool Arbeitsstand::fragenUndSichern() {
 }
 
 void Arbeitsstand::beispielLaden() {
+    if (csvUebernahmeLaeuft())
+        return;
     Buendel buendel(*this);
     neu();
     TovaroKern::Projekt p = Beispiele::projekt();

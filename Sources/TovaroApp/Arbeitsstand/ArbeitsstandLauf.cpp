@@ -88,7 +88,8 @@ void Arbeitsstand::beenden() {
 }
 
 void Arbeitsstand::optimieren() {
-    if (laeuft_)
+    // Rows still being taken over would end the run when they land.
+    if (laeuft_ || csvUebernahmeLaeuft())
         return;
     if (projekt_.typen.empty() || stueckzahl() <= 0) {
         setzeMeldung(tr("Zuerst Pakete hinzufügen."));

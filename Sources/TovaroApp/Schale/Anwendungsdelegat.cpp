@@ -4,17 +4,33 @@
 #include "TovaroApp/Arbeitsstand/Oberflaeche.hpp"
 #include "TovaroApp/Schale/Aktualisierung.hpp"
 
+#include <utility>
+
 namespace TovaroApp {
 
 Anwendungsdelegat::Anwendungsdelegat(QObject* eltern) : QObject(eltern) {}
 
 void Anwendungsdelegat::inhaltGezeigt(Arbeitsstand* stand) {
-    if (!stand_)
-        stand_ = stand;
+    if (stand_ || !stand)
+        return;
+    stand_ = stand;
+    connect(stand, &Arbeitsstand::csvUebernahmeBeendet, this, [this](Arbeitsstand::Uebernahmeende ende) {
+        if (ende == Arbeitsstand::Uebernahmeende::abgelehnt)
+            beendenWartet_ = false;
+        // Next in the event queue: the workspace's operation that took the outcome ends first.
+        if (beendenWartet_ || dokumentWartet_)
+            QMetaObject::invokeMethod(this, &Anwendungsdelegat::nachDerUebernahme, Qt::QueuedConnection);
+    });
 }
 
 bool Anwendungsdelegat::darfBeenden() {
-    if (beendenGewaehrt_ || !stand_ || !stand_->geaendert() || stand_->test().aktiv)
+    if (beendenGewaehrt_ || !stand_)
+        return beendenGewaehrt_ = true;
+    if (stand_->csvUebernahmeLaeuft()) {
+        beendenWartet_ = true;
+        return false;
+    }
+    if (!stand_->geaendert() || stand_->test().aktiv)
         return beendenGewaehrt_ = true;
     return beendenGewaehrt_ = stand_->fragenUndSichern();
 }
@@ -27,8 +43,25 @@ void Anwendungsdelegat::beenden() {
 void Anwendungsdelegat::dokumenteOeffnen(const QStringList& dateien) {
     if (dateien.isEmpty() || !stand_)
         return;
+    if (stand_->csvUebernahmeLaeuft()) {
+        dokumentWartet_ = dateien.constFirst();
+        return;
+    }
     if (stand_->fragenUndSichern())
         stand_->oeffnen(dateien.constFirst());
+}
+
+void Anwendungsdelegat::nachDerUebernahme() {
+    // Another take-over started meanwhile: all of it waits for that one.
+    if (!stand_ || stand_->csvUebernahmeLaeuft())
+        return;
+    if (std::exchange(beendenWartet_, false)) {
+        beenden();
+        if (beendenGewaehrt_)
+            return;
+    }
+    if (const auto datei = std::exchange(dokumentWartet_, std::nullopt))
+        dokumenteOeffnen({*datei});
 }
 
 void Anwendungsdelegat::ladeplanExportieren() {

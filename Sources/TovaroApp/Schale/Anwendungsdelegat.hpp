@@ -6,16 +6,21 @@
 //
 // It knows the workspace only from the moment the main window's content is shown; until then a quit request
 // is granted at once and handed-over documents are ignored. The reference is weak: the workspace may go
-// first. The workspace is reached through its meta-object, as QML reaches it: the properties "geaendert",
-// "testAktiv" and "meldung", the invokable operations "fragenUndSichern()" and "oeffnen(path)". An operation
-// the workspace does not offer counts as missing, and the command that needs it does nothing (see each
-// member).
+// first.
+//
+// While the workspace takes the rows of a CSV import over, they belong to the open document: a quit and a
+// handed-over document wait for the take-over to end and are then carried out as if they came now, through
+// the save question that guards the rows. A quit waits for rows that land or a take-over the user stops; a
+// take-over refused with a message drops it, so the message is read before anything quits. A document opens
+// however the take-over ended.
 
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QtQml/qqmlregistration.h>
+
+#include <optional>
 
 namespace TovaroApp {
 
@@ -36,8 +41,8 @@ class Anwendungsdelegat : public QObject {
     bool kenntArbeitsstand() const { return !stand_.isNull(); }
 
     // The quit guard: true when the application may quit now. Without a workspace yet, with no unsaved
-    // changes, or in test mode: true without a question. Otherwise the workspace's save question decides
-    // (false cancels the quit).
+    // changes, or in test mode: true without a question. While a CSV take-over runs: false, and the quit
+    // waits for it (see above). Otherwise the workspace's save question decides (false cancels the quit).
     // Once granted, later requests of the same quit are granted without asking again.
     Q_INVOKABLE bool darfBeenden();
 
@@ -47,7 +52,8 @@ class Anwendungsdelegat : public QObject {
 
     // Documents handed over by the system: only the first is opened, after the save question, through the
     // workspace's own open operation with its checks and messages. Nothing happens with an empty list,
-    // without a workspace yet, or when the question is cancelled.
+    // without a workspace yet, or when the question is cancelled. While a CSV take-over runs, the first waits
+    // for it (a later hand-over takes its place).
     void dokumenteOeffnen(const QStringList& dateien);
 
     // The command "Ladeplan als PDF …": the export through the workspace's window side, with no target.
@@ -63,8 +69,14 @@ class Anwendungsdelegat : public QObject {
     void beendenGenehmigt();
 
   private:
+    // What waited for a CSV take-over that has ended: the quit first, then, unless it was granted, the
+    // document.
+    void nachDerUebernahme();
+
     QPointer<Arbeitsstand> stand_;
     bool beendenGewaehrt_ = false;
+    bool beendenWartet_ = false;
+    std::optional<QString> dokumentWartet_;
 };
 
 } // namespace TovaroApp

@@ -5,7 +5,9 @@ import Tovaro
 // The menu commands. Each is one call of a workspace operation (or of the shell for quit, stop and the update
 // command). "Neue Ladung", "Öffnen …" and "Beispielladung" ask the save question first and go on only when it
 // lets them. Without a workspace (the bare window) the items are disabled. The entries show their keyboard
-// shortcuts beside them.
+// shortcuts beside them. While a CSV file is read or its rows taken over in the background (its progress
+// sheet over the window), the commands that replace, write, import into or plan the document are off, and so
+// are their shortcuts, which a modal sheet does not hold back: the rows belong to the document as it is.
 MenuBar {
     id: befehle
 
@@ -14,6 +16,7 @@ MenuBar {
     property Anwendungsdelegat schale
 
     readonly property bool laeuft: stand !== null && stand.laeuft
+    readonly property bool importLaeuft: stand !== null && stand.csvLaeuft
 
     // The commands as actions, for the buttons that do the same thing (`action: befehle.optimieren`): the
     // keyboard shortcut belongs to the menu command, and a button that triggers its action shares it instead
@@ -48,7 +51,7 @@ MenuBar {
             objectName: "neue-ladung"
             text: qsTr("Neue Ladung")
             shortcut: "Ctrl+N"
-            enabled: befehle.kann("neu")
+            enabled: befehle.kann("neu") && !befehle.importLaeuft
             onTriggered: befehle.nachFrage(() => befehle.stand.neu())
         }
         Action {
@@ -56,14 +59,14 @@ MenuBar {
             objectName: "oeffnen"
             text: qsTr("Öffnen …")
             shortcut: "Ctrl+O"
-            enabled: befehle.kann("oeffnenDialog")
+            enabled: befehle.kann("oeffnenDialog") && !befehle.importLaeuft
             onTriggered: befehle.nachFrage(() => befehle.stand.oeffnenDialog())
         }
         Action {
             id: beispielladungAktion
             objectName: "beispielladung"
             text: qsTr("Beispielladung")
-            enabled: befehle.kann("beispielLaden")
+            enabled: befehle.kann("beispielLaden") && !befehle.importLaeuft
             onTriggered: befehle.nachFrage(() => befehle.stand.beispielLaden())
         }
         MenuSeparator {}
@@ -72,7 +75,7 @@ MenuBar {
             objectName: "csv-importieren"
             text: qsTr("CSV importieren …")
             shortcut: "Ctrl+Shift+I"
-            enabled: befehle.kann("csvDialog")
+            enabled: befehle.kann("csvDialog") && !befehle.importLaeuft
             onTriggered: befehle.stand.csvDialog()
         }
         MenuSeparator {}
@@ -81,7 +84,7 @@ MenuBar {
             objectName: "sichern"
             text: qsTr("Sichern")
             shortcut: "Ctrl+S"
-            enabled: befehle.kann("sichernDialog")
+            enabled: befehle.kann("sichernDialog") && !befehle.importLaeuft
             onTriggered: befehle.stand.sichernDialog(false)
         }
         Action {
@@ -89,7 +92,7 @@ MenuBar {
             objectName: "sichern-unter"
             text: qsTr("Sichern unter …")
             shortcut: "Ctrl+Shift+S"
-            enabled: befehle.kann("sichernDialog")
+            enabled: befehle.kann("sichernDialog") && !befehle.importLaeuft
             onTriggered: befehle.stand.sichernDialog(true)
         }
         MenuSeparator {}
@@ -133,7 +136,8 @@ MenuBar {
             text: qsTr("Optimieren")
             shortcut: "Ctrl+R"
             // Like the centre pane's button: not while a run is going, nor without any package type.
-            enabled: befehle.kann("optimieren") && !befehle.laeuft && befehle.stand.typen.anzahl > 0
+            enabled: befehle.kann("optimieren") && !befehle.laeuft && !befehle.importLaeuft
+                     && befehle.stand.typen.anzahl > 0
             onTriggered: befehle.stand.optimieren()
         }
         Action {

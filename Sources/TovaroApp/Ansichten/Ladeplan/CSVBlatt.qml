@@ -7,6 +7,9 @@ import Tovaro
 // guessed column of each package-type field and the length unit, then takes the rows over or cancels. It
 // edits only the pending mapping and factor; the conversion and its message belong to `csvUebernehmen`.
 // Return takes the rows over and Escape cancels, whichever control of the sheet has the keyboard focus.
+// Once the rows are being taken over (or another file read), the mapping, the unit and "Übernehmen" are off
+// until that work has ended: the rows are converted with the mapping as it was; "Abbrechen" stops the work
+// and closes the sheet. Rows refused for too many pieces leave the sheet open with its mapping.
 Blatt {
     id: blatt
 
@@ -14,6 +17,9 @@ Blatt {
     // The table never changes while the sheet is open: the window makes the sheet anew for every import.
     readonly property var ersteZellen: stand.csvZeilen.anzahl > 0 ? stand.csvZeilen.zellen(0) : []
     readonly property var spalten: [qsTr("–")].concat(CSVBlattTexte.spalten(stand.csvKopf))
+
+    // No read or take-over is going.
+    readonly property bool frei: !stand.csvLaeuft
 
     function uebernehmen() {
         stand.csvUebernehmen()
@@ -34,6 +40,7 @@ Blatt {
     // fire: while a picker's list is open, Return chooses its entry.
     Shortcut {
         sequences: ["Return", "Enter"]
+        enabled: blatt.frei
         onActivated: blatt.uebernehmen()
     }
 
@@ -54,6 +61,7 @@ Blatt {
         }
 
         GridLayout {
+            enabled: blatt.frei
             columns: 2
             columnSpacing: 12
             rowSpacing: 6
@@ -130,6 +138,7 @@ Blatt {
                 objectName: "csv-uebernehmen"
                 text: qsTr("Übernehmen")
                 highlighted: true
+                enabled: blatt.frei
                 onClicked: blatt.uebernehmen()
             }
         }
