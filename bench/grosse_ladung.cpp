@@ -23,7 +23,9 @@
 //   these together (alles: the truck with axles first, then the trailer and a smaller truck, heavy pieces,
 //   even spreading);
 // - reparaturstopp: the same passes under a cancel token set from another thread halfway through the time
-//   the reparatur part measured for them (else after `stopp` seconds): the time from the token to the return.
+//   the reparatur part measured for them (else after `stopp` seconds): the time from the token to the return;
+// - reparaturorakel: the plain forms of the passes (tests/orakel/ReparaturOrakel.hpp) in the same chain,
+//   each pass's plan set beside what the fast pass makes of the same input (gleich=1 when they agree).
 //
 // Usage: bench_grosse_ladung [--stueck N[,N…]] [--arten N] [--sekunden S] [--stopp S] [--teile LIST]
 //                            [--saat N]
@@ -31,7 +33,8 @@
 //   --arten     carton sizes (default 200)
 //   --sekunden  time of the moves and budget of the planning call (default 10)
 //   --stopp     seconds from the start of a planning call to its cancel (default 1)
-//   --teile     the parts to run, of erster,zuege,budget,stopp,reparatur,reparaturstopp (default all)
+//   --teile     the parts to run, of erster,zuege,budget,stopp,reparatur,reparaturstopp,reparaturorakel
+//               (default all but reparaturorakel)
 //   --faelle    the kinds of request of the repair parts, of eben,gleichmaessig,flotte,achsen,alles (default
 //               all)
 //   --saat      seed of the load's generator (default 28)
@@ -41,6 +44,7 @@
 #include "TovaroKern/TovaroKern.hpp"
 
 #include "Messhilfen.hpp"
+#include "ReparaturOrakel.hpp"
 
 #include <chrono>
 #include <cstdio>
@@ -129,15 +133,23 @@ std::optional<Planungsauftrag> fall(Planungsauftrag a, const std::string& name) 
 }
 
 using Durchgang = Ergebnis (*)(const Ergebnis&, const Planungsauftrag&, Halt&);
+using Schlicht = Ergebnis (*)(const Ergebnis&, const Planungsauftrag&);
 
-// The repair passes in the driver's order, with whether the driver runs each for the request.
-std::vector<std::pair<const char*, Durchgang>> durchgaenge(const Planungsauftrag& a) {
-    std::vector<std::pair<const char*, Durchgang>> d{{"nachfuellen", Planer::nachfuellen},
-                                                     {"achslastTeilen", Planer::achslastTeilen}};
+// A repair pass under a stop condition and its plain form.
+struct Pass {
+    const char* name;
+    Durchgang durchgang;
+    Schlicht orakel;
+};
+
+// The repair passes the driver runs for the request, in its order.
+std::vector<Pass> durchgaenge(const Planungsauftrag& a) {
+    std::vector<Pass> d{{"nachfuellen", Planer::nachfuellen, Planer::Orakel::nachfuellen},
+                        {"achslastTeilen", Planer::achslastTeilen, Planer::Orakel::achslastTeilen}};
     if (a.fahrzeuge.size() >= 2)
-        d.emplace_back("verkleinern", static_cast<Durchgang>(Planer::verkleinern));
+        d.push_back({"verkleinern", Planer::verkleinern, Planer::Orakel::verkleinern});
     if (a.regeln.verteilung == Verteilung::gleichmaessig)
-        d.emplace_back("gleichmaessig", static_cast<Durchgang>(Planer::gleichmaessig));
+        d.push_back({"gleichmaessig", Planer::gleichmaessig, Planer::Orakel::gleichmaessig});
     return d;
 }
 
@@ -252,7 +264,7 @@ void reparatur(const Planungsauftrag& a, std::int64_t n, const std::string& name
     double gesamt = 0;
     if (o.teil("reparatur")) {
         Ergebnis plan = erster;
-        for (const auto& [pass, durchgang] : durchgaenge(a)) {
+        for (const auto& [pass, durchgang, _] : durchgaenge(a)) {
             Halt nie;
             const auto t = Uhr::now();
             const double p = prozessorSekunden();
@@ -283,7 +295,7 @@ void reparatur(const Planungsauftrag& a, std::int64_t n, const std::string& name
         });
         Halt halt(&abbruch);
         Ergebnis plan = erster;
-        for (const auto& [pass, durchgang] : durchgaenge(a))
+        for (const auto& [pass, durchgang, _] : durchgaenge(a))
             if (!halt.erreicht())
                 plan = durchgang(plan, a, halt);
         const auto ende = Uhr::now();
@@ -295,6 +307,22 @@ void reparatur(const Planungsauftrag& a, std::int64_t n, const std::string& name
                     vorher ? 0.0 : std::chrono::duration<double>(ende - gesetzt).count(), vorher ? 1 : 0,
                     plan.ladungen.size(), ungeladen(plan));
         std::fflush(stdout);
+    }
+    if (o.teil("reparaturorakel")) {
+        Ergebnis plan = erster;
+        for (const auto& [pass, durchgang, orakel] : durchgaenge(a)) {
+            const auto t = Uhr::now();
+            const Ergebnis schlicht = orakel(plan, a);
+            const double s = sekundenSeit(t);
+            Halt nie;
+            const bool gleich = durchgang(plan, a, nie) == schlicht;
+            plan = schlicht;
+            std::printf("stueck=%lld fall=%s teil=reparaturorakel durchgang=%s sekunden=%.3f gleich=%d "
+                        "plan=%016llx\n",
+                        static_cast<long long>(n), name.c_str(), pass, s, gleich ? 1 : 0,
+                        static_cast<unsigned long long>(fingerabdruck(plan)));
+            std::fflush(stdout);
+        }
     }
 }
 
@@ -378,7 +406,7 @@ int main(int argc, char** argv) {
                 r.abgebrochen ? 1 : 0, r.ergebnis.ladungen.size(), ungeladen(r.ergebnis));
             std::fflush(stdout);
         }
-        if (o.teil("reparatur") || o.teil("reparaturstopp"))
+        if (o.teil("reparatur") || o.teil("reparaturstopp") || o.teil("reparaturorakel"))
             for (const std::string& name : o.faelle) {
                 const std::optional<Planungsauftrag> f = fall(a, name);
                 if (!f) {
