@@ -413,13 +413,18 @@ TEST(Gleichmaessig, LeertKeineLadung) {
 
 TEST(Gleichmaessig, LadungOhneNachbauNimmtNichts) {
     // The lighter load lists three boxes of 400 mm, one more than its space holds (a plan changed by hand):
-    // its rebuild fails, with or without a cube added, so no cube moves there, although the two boxes that do
-    // fit leave room for one.
-    const auto a = auftrag({karton(400, 1000, 1000).anzahl(3), wuerfel(100).anzahl(10).gewicht(100)},
+    // its rebuild fails, with or without a cube added, so no cube of either size moves there, although the
+    // two boxes that do fit leave room for one.
+    const auto a = auftrag({karton(400, 1000, 1000).anzahl(3), wuerfel(100).anzahl(5).gewicht(100),
+                            wuerfel(150).anzahl(5).gewicht(100)},
                            {Wagen(1000, 1000, 1000)});
     Ladung voll = ladung(a, 0, 0, 0, 2);
     voll.platzierungen.push_back({{0, 2}, voll.platzierungen.back().quader});
-    const Ergebnis e = plan({ladung(a, 0, 1, 0, 10), voll});
+    const std::vector<Stueck> wuerfel{{1, 0}, {1, 1}, {1, 2}, {1, 3}, {1, 4}, {2, 0}, {2, 1}, {2, 2}, {2, 3}};
+    const auto schwer =
+        Aufbau::nachbauen(Ladung{0, {}, 0}, a.typen, a.fahrzeuge[0], a.regeln, std::nullopt, wuerfel);
+    ASSERT_TRUE(schwer);
+    const Ergebnis e = plan({*schwer, voll});
     EXPECT_EQ(Planer::gleichmaessig(e, a), e);
 }
 

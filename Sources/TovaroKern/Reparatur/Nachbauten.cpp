@@ -115,6 +115,10 @@ std::optional<Ladung> Nachbauten::mit(std::size_t platz, const Ladung& ladung, c
     if (plaetze_.size() <= platz)
         plaetze_.resize(platz + 1);
     Stand& st = plaetze_[platz];
+    if (!st.angeboten) {
+        st.angeboten = true;
+        return nachbau(ladung, std::nullopt, dazu, halt);
+    }
     if (st.fuer != ladung) {
         st.fuer.reset();
         Laderaum& raum = raumFuer(st.raum, ladung);

@@ -64,7 +64,9 @@ class Nachbauten final {
     // per load of the plan. The space is built as the rebuild of the load stands before `dazu` and then
     // serves every piece offered to that load: one that finds no place leaves it as it was, by (a), and one
     // that is placed leaves it as the rebuild of the new load stands, which it made. It is built again only
-    // when the load at `platz` is another than the one it stands for.
+    // when the load at `platz` is another than the one it stands for. The first piece offered at a place is
+    // set in the load space every rebuild reuses: a pass that offers each load one piece (as emptying the
+    // last vehicle does when its first piece fits nowhere) then touches no more fresh memory than before.
     std::optional<Ladung> mit(std::size_t platz, const Ladung& ladung, const Stueck& dazu,
                               Halt* halt = nullptr);
 
@@ -77,6 +79,7 @@ class Nachbauten final {
         std::unique_ptr<Laderaum> raum;
         std::optional<Ladung> fuer; // none: it stands for no load
         bool traegt = false;        // every placement found its place
+        bool angeboten = false;     // a piece was offered at this place before
     };
     // Load spaces set with the placements of `fuer` before ab, ab + schritt, ... (`fertig` of them stand).
     struct Stufen {
