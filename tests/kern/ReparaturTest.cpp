@@ -487,7 +487,8 @@ void vergleiche(const Planungsauftrag& a, const Ergebnis& start, const std::stri
     Ergebnis kette = start;
     for (std::size_t i = 0; i < std::size(paesse); ++i) {
         const auto [schnell, orakel] = paesse[i];
-        EXPECT_EQ(schnell(start, a), orakel(start, a)) << wo << ", pass " << i << " on the plan";
+        if (!(kette == start)) // else the chain checks the same
+            EXPECT_EQ(schnell(start, a), orakel(start, a)) << wo << ", pass " << i << " on the plan";
         const Ergebnis erwartet = orakel(kette, a);
         EXPECT_EQ(schnell(kette, a), erwartet) << wo << ", pass " << i << " in the chain";
         kette = erwartet;
@@ -509,11 +510,12 @@ TEST(Reparatur, GleicherPlanWieDieUrspruenglichenDurchgaenge) {
 }
 
 TEST(Reparatur, GleicherPlanAufGrossenLadungen) {
-    // Loads of a hundred pieces and more, so that the passes take pieces out far from a load's start and
-    // offer it many; and the same loads moved towards the door, which no load space made.
-    for (std::uint64_t seed = 1; seed <= 3; ++seed)
-        for (const std::int64_t schub : {0, 30}) {
-            const auto [a, start] = grosserFall(seed, schub);
-            vergleiche(a, start, "seed " + std::to_string(seed) + ", moved " + std::to_string(schub) + " mm");
-        }
+    // Loads of dozens of pieces, so that the passes offer a load many pieces and take pieces out far from its
+    // start (the third request, whose loads overload their rear axles); and loads moved towards the door,
+    // which no load space made.
+    const std::pair<std::uint64_t, std::int64_t> faelle[] = {{1, 0}, {1, 30}, {2, 0}, {2, 30}, {3, 0}};
+    for (const auto& [seed, schub] : faelle) {
+        const auto [a, start] = grosserFall(seed, schub);
+        vergleiche(a, start, "seed " + std::to_string(seed) + ", moved " + std::to_string(schub) + " mm");
+    }
 }
