@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <future>
+#include <string>
 #include <thread>
 
 using namespace TovaroKern;
@@ -65,6 +66,37 @@ TEST(Halt, TokenUndFrist) {
     EXPECT_TRUE(vorbei.erreicht());
     EXPECT_TRUE(vorbei.erreicht());
     EXPECT_TRUE(vorbei.gestoppt());
+}
+
+// The token's stop after a number of questions: every stop condition made with the token counts for itself,
+// lets that many questions pass and stops at the next for good, with a deadline (whose countdown it shares)
+// or without one; the token's flag stays unset. A deadline that has passed still stops at once, and a stop
+// condition made before the count was set does not count.
+TEST(Halt, NachGezaehltenFragen) {
+    constexpr std::uint64_t stunde = 3'600'000'000'000;
+    for (const std::uint64_t n : {0, 1, 15, 16, 17, 40}) {
+        for (const bool mitFrist : {false, true}) {
+            SCOPED_TRACE(std::to_string(n) + (mitFrist ? " with a deadline" : ""));
+            Abbruch abbruch;
+            abbruch.haltNach(n);
+            for (int mal = 0; mal < 2; ++mal) {
+                Halt halt(&abbruch, mitFrist ? std::optional(Halt::uhr() + stunde) : std::nullopt);
+                for (std::uint64_t i = 0; i < n; ++i)
+                    ASSERT_FALSE(halt.erreicht()) << "question " << i;
+                EXPECT_TRUE(halt.erreicht());
+                EXPECT_TRUE(halt.erreicht());
+                EXPECT_TRUE(halt.gestoppt());
+            }
+            EXPECT_FALSE(abbruch.ausgeloest());
+        }
+    }
+    Abbruch abbruch;
+    Halt vorher(&abbruch);
+    abbruch.haltNach(1000);
+    Halt vorbei(&abbruch, Halt::uhr());
+    EXPECT_TRUE(vorbei.erreicht());
+    abbruch.haltNach(0);
+    EXPECT_FALSE(vorher.erreicht());
 }
 
 // A fleet filling or a rebuild that is stopped says so: its plan is never taken for one.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <string>
 
 using namespace TovaroKern;
 using namespace TovaroKern::Test;
@@ -239,4 +240,36 @@ TEST(Annealing, ZielanteilMitDemVerhaeltnisDerRegel) {
         abweichend += 0.4 * std::pow(0.005 / 0.4, p) != 0.4 * std::pow(0.0125, p);
     }
     EXPECT_GT(abweichend, 0) << "the table would not tell the two forms apart";
+}
+
+// A run stopped inside a decoding, at points spread over its calibration and its first moves (the token's
+// stop after a number of placements): the cut decoding is no plan and never becomes the best; the run ends
+// with the best complete plan it had, its candidate and its cost. Decoded without the prepared request, a cut
+// filling holds only the loads it finished and nothing left over, which would price below every complete
+// plan.
+TEST(AnnealingLauf, GeschnitteneDekodierungWirdNieDasBeste) {
+    const Planungsauftrag a = gemischt(1'000'000);
+    Bewerter ohneVorbereitung = bewerterFuer(a);
+    ohneVorbereitung.vorbereitung.reset();
+    int inKalibrierung = 0, inZuegen = 0;
+    for (const auto& [wie, b] :
+         {std::pair{"prepared", bewerterFuer(a)}, std::pair{"plain", ohneVorbereitung}}) {
+        const Loesung start = startVon(b, a);
+        for (std::uint64_t n = 0; n < 2400; n += 131) {
+            Abbruch abbruch;
+            abbruch.haltNach(n);
+            Lauf lauf;
+            lauf.abbruch = &abbruch;
+            const Laufergebnis e = lauf.mache(a, b, start, 0);
+            SCOPED_TRACE(std::string(wie) + ", stopped after " + std::to_string(n) + " placements");
+            EXPECT_EQ(e.ergebnis, b.dekodiere(e.loesung));
+            EXPECT_EQ(e.kosten, b.kosten(e.ergebnis));
+            erwarteVollstaendig(e.ergebnis, a.typen);
+            if (HasFailure())
+                return;
+            ++(e.iterationen == 0 ? inKalibrierung : inZuegen);
+        }
+    }
+    EXPECT_GT(inKalibrierung, 4);
+    EXPECT_GT(inZuegen, 10);
 }

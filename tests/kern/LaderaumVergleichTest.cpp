@@ -122,6 +122,27 @@ Instanz paketladung(SplitMix64& g) {
     return in;
 }
 
+// More types than the load space keeps stores for (eight), each of its own orientations, offered in turn at
+// random: the stores pass from type to type all the time, and a point's entries in a store were most likely
+// made for the orientations of the type before.
+Instanz vieleArten(SplitMix64& g) {
+    Instanz in;
+    in.f = Wagen(g.ganz(2000, 4000), g.ganz(1500, 2400), g.ganz(1200, 2400));
+    in.r = regeln(g.ganz(2) ? 0.0 : 0.8, false, g.ganz(3) == 0);
+    in.regel = g.ganz(3);
+    std::vector<Pakettyp> typen;
+    for (std::int64_t n = g.ganz(10, 16); n-- > 0;)
+        typen.push_back(Typ(g.ganz(150, 900), g.ganz(150, 900), g.ganz(150, 900))
+                            .gewicht(1)
+                            .drehung(static_cast<Drehung>(g.ganz(3)))
+                            .stapelbar(g.ganz(6) != 0));
+    in.typen = typDaten(typen, in.r);
+    for (std::int64_t n = 0; n < 120; ++n)
+        in.folge.push_back({{g.ganz(static_cast<std::int64_t>(typen.size())), n},
+                            g.ganz(3) == 0 ? std::optional<std::int64_t>(g.ganz(6)) : std::nullopt});
+    return in;
+}
+
 bool gleichePunkte(std::vector<Kandidatenpunkt> a, std::vector<Kandidatenpunkt> b) {
     const auto kleiner = [](const Kandidatenpunkt& p, const Kandidatenpunkt& q) {
         return std::tie(p.x, p.y, p.z) < std::tie(q.x, q.y, q.z);
@@ -254,3 +275,19 @@ TEST_P(LaderaumVergleichPakete, GleichtDerSchlichtenSucheAufGrossenLadungenViele
 }
 
 INSTANTIATE_TEST_SUITE_P(Bloecke, LaderaumVergleichPakete, ::testing::Range(0, 4));
+
+// Random instances of ten to sixteen types: placements, supports and points as the plain search gives them,
+// whichever store a type finds its entries in.
+TEST(LaderaumVergleich, MehrArtenAlsDerLaderaumVorraeteHaelt) {
+    SplitMix64 g{20260302};
+    Abdeckung ab;
+    for (int n = 0; n < 8; ++n) {
+        const Instanz in = vieleArten(g);
+        vergleiche(in, n % 2 == 0, "instance " + std::to_string(n), ab);
+        if (HasFatalFailure())
+            return;
+    }
+    EXPECT_GT(ab.gesetzt, 350);
+    EXPECT_GT(ab.abgelehnt, 400);
+    EXPECT_GT(ab.gestapelt, 200);
+}

@@ -1,5 +1,7 @@
 #include "PlanerHilfe.hpp"
 
+#include <array>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <functional>
@@ -237,6 +239,38 @@ TEST(Planer, EinfachNurAufDemBodenUngedreht) {
     ASSERT_EQ(e.nichtLadbar.size(), 1u);
     EXPECT_EQ(e.nichtLadbar[0].stueck.typ, 1);
     EXPECT_EQ(e.ladungen[0].platzierungen[0].stueck, (Stueck{0, 0}));
+}
+
+// A time budget that never runs out leaves room for every vehicle sequence: each is searched in turn, its
+// start plans, the calibration of its runs and their moves. The runs end instead after a number of placements
+// (the token's counted stop), so what is checked here does not depend on time. A plan was decoded in sequence
+// k when its first load is of vehicle k, the vehicle that sequence fills first.
+TEST(Planer, ZeitbudgetReichtFuerJedeFahrzeugfolge) {
+    Planungsauftrag a = gemischteLadung(std::nullopt, 2);
+    a.fahrzeuge.push_back(Wagen(2000, 1000, 1000).kosten(500.0));
+    a.zeitbudget = 1e9;
+    Abbruch abbruch;
+    abbruch.haltNach(4000); // about a hundred decodings a run: its calibration and many moves
+    std::array<std::atomic<int>, 3> bepreist{};
+    const Zusatzerzeuger standard = Zusatzterme::standard(a.typen, a.fahrzeuge);
+    const Zusatzerzeuger zaehlend = [&](const Ergebnis& e) {
+        if (!e.ladungen.empty())
+            ++bepreist[static_cast<std::size_t>(e.ladungen.front().fahrzeug)];
+        return standard(e);
+    };
+    auto bericht =
+        std::async(std::launch::async, [&] { return Planer::plane(a, &abbruch, zaehlend, {}, 2); });
+    // A hang guard only: a search the counted stop did not end is stopped after it.
+    if (bericht.wait_for(std::chrono::minutes(2)) != std::future_status::ready) {
+        abbruch.ausloesen();
+        FAIL() << "the runs did not end after their placements";
+    }
+    const Planungsbericht r = bericht.get();
+    EXPECT_FALSE(r.abgebrochen);
+    erwarteVollstaendig(r.ergebnis, a.typen);
+    // Three start plans, thirty calibration trials in each of the two runs, and moves.
+    for (std::size_t k = 0; k < bepreist.size(); ++k)
+        EXPECT_GT(bepreist[k], 3 + 2 * 30) << "sequence " << k;
 }
 
 // The budget becomes whole nanoseconds; what lies outside 0 … 2^64 ns is clamped, never wrapped.
