@@ -487,8 +487,9 @@ void vergleiche(const Planungsauftrag& a, const Ergebnis& start, const std::stri
     Ergebnis kette = start;
     for (std::size_t i = 0; i < std::size(paesse); ++i) {
         const auto [schnell, orakel] = paesse[i];
-        if (!(kette == start)) // else the chain checks the same
+        if (!(kette == start)) { // else the chain checks the same
             EXPECT_EQ(schnell(start, a), orakel(start, a)) << wo << ", pass " << i << " on the plan";
+        }
         const Ergebnis erwartet = orakel(kette, a);
         EXPECT_EQ(schnell(kette, a), erwartet) << wo << ", pass " << i << " in the chain";
         kette = erwartet;
