@@ -14,7 +14,18 @@
 // - zuege: moves (a neighbour, its decoding, its price) made for `sekunden` right after it;
 // - budget: one planning call with a time budget of `sekunden`, one run, one thread: its moves and its time;
 // - stopp: a planning call with a long budget whose cancel token is set `stopp` seconds after its start: the
-//   time from the token to the return.
+//   time from the token to the return;
+// - reparatur: the repair passes as the search driver runs them on its best plan (emptying the last vehicle,
+//   the axle-load repair, the cheaper vehicles, the even spreading, each on the plan the one before left),
+//   here on the first plan, each pass timed; for five kinds of request (`faelle`): the load as it is (eben),
+//   with even spreading (gleichmaessig), with a fleet of three vehicle types of different cost (flotte), with
+//   pieces five times as heavy in box trucks whose rear axle a full load overloads (achsen), and all of
+//   these together (alles: the truck with axles first, then the trailer and a smaller truck, heavy pieces,
+//   even spreading);
+// - reparaturstopp: the same passes under a cancel token set from another thread halfway through the time
+//   the reparatur part measured for them (else after `stopp` seconds): the time from the token to the return;
+// - reparaturorakel: the plain forms of the passes (tests/orakel/ReparaturOrakel.hpp) in the same chain,
+//   each pass's plan set beside what the fast pass makes of the same input (gleich=1 when they agree).
 //
 // Usage: bench_grosse_ladung [--stueck N[,N…]] [--arten N] [--sekunden S] [--stopp S] [--teile LIST]
 //                            [--saat N]
@@ -22,7 +33,10 @@
 //   --arten     carton sizes (default 200)
 //   --sekunden  time of the moves and budget of the planning call (default 10)
 //   --stopp     seconds from the start of a planning call to its cancel (default 1)
-//   --teile     the parts to run, of erster,zuege,budget,stopp (default all)
+//   --teile     the parts to run, of erster,zuege,budget,stopp,reparatur,reparaturstopp,reparaturorakel
+//               (default all but reparaturorakel)
+//   --faelle    the kinds of request of the repair parts, of eben,gleichmaessig,flotte,achsen,alles (default
+//               all)
 //   --saat      seed of the load's generator (default 28)
 //   --auflage   the minimum support share (default 0.8)
 //   --ladbar    1: a loadable order, 0: none (default 1)
@@ -30,7 +44,7 @@
 #include "TovaroKern/TovaroKern.hpp"
 
 #include "Messhilfen.hpp"
-
+#include "ReparaturOrakel.hpp"
 
 #include <chrono>
 #include <cstdio>
@@ -79,15 +93,114 @@ Planungsauftrag ladung(std::int64_t stueck, std::int64_t arten, std::uint64_t sa
     return Auftragsbau(std::move(typen), {auflieger()}, r).maxFahrzeuge(200).laeufe(1).auftrag();
 }
 
+// A box truck with axle data whose rear axle (10 t) a full load of heavy pieces, centred in the load space,
+// overloads.
+Fahrzeug achsKoffer() {
+    Fahrzeug f = fahrzeug("Koffer 18 t", 7200, 2480, 2450, 10000, 500.0);
+    Achsen x(Achsen::Art::motorwagen);
+    x.vorderachse = -1200, x.hinterachse = 4300;
+    x.leerVorne = 4800, x.leerHinten = 3200;
+    x.grenzeVorne.technisch = 7500, x.grenzeHinten.technisch = 10000, x.grenzeGesamt.technisch = 18000;
+    f.achsen = x;
+    return f;
+}
+
+// The load as one kind of request of the repair parts (see the head of the file); none for an unknown name.
+std::optional<Planungsauftrag> fall(Planungsauftrag a, const std::string& name) {
+    Fahrzeug gross = auflieger();
+    gross.kostenJeFahrt = 900.0;
+    const Fahrzeug klein = fahrzeug("Koffer 7,5 t", 6100, 2440, 2300, 2800, 400.0);
+    const auto schwer = [&a] {
+        for (auto& t : a.typen)
+            t.gewicht *= 5;
+    };
+    if (name == "eben")
+        return a;
+    if (name == "gleichmaessig")
+        a.regeln.verteilung = Verteilung::gleichmaessig;
+    else if (name == "flotte")
+        a.fahrzeuge = {gross, fahrzeug("Koffer 12 t", 7200, 2480, 2450, 5000, 500.0), klein};
+    else if (name == "achsen") {
+        a.fahrzeuge = {achsKoffer()};
+        schwer();
+    } else if (name == "alles") {
+        a.fahrzeuge = {achsKoffer(), gross, klein};
+        schwer();
+        a.regeln.verteilung = Verteilung::gleichmaessig;
+    } else
+        return std::nullopt;
+    return a;
+}
+
+using Durchgang = Ergebnis (*)(const Ergebnis&, const Planungsauftrag&, Halt&);
+using Schlicht = Ergebnis (*)(const Ergebnis&, const Planungsauftrag&);
+
+// A repair pass under a stop condition and its plain form.
+struct Pass {
+    const char* name;
+    Durchgang durchgang;
+    Schlicht orakel;
+};
+
+// The repair passes the driver runs for the request, in its order.
+std::vector<Pass> durchgaenge(const Planungsauftrag& a) {
+    std::vector<Pass> d{{"nachfuellen", Planer::nachfuellen, Planer::Orakel::nachfuellen},
+                        {"achslastTeilen", Planer::achslastTeilen, Planer::Orakel::achslastTeilen}};
+    if (a.fahrzeuge.size() >= 2)
+        d.push_back({"verkleinern", Planer::verkleinern, Planer::Orakel::verkleinern});
+    if (a.regeln.verteilung == Verteilung::gleichmaessig)
+        d.push_back({"gleichmaessig", Planer::gleichmaessig, Planer::Orakel::gleichmaessig});
+    return d;
+}
+
+// A fingerprint of a plan (FNV-1a over every number of it), so that two builds' plans can be compared.
+std::uint64_t fingerabdruck(const Ergebnis& e) {
+    std::uint64_t h = 1469598103934665603ull;
+    const auto mische = [&h](std::int64_t w) {
+        for (int i = 0; i < 8; ++i, w >>= 8)
+            h = (h ^ static_cast<std::uint64_t>(w & 0xff)) * 1099511628211ull;
+    };
+    for (const Ladung& l : e.ladungen) {
+        mische(l.fahrzeug), mische(l.setzregel.value_or(-1));
+        for (const Platzierung& p : l.platzierungen)
+            for (const std::int64_t w : {p.stueck.typ, p.stueck.nr, p.quader.x, p.quader.y, p.quader.z,
+                                         p.quader.dx, p.quader.dy, p.quader.dz})
+                mische(w);
+    }
+    for (const NichtLadbar& n : e.nichtLadbar)
+        mische(n.stueck.typ), mische(n.stueck.nr), mische(static_cast<std::int64_t>(n.grund));
+    return h;
+}
+
+// The lightest and the heaviest load, kg.
+std::pair<double, double> gewichte(const Ergebnis& e, const Planungsauftrag& a) {
+    double leicht = 0, schwer = 0;
+    for (std::size_t i = 0; i < e.ladungen.size(); ++i) {
+        double g = 0;
+        for (const Platzierung& p : e.ladungen[i].platzierungen)
+            g += a.typen[static_cast<std::size_t>(p.stueck.typ)].gewicht;
+        leicht = i == 0 ? g : std::min(leicht, g);
+        schwer = i == 0 ? g : std::max(schwer, g);
+    }
+    return {leicht, schwer};
+}
+
 struct Optionen {
     std::vector<std::int64_t> stueck{1000, 5000, 20000};
+    std::vector<std::string> faelle{"eben", "gleichmaessig", "flotte", "achsen", "alles"};
     std::int64_t arten = 200;
     double sekunden = 10, stopp = 1;
     double auflage = 0.8;
     bool ladbar = true;
-    std::string teile = "erster,zuege,budget,stopp";
+    std::string teile = "erster,zuege,budget,stopp,reparatur,reparaturstopp";
     std::uint64_t saat = 28;
-    bool teil(const char* name) const { return teile.find(name) != std::string::npos; }
+    bool teil(const std::string& name) const {
+        std::stringstream s(teile);
+        for (std::string t; std::getline(s, t, ',');)
+            if (t == name)
+                return true;
+        return false;
+    }
 };
 
 Optionen lies(int argc, char** argv) {
@@ -109,7 +222,12 @@ Optionen lies(int argc, char** argv) {
             o.auflage = std::atof(w.c_str());
         else if (a == "--ladbar")
             o.ladbar = std::atoi(w.c_str()) != 0;
-        else if (a == "--teile")
+        else if (a == "--faelle") {
+            o.faelle.clear();
+            std::stringstream s(w);
+            for (std::string teil; std::getline(s, teil, ',');)
+                o.faelle.push_back(teil);
+        } else if (a == "--teile")
             o.teile = w;
         else if (a == "--saat")
             o.saat = std::strtoull(w.c_str(), nullptr, 10);
@@ -123,6 +241,89 @@ Optionen lies(int argc, char** argv) {
 
 std::size_t ungeladen(const Ergebnis& e) {
     return e.nichtLadbar.size();
+}
+
+// The repair parts for one kind of request: the first plan as the driver's first sequence makes it, then the
+// passes on it, each timed, and the same passes under a cancel token set from another thread.
+void reparatur(const Planungsauftrag& a, std::int64_t n, const std::string& name, const Optionen& o) {
+    const std::vector<Stueck> stuecke =
+        standardReihenfolge(alleStuecke(a.typen), a.typen, a.regeln.abladestellenBeachten);
+    const Bewerter b = Bewerter::fuer(
+        std::make_shared<const Aufbau::Vorbereitung>(a.typen, a.fahrzeuge, a.regeln),
+        Planer::folge(0, a.fahrzeuge), a.maxFahrzeuge, Zusatzterme::standard(a.typen, a.fahrzeuge));
+    const auto t0 = Uhr::now();
+    const Ergebnis erster = b.dekodiere(Planer::start(b, stuecke).first);
+    const auto [leicht0, schwer0] = gewichte(erster, a);
+    std::printf(
+        "stueck=%lld fall=%s teil=reparatur durchgang=erster sekunden=%.3f ladungen=%zu ungeladen=%zu "
+        "kg_min=%.0f kg_max=%.0f plan=%016llx\n",
+        static_cast<long long>(n), name.c_str(), sekundenSeit(t0), erster.ladungen.size(), ungeladen(erster),
+        leicht0, schwer0, static_cast<unsigned long long>(fingerabdruck(erster)));
+    std::fflush(stdout);
+
+    double gesamt = 0;
+    if (o.teil("reparatur")) {
+        Ergebnis plan = erster;
+        for (const auto& [pass, durchgang, _] : durchgaenge(a)) {
+            Halt nie;
+            const auto t = Uhr::now();
+            const double p = prozessorSekunden();
+            plan = durchgang(plan, a, nie);
+            const double s = sekundenSeit(t), ps = prozessorSekunden() - p;
+            gesamt += s;
+            const auto [leicht, schwer] = gewichte(plan, a);
+            std::printf("stueck=%lld fall=%s teil=reparatur durchgang=%s sekunden=%.3f prozessor=%.3f "
+                        "ladungen=%zu ungeladen=%zu kg_min=%.0f kg_max=%.0f plan=%016llx\n",
+                        static_cast<long long>(n), name.c_str(), pass, s, ps, plan.ladungen.size(),
+                        ungeladen(plan), leicht, schwer,
+                        static_cast<unsigned long long>(fingerabdruck(plan)));
+            std::fflush(stdout);
+        }
+        std::printf("stueck=%lld fall=%s teil=reparatur durchgang=alle sekunden=%.3f\n",
+                    static_cast<long long>(n), name.c_str(), gesamt);
+        std::fflush(stdout);
+    }
+    if (o.teil("reparaturstopp")) {
+        // As the driver runs them: one stop condition for all passes, no pass begun after a stop.
+        const double nach = gesamt > 0 ? gesamt / 2 : o.stopp;
+        Abbruch abbruch;
+        Uhr::time_point gesetzt;
+        std::thread stopp([&] {
+            std::this_thread::sleep_for(std::chrono::duration<double>(nach));
+            gesetzt = Uhr::now();
+            abbruch.ausloesen();
+        });
+        Halt halt(&abbruch);
+        Ergebnis plan = erster;
+        for (const auto& [pass, durchgang, _] : durchgaenge(a))
+            if (!halt.erreicht())
+                plan = durchgang(plan, a, halt);
+        const auto ende = Uhr::now();
+        stopp.join();
+        const bool vorher = ende < gesetzt;
+        std::printf("stueck=%lld fall=%s teil=reparaturstopp nach=%.3f sekunden=%.4f vorher_fertig=%d "
+                    "ladungen=%zu ungeladen=%zu\n",
+                    static_cast<long long>(n), name.c_str(), nach,
+                    vorher ? 0.0 : std::chrono::duration<double>(ende - gesetzt).count(), vorher ? 1 : 0,
+                    plan.ladungen.size(), ungeladen(plan));
+        std::fflush(stdout);
+    }
+    if (o.teil("reparaturorakel")) {
+        Ergebnis plan = erster;
+        for (const auto& [pass, durchgang, orakel] : durchgaenge(a)) {
+            const auto t = Uhr::now();
+            const Ergebnis schlicht = orakel(plan, a);
+            const double s = sekundenSeit(t);
+            Halt nie;
+            const bool gleich = durchgang(plan, a, nie) == schlicht;
+            plan = schlicht;
+            std::printf("stueck=%lld fall=%s teil=reparaturorakel durchgang=%s sekunden=%.3f gleich=%d "
+                        "plan=%016llx\n",
+                        static_cast<long long>(n), name.c_str(), pass, s, gleich ? 1 : 0,
+                        static_cast<unsigned long long>(fingerabdruck(plan)));
+            std::fflush(stdout);
+        }
+    }
 }
 
 } // namespace
@@ -205,6 +406,15 @@ int main(int argc, char** argv) {
                 r.abgebrochen ? 1 : 0, r.ergebnis.ladungen.size(), ungeladen(r.ergebnis));
             std::fflush(stdout);
         }
+        if (o.teil("reparatur") || o.teil("reparaturstopp") || o.teil("reparaturorakel"))
+            for (const std::string& name : o.faelle) {
+                const std::optional<Planungsauftrag> f = fall(a, name);
+                if (!f) {
+                    std::fprintf(stderr, "unknown kind of request %s\n", name.c_str());
+                    return 2;
+                }
+                reparatur(*f, n, name, o);
+            }
     }
     return 0;
 }

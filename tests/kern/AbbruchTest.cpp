@@ -203,7 +203,8 @@ TEST(Abbruch, ReparaturGibtBeimStoppIhreEingabe) {
 }
 
 // A time budget of 0 with palletizing: the rest pallets and the vehicles each get the one plan that is
-// always made, and no more (palletizing counts against the budget); every carton is accounted for.
+// always made and its repair passes, and no more (palletizing counts against the budget); every carton is
+// accounted for.
 TEST(Abbruch, ZeitbudgetNullAuchBeimPalettieren) {
     Planungsauftrag a = gemischt(std::nullopt);
     a.typen.push_back(palettenKarton(400, 300, 250).anzahl(60).gewicht(10));

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <functional>
 #include <future>
 #include <limits>
 #include <thread>
@@ -44,8 +45,8 @@ TEST(Planer, OhnePaketeLeerUndBewiesen) {
 
 // With no moves (iteration count 0) the report holds the cheapest start candidate, with every piece
 // accounted for; `laeufe` 0 runs one run per sequence. A time budget of 0 leaves only the one plan that is
-// always made, rule 0 of the first sequence: the other start plans, the runs' trials and the repair passes
-// all stop at the deadline.
+// always made, rule 0 of the first sequence, after the repair passes: the other start plans and the runs'
+// trials stop at the deadline, the passes do not.
 TEST(Planer, OhneZugeDerGuenstigsteStart) {
     const Planungsauftrag ohneZuege = gemischteLadung(0, 0);
     const Planungsbericht basis = Planer::plane(ohneZuege);
@@ -62,7 +63,10 @@ TEST(Planer, OhneZugeDerGuenstigsteStart) {
     const Planungsbericht ohneZeit = Planer::plane(budgetNull);
     EXPECT_EQ(ohneZeit.iterationen, 0);
     const auto stuecke = standardReihenfolge(alleStuecke(budgetNull.typen), budgetNull.typen, false);
-    EXPECT_EQ(ohneZeit.ergebnis, bewerterFuer(budgetNull, 0).dekodiere(Loesung::frei(stuecke, 0)));
+    const Ergebnis erster = bewerterFuer(budgetNull, 0).dekodiere(Loesung::frei(stuecke, 0));
+    EXPECT_EQ(ohneZeit.ergebnis,
+              Planer::verkleinern(Planer::achslastTeilen(Planer::nachfuellen(erster, budgetNull), budgetNull),
+                                  budgetNull));
     Planungsauftrag alleStarts = budgetNull;
     alleStarts.iterationen = 0;
     EXPECT_NE(ohneZeit.ergebnis, Planer::plane(alleStarts).ergebnis)
@@ -187,6 +191,33 @@ TEST(Planer, ReparaturenNachDenLaeufen) {
     EXPECT_EQ(stueckzahlen(abgebrochen), (std::vector<std::size_t>{8, 1}));
     EXPECT_TRUE(abgebrochen.abgebrochen);
     EXPECT_FALSE(abgebrochen.ohnePlan);
+}
+
+// The repair passes are not bound by a time budget: with a budget of 0, or within an enclosing step whose
+// deadline has passed (palletizing's rest plan), the one plan made still gets every pass, as it does when the
+// runs count moves. 21 cubes of 100 kg where a vehicle carries 1,000 kg: the first plan loads 1,000 / 1,000 /
+// 100 kg, the even spreading makes that 700 / 700 / 700.
+TEST(Planer, ReparaturenOhneZeitbudget) {
+    Planungsauftrag ohneZeit = auftrag({wuerfel(100).anzahl(21).gewicht(100)},
+                                       {Wagen(1000, 1000, 1000).nutzlast(1000)}, std::nullopt, 1);
+    ohneZeit.regeln.verteilung = Verteilung::gleichmaessig;
+    ohneZeit.zeitbudget = 0;
+    Planungsauftrag ohneZuege = ohneZeit;
+    ohneZuege.iterationen = 0;
+    const std::pair<const char*, std::function<Planungsbericht()>> faelle[] = {
+        {"time", [&] { return Planer::plane(ohneZeit); }},
+        {"moves", [&] { return Planer::plane(ohneZuege); }},
+        {"enclosing deadline passed",
+         [&] { return Planer::planeOhnePaletten(ohneZuege, nullptr, {}, {}, 1, Halt::uhr()); }}};
+    for (const auto& [wie, plane] : faelle) {
+        SCOPED_TRACE(wie);
+        const Planungsbericht r = plane();
+        std::vector<double> kg;
+        for (const Kennzahlen& k : r.kennzahlen)
+            kg.push_back(k.gewicht);
+        EXPECT_EQ(kg, (std::vector<double>{700, 700, 700}));
+        EXPECT_FALSE(r.abgebrochen);
+    }
 }
 
 // The naive plan ignores turning and stacking: every piece on the floor as given, pieces in type order.

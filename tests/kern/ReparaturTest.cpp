@@ -138,6 +138,60 @@ Zufallsfall zufallsfall(std::uint64_t seed, bool vielfalt = false) {
 
 } // namespace
 
+// A large request: parcels of a few sizes, many to a load, some of one size and different weights, heavy
+// enough that full loads overload the rear axle of the axle-limited vehicles, and a plan of it as the fleet
+// filling makes it in three batches, each load `schub` mm towards the door (0: as made; else the plan is not
+// one a load space made, so that its rebuilds move pieces).
+Zufallsfall grosserFall(std::uint64_t seed, std::int64_t schub) {
+    SplitMix64 z{seed};
+    std::vector<Pakettyp> typen;
+    for (std::int64_t i = 0, n = z.ganz(3, 7); i < n; ++i) {
+        Pakettyp t = karton(z.ganz(200, 600), z.ganz(200, 600), z.ganz(200, 600))
+                         .anzahl(z.ganz(15, 40))
+                         .gewicht(static_cast<double>(z.ganz(30, 150)));
+        t.drehung = static_cast<Drehung>(z.ganz(3));
+        t.stapelbar = z.ganz(6) != 0;
+        if (i > 0 &&
+            z.ganz(2) == 0) // of the size of the one before but another weight: side by side in a load
+            t.laenge = typen.back().laenge, t.breite = typen.back().breite, t.hoehe = typen.back().hoehe,
+            t.drehung = typen.back().drehung;
+        typen.push_back(t);
+    }
+    std::vector<Fahrzeug> fahrzeuge;
+    for (std::int64_t i = 0, n = z.ganz(1, 3); i < n; ++i) {
+        Fahrzeug f = Wagen(z.ganz(4000, 7200), z.ganz(2000, 2480), z.ganz(1800, 2450))
+                         .nutzlast(static_cast<double>(z.ganz(4000, 12000)))
+                         .kosten(static_cast<double>(z.ganz(100, 900)));
+        if (z.ganz(3) != 0) {
+            Achsen ach = gesamtGrenze(18000);
+            ach.hinterachse = 2000; // a long overhang behind it
+            ach.grenzeHinten.technisch = static_cast<double>(z.ganz(4000, 6000));
+            f.achsen = ach;
+        }
+        fahrzeuge.push_back(f);
+    }
+    auto a = auftrag(typen, fahrzeuge);
+    a.maxFahrzeuge = 40;
+    a.seed = seed;
+    a.regeln.mindestAuflage = z.ganz(2) ? 0.8 : 0.5;
+    a.regeln.ladbareReihenfolge = z.ganz(2) != 0;
+    a.regeln.verteilung = Verteilung::gleichmaessig;
+    // In three batches, each with a load to spare that the passes can fill up.
+    const auto stuecke = standardReihenfolge(alleStuecke(typen), typen, false);
+    Ergebnis start;
+    for (std::size_t teil = 0; teil < 3; ++teil) {
+        const std::vector<Stueck> stapel(
+            stuecke.begin() + static_cast<std::ptrdiff_t>(stuecke.size() * teil / 3),
+            stuecke.begin() + static_cast<std::ptrdiff_t>(stuecke.size() * (teil + 1) / 3));
+        Ergebnis e = Aufbau::planeFuhrpark(typen, fahrzeuge, Planer::folge(0, fahrzeuge), a.regeln, stapel,
+                                           std::nullopt, z.ganz(3), a.maxFahrzeuge, {}, std::nullopt);
+        for (auto& l : e.ladungen)
+            start.ladungen.push_back(Achslast::verschoben(l, schub));
+        start.nichtLadbar.insert(start.nichtLadbar.end(), e.nichtLadbar.begin(), e.nichtLadbar.end());
+    }
+    return {a, start};
+}
+
 // ---- emptying the last vehicle ----
 
 TEST(Nachfuellen, NullOderEineLadungBleibt) {
@@ -223,6 +277,22 @@ TEST(AchslastTeilen, EntnommeneStueckeInWeitereFahrzeugeOderNichtLadbar) {
             EXPECT_TRUE(Achslast::berechne(l, a.typen, f)->inOrdnung());
         EXPECT_EQ(stueckeVon(r), stueckeVon(e));
     }
+}
+
+TEST(AchslastTeilen, GleichGrossAberSchwererWirdGefunden) {
+    // Six 1000 kg cubes, one of 3000 kg of the same size, one more of 1000 kg, on a vehicle whose total limit
+    // allows 7500 kg: taking out the heavy one alone puts the axles in order, though the cube behind it has
+    // its size and is set in the same way.
+    Fahrzeug f = Wagen(3000, 1000, 1000);
+    f.achsen = gesamtGrenze(15500);
+    const auto a =
+        auftrag({wuerfel(500).anzahl(20).gewicht(1000), wuerfel(500).anzahl(1).gewicht(3000)}, {f});
+    std::vector<Stueck> reihe{{0, 0}, {0, 1}, {0, 2}, {0, 3}, {0, 4}, {0, 5}, {1, 0}, {0, 6}};
+    const auto l = Aufbau::nachbauen(Ladung{0, {}, 0}, a.typen, f, a.regeln, std::nullopt, reihe);
+    ASSERT_TRUE(l);
+    const Ergebnis r = Planer::achslastTeilen(plan({*l}), a);
+    ASSERT_EQ(stueckzahlen(r), (std::vector<std::int64_t>{7, 1}));
+    EXPECT_EQ(r.ladungen[1].platzierungen[0].stueck, (Stueck{1, 0}));
 }
 
 TEST(AchslastTeilen, EinzigesStueckBleibt) {
@@ -341,6 +411,23 @@ TEST(Gleichmaessig, LeertKeineLadung) {
     EXPECT_EQ(Planer::gleichmaessig(e, a), e);
 }
 
+TEST(Gleichmaessig, LadungOhneNachbauNimmtNichts) {
+    // The lighter load lists three boxes of 400 mm, one more than its space holds (a plan changed by hand):
+    // its rebuild fails, with or without a cube added, so no cube of either size moves there, although the
+    // two boxes that do fit leave room for one.
+    const auto a = auftrag({karton(400, 1000, 1000).anzahl(3), wuerfel(100).anzahl(5).gewicht(100),
+                            wuerfel(150).anzahl(5).gewicht(100)},
+                           {Wagen(1000, 1000, 1000)});
+    Ladung voll = ladung(a, 0, 0, 0, 2);
+    voll.platzierungen.push_back({{0, 2}, voll.platzierungen.back().quader});
+    const std::vector<Stueck> wuerfel{{1, 0}, {1, 1}, {1, 2}, {1, 3}, {1, 4}, {2, 0}, {2, 1}, {2, 2}, {2, 3}};
+    const auto schwer =
+        Aufbau::nachbauen(Ladung{0, {}, 0}, a.typen, a.fahrzeuge[0], a.regeln, std::nullopt, wuerfel);
+    ASSERT_TRUE(schwer);
+    const Ergebnis e = plan({*schwer, voll});
+    EXPECT_EQ(Planer::gleichmaessig(e, a), e);
+}
+
 TEST(Gleichmaessig, AchslastVerweigertZugUndDasNaechsteStueckGeht) {
     // Load 0 holds 100 kg, then 300 kg; the last one would overload load 1's total limit (8000 + 300), so the
     // 100 kg piece moves instead. Then load 0 is down to one piece and the pass stops.
@@ -387,26 +474,49 @@ TEST(Reparatur, JedesStueckGenauEinmalNachJedemDurchgang) {
 
 // ---- the fast passes give the plans of the plain ones ----
 
-TEST(Reparatur, GleicherPlanWieDieUrspruenglichenDurchgaenge) {
-    // The passes skip work that cannot change the outcome (cheaper vehicles the load can never fit, rebuilds
-    // already known to fail, moves the spread rule refuses anyway). Every pass on every stage of the chain,
-    // and on the greedy plan itself, must give exactly the plan of the passes as first written.
+namespace {
+
+// Every pass on every stage of the chain, and on the plan itself, must give exactly the plan of the passes as
+// first written.
+void vergleiche(const Planungsauftrag& a, const Ergebnis& start, const std::string& wo) {
     using Pass = Ergebnis (*)(const Ergebnis&, const Planungsauftrag&);
     const std::pair<Pass, Pass> paesse[] = {{Planer::nachfuellen, Planer::Orakel::nachfuellen},
                                             {Planer::achslastTeilen, Planer::Orakel::achslastTeilen},
                                             {Planer::verkleinern, Planer::Orakel::verkleinern},
                                             {Planer::gleichmaessig, Planer::Orakel::gleichmaessig}};
+    Ergebnis kette = start;
+    for (std::size_t i = 0; i < std::size(paesse); ++i) {
+        const auto [schnell, orakel] = paesse[i];
+        if (!(kette == start)) { // else the chain checks the same
+            EXPECT_EQ(schnell(start, a), orakel(start, a)) << wo << ", pass " << i << " on the plan";
+        }
+        const Ergebnis erwartet = orakel(kette, a);
+        EXPECT_EQ(schnell(kette, a), erwartet) << wo << ", pass " << i << " in the chain";
+        kette = erwartet;
+    }
+}
+
+} // namespace
+
+TEST(Reparatur, GleicherPlanWieDieUrspruenglichenDurchgaenge) {
+    // The passes skip work that cannot change the outcome (cheaper vehicles the load can never fit, rebuilds
+    // already known to fail or whose outcome a load space already shows, moves the spread rule refuses
+    // anyway, candidates that score as another does).
     for (std::uint64_t seed = 1; seed <= 12; ++seed)
         for (const bool vielfalt : {false, true}) {
             const auto [a, start] = zufallsfall(seed, vielfalt);
             const std::string wo = "seed " + std::to_string(seed) + (vielfalt ? " with obstacles" : "");
-            Ergebnis kette = start;
-            for (std::size_t i = 0; i < std::size(paesse); ++i) {
-                const auto [schnell, orakel] = paesse[i];
-                EXPECT_EQ(schnell(start, a), orakel(start, a)) << wo << ", pass " << i << " on the plan";
-                const Ergebnis erwartet = orakel(kette, a);
-                EXPECT_EQ(schnell(kette, a), erwartet) << wo << ", pass " << i << " in the chain";
-                kette = erwartet;
-            }
+            vergleiche(a, start, wo);
         }
+}
+
+TEST(Reparatur, GleicherPlanAufGrossenLadungen) {
+    // Loads of dozens of pieces, so that the passes offer a load many pieces and take pieces out far from its
+    // start (the third request, whose loads overload their rear axles); and loads moved towards the door,
+    // which no load space made.
+    const std::pair<std::uint64_t, std::int64_t> faelle[] = {{1, 0}, {1, 30}, {2, 0}, {2, 30}, {3, 0}};
+    for (const auto& [seed, schub] : faelle) {
+        const auto [a, start] = grosserFall(seed, schub);
+        vergleiche(a, start, "seed " + std::to_string(seed) + ", moved " + std::to_string(schub) + " mm");
+    }
 }

@@ -4,12 +4,14 @@
 
 #include "TovaroKern/Aufbau/Aufbau.hpp"
 #include "TovaroKern/Regeln/Achslast.hpp"
+#include "TovaroKern/Regeln/Verschiebung.hpp"
 #include "TovaroKern/Reparatur/Reparatur.hpp"
 #include "TovaroKern/Suche/Annealing.hpp"
 #include "TovaroKern/Suche/Bewerter.hpp"
 #include "TovaroKern/Suche/Start.hpp"
 
 #include <algorithm>
+#include <iterator>
 #include <limits>
 #include <optional>
 #include <utility>
@@ -110,9 +112,112 @@ Ergebnis nachfuellen(const Ergebnis& ergebnis, const Planungsauftrag& auftrag) {
 
 namespace TovaroKern::Planer::Orakel {
 
-// The axle repair was not changed when the passes were made faster; the comparison runs the pass itself.
+namespace {
+
+using namespace Hilfe;
+
+// A deviation up to this counts as none: the axle loads compare exactly, the limits with 1e-6 kg.
+constexpr double keineAbweichung = 1e-9;
+constexpr std::size_t kandidatenJeEntnahme = 40;
+constexpr int hoechstensRunden = 50;
+
+// The clean shift towards the door that puts the axles in order, when the load needs one and one exists.
+std::optional<std::int64_t> schiebung(const Ladung& ladung, const Planungsauftrag& auftrag) {
+    const auto d =
+        Achslast::verschiebung(ladung, auftrag.typen, fahrzeugVon(ladung, auftrag), auftrag.regeln);
+    if (d && *d > 0)
+        return d;
+    return std::nullopt;
+}
+
+void schiebeWennNoetig(Ladung& ladung, const Planungsauftrag& auftrag) {
+    if (abweichung(ladung, auftrag) <= keineAbweichung)
+        return;
+    if (const auto d = schiebung(ladung, auftrag))
+        ladung = Achslast::verschoben(ladung, *d);
+}
+
+// Takes pieces out of the load, one per step, as long as that lowers its axle deviation; the removed pieces
+// are appended to `entnommen`. A candidate whose rebuilt load can be shifted into order scores 0 and wins at
+// once.
+void entlaste(Ladung& ladung, const Planungsauftrag& auftrag, std::vector<Stueck>& entnommen) {
+    if (!fahrzeugVon(ladung, auftrag).achsen)
+        return;
+    for (double abw = abweichung(ladung, auftrag); abw > keineAbweichung && ladung.platzierungen.size() >= 2;
+         abw = abweichung(ladung, auftrag)) {
+        const double basis = abw - 1e-12;
+        struct Bester {
+            Stueck stueck;
+            Ladung ladung;
+            double wert;
+        };
+        std::optional<Bester> bester;
+        const std::size_t n = ladung.platzierungen.size();
+        for (std::size_t i = n; i-- > n - std::min(kandidatenJeEntnahme, n);) {
+            const Stueck s = ladung.platzierungen[i].stueck;
+            auto ohne = nachbau(ladung, auftrag, s);
+            if (!ohne)
+                continue;
+            const double a = abweichung(*ohne, auftrag);
+            const double wert = a > keineAbweichung && schiebung(*ohne, auftrag) ? 0.0 : a;
+            if (!bester || wert < bester->wert)
+                bester = Bester{s, std::move(*ohne), wert};
+            if (wert == 0)
+                break;
+        }
+        if (!bester || !(bester->wert < basis || bester->wert == 0))
+            return;
+        entnommen.push_back(bester->stueck);
+        ladung = std::move(bester->ladung);
+        if (bester->wert == 0)
+            schiebeWennNoetig(ladung, auftrag);
+    }
+}
+
+} // namespace
+
 Ergebnis achslastTeilen(const Ergebnis& ergebnis, const Planungsauftrag& auftrag) {
-    return TovaroKern::Planer::achslastTeilen(ergebnis, auftrag);
+    const bool mitAchsen = std::any_of(auftrag.fahrzeuge.begin(), auftrag.fahrzeuge.end(),
+                                       [](const Fahrzeug& f) { return f.achsen.has_value(); });
+    if (!mitAchsen)
+        return ergebnis;
+
+    Ergebnis neu{{}, ergebnis.nichtLadbar, ergebnis.ladeTypen, ergebnis.paletten};
+    auto& behalten = neu.ladungen;
+    std::vector<Ladung> offen = ergebnis.ladungen;
+    for (int runde = 0; runde < hoechstensRunden; ++runde) {
+        std::vector<Stueck> entnommen;
+        for (auto& ladung : offen) {
+            schiebeWennNoetig(ladung, auftrag);
+            entlaste(ladung, auftrag, entnommen);
+            behalten.push_back(std::move(ladung));
+        }
+        offen.clear();
+        if (entnommen.empty())
+            return neu;
+
+        // The removed pieces go, in the order of their removal, into further vehicles, vehicle 0 first,
+        // counted against the availabilities and the cap on loads together with the loads kept so far.
+        Aufbau::Verbraucht verbraucht;
+        for (const auto& l : behalten)
+            ++verbraucht[l.fahrzeug];
+        const auto frei =
+            std::max<std::int64_t>(auftrag.maxFahrzeuge - static_cast<std::int64_t>(behalten.size()), 0);
+        Ergebnis weitere =
+            Aufbau::planeFuhrpark(auftrag.typen, auftrag.fahrzeuge, folge(0, auftrag.fahrzeuge),
+                                  auftrag.regeln, entnommen, std::nullopt, 0, frei, verbraucht, std::nullopt);
+        if (!weitere.nichtLadbar.empty()) {
+            std::move(weitere.ladungen.begin(), weitere.ladungen.end(), std::back_inserter(behalten));
+            std::move(weitere.nichtLadbar.begin(), weitere.nichtLadbar.end(),
+                      std::back_inserter(neu.nichtLadbar));
+            return neu;
+        }
+        offen = std::move(weitere.ladungen);
+        if (offen.empty())
+            return neu;
+    }
+    std::move(offen.begin(), offen.end(), std::back_inserter(behalten));
+    return neu;
 }
 
 } // namespace TovaroKern::Planer::Orakel

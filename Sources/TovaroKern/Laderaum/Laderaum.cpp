@@ -53,6 +53,14 @@ Laderaum::Laderaum(const Fahrzeug& fahrzeug, const Regeln& regeln, std::int64_t 
     beginne(fahrzeug, regeln, setzregel, typen);
 }
 
+void Laderaum::kopiere(const Laderaum& anderer) {
+    if (this == &anderer)
+        return;
+    *this = anderer;
+    if (!anderer.eigeneTypen_.empty() && anderer.typen_.data() == anderer.eigeneTypen_.data())
+        typen_ = eigeneTypen_;
+}
+
 void Laderaum::beginne(const Fahrzeug& fahrzeug, const Regeln& regeln, std::int64_t setzregel,
                        std::span<const TypDaten> typen) {
     laenge_ = fahrzeug.laenge, breite_ = fahrzeug.breite, hoehe_ = fahrzeug.hoehe;

@@ -77,7 +77,11 @@ class Laderaum final {
     Laderaum(const Fahrzeug& fahrzeug, const Regeln& regeln, std::int64_t setzregel,
              std::span<const TypDaten> typen);
     Laderaum(const Laderaum&) = delete;
-    Laderaum& operator=(const Laderaum&) = delete;
+
+    // Makes this load space a copy of `anderer` as it stands, in the storage of this one: from then on the
+    // same calls place the same boxes in both. It reads the type data `anderer` reads, or a copy of its own
+    // when `anderer` reads one of its own.
+    void kopiere(const Laderaum& anderer);
 
     // Empties the load space for a new load of `fahrzeug` that reads the type data `typen` (kept alive and
     // unchanged by the caller), as if it were built anew, but in the storage of the last load: a caller that
@@ -136,6 +140,10 @@ class Laderaum final {
     std::vector<Platzierung> platzierungen() const;
 
   private:
+    // Every field; kopiere makes the copy read the right type data. What points into a load space's storage
+    // beside that (the fronts in ebenen_) is scratch of one search, made anew before it is read.
+    Laderaum& operator=(const Laderaum&) = default;
+
     // The placement key of a candidate inside the load space: its six components of 21 bits each, three to a
     // word, most significant first, so that comparing the two words compares the six-tuples. It fixes the
     // box.

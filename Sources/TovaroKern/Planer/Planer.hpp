@@ -17,11 +17,12 @@ namespace TovaroKern::Planer {
 // Plans the request and blocks the calling thread until the report is ready. `abbruch` (may be null) is heard
 // at every placement of every step (palletizing, start plans, runs, repair passes): the search then ends at
 // once and reports its best complete plan so far with `abgebrochen`, or, stopped before the first complete
-// plan, no plan at all (`ohnePlan`). A time budget holds the same way: once it is spent the search returns
-// with its best plan, the first complete plan being the one thing always finished. An empty `zusatz`
-// means Zusatzterme::standard over the request's types and vehicles. `fortschritt` (may be empty) is called
-// from the worker threads, outside every lock, at most once per 200 ms with a strictly falling cost; the
-// caller hops to its own thread. `faeden` is the size of the thread pool of the runs (0: one per processor);
+// plan, no plan at all (`ohnePlan`). A time budget holds the same way for the search: once it is spent the
+// search ends with its best plan, the first complete plan being the one thing always finished; the repair
+// passes on that plan then run to their end, whatever is left of the budget. An empty `zusatz` means
+// Zusatzterme::standard over the request's types and vehicles. `fortschritt` (may be empty) is called from
+// the worker threads, outside every lock, at most once per 200 ms with a strictly falling cost; the caller
+// hops to its own thread. `faeden` is the size of the thread pool of the runs (0: one per processor);
 // with an iteration count the report does not depend on it nor on thread timing, unless cancelled.
 Planungsbericht plane(const Planungsauftrag& auftrag, const Abbruch* abbruch = nullptr,
                       Zusatzerzeuger zusatz = {}, const Fortschritt& fortschritt = {},

@@ -5,6 +5,7 @@
 #include "TovaroKern/Regeln/Pruefer.hpp"
 
 #include <algorithm>
+#include <optional>
 
 namespace TovaroKern::Achslast {
 
@@ -33,10 +34,12 @@ std::optional<std::int64_t> verschiebung(const Ladung& ladung, const std::vector
     auto gleicheStelle = [](const Verstoss& p, const Verstoss& q) {
         return p.art == q.art && p.i == q.i && p.j == q.j && p.gruppe == q.gruppe;
     };
-    const std::vector<Verstoss> vorher = Pruefer::pruefe(ladung.platzierungen, typen, fahrzeug, regeln);
+    // The findings before the shift are worked out only for an offset that puts the axles in order: most
+    // loads have none, and the checker is the costly part.
+    std::optional<std::vector<Verstoss>> vorher;
     auto zulaessig = [&](const Verstoss& neu) {
         return neu.art != Verstoss::Art::achslast &&
-               std::any_of(vorher.begin(), vorher.end(),
+               std::any_of(vorher->begin(), vorher->end(),
                            [&](const Verstoss& alt) { return gleicheStelle(alt, neu); });
     };
 
@@ -44,6 +47,8 @@ std::optional<std::int64_t> verschiebung(const Ladung& ladung, const std::vector
     for (std::int64_t off = 10; off <= raum; off += 10) {
         if (!berechne(*fahrzeug.achsen, w, x + static_cast<double>(off)).inOrdnung())
             continue;
+        if (!vorher)
+            vorher = Pruefer::pruefe(ladung.platzierungen, typen, fahrzeug, regeln);
         const std::vector<Verstoss> nachher =
             Pruefer::pruefe(verschoben(ladung, off).platzierungen, typen, fahrzeug, regeln);
         if (std::all_of(nachher.begin(), nachher.end(), zulaessig))

@@ -7,6 +7,7 @@
 #include "TovaroKern/Aufbau/Aufbau.hpp"
 #include "TovaroKern/Regeln/Verschiebung.hpp"
 #include "TovaroKern/Reparatur/Gemeinsam.hpp"
+#include "TovaroKern/Reparatur/Nachbauten.hpp"
 #include "TovaroKern/Suche/Start.hpp"
 
 #include <algorithm>
@@ -32,19 +33,45 @@ std::optional<std::int64_t> schiebung(const Ladung& ladung, const Planungsauftra
     return std::nullopt;
 }
 
-void schiebeWennNoetig(Ladung& ladung, const Planungsauftrag& auftrag) {
+// Whether it shifted the load.
+bool schiebeWennNoetig(Ladung& ladung, const Planungsauftrag& auftrag) {
     if (abweichung(ladung, auftrag) <= keineAbweichung)
-        return;
-    if (const auto d = schiebung(ladung, auftrag))
+        return false;
+    const auto d = schiebung(ladung, auftrag);
+    if (d)
         ladung = Achslast::verschoben(ladung, *d);
+    return d.has_value();
+}
+
+// Whether no piece stands twice in the load.
+bool jedesStueckEinmal(const Ladung& ladung) {
+    std::vector<Stueck> s;
+    s.reserve(ladung.platzierungen.size());
+    for (const auto& p : ladung.platzierungen)
+        s.push_back(p.stueck);
+    std::sort(s.begin(), s.end());
+    return std::adjacent_find(s.begin(), s.end()) == s.end();
+}
+
+// Whether a rebuild sets placements i and j alike: the same type in a box of the same extents.
+bool gleichGesetzt(const Ladung& ladung, std::size_t i, std::size_t j) {
+    const Platzierung &p = ladung.platzierungen[i], &q = ladung.platzierungen[j];
+    return p.stueck.typ == q.stueck.typ && p.quader.dx == q.quader.dx && p.quader.dy == q.quader.dy &&
+           p.quader.dz == q.quader.dz;
 }
 
 // Takes pieces out of the load, one per step, as long as that lowers its axle deviation; the removed pieces
 // are appended to `entnommen`. A candidate whose rebuilt load can be shifted into order scores 0 and wins at
-// once.
-void entlaste(Ladung& ladung, const Planungsauftrag& auftrag, std::vector<Stueck>& entnommen, Halt& halt) {
+// once. The rebuilds of the candidates share the placements before them (Nachbauten::ohneStelle); once a load
+// space made the load (a rebuild, not shifted since), its last piece comes out without a rebuild. A candidate
+// set alike with the one after it is not built at all: the rebuilds without either set the same boxes in the
+// same order (the load space places by type), only with the two pieces' names swapped, so both score alike,
+// and the later one, tried first, keeps any tie.
+void entlaste(Ladung& ladung, const Planungsauftrag& auftrag, std::vector<Stueck>& entnommen,
+              Nachbauten& nachbauten, Halt& halt) {
     if (!fahrzeugVon(ladung, auftrag).achsen)
         return;
+    bool gebaut = false;
     for (double abw = abweichung(ladung, auftrag); abw > keineAbweichung && ladung.platzierungen.size() >= 2;
          abw = abweichung(ladung, auftrag)) {
         const double basis = abw - 1e-12;
@@ -55,9 +82,13 @@ void entlaste(Ladung& ladung, const Planungsauftrag& auftrag, std::vector<Stueck
         };
         std::optional<Bester> bester;
         const std::size_t n = ladung.platzierungen.size();
-        for (std::size_t i = n; i-- > n - std::min(kandidatenJeEntnahme, n);) {
+        const std::size_t ab = n - std::min(kandidatenJeEntnahme, n);
+        const bool einmal = jedesStueckEinmal(ladung);
+        for (std::size_t i = n; i-- > ab;) {
+            if (einmal && i + 1 < n && gleichGesetzt(ladung, i, i + 1))
+                continue;
             const Stueck s = ladung.platzierungen[i].stueck;
-            auto ohne = nachbau(ladung, auftrag, s, {}, &halt);
+            auto ohne = nachbauten.ohneStelle(ladung, i, gebaut, ab, &halt);
             if (halt.gestoppt())
                 return; // the pass drops the whole round
             if (!ohne)
@@ -73,8 +104,9 @@ void entlaste(Ladung& ladung, const Planungsauftrag& auftrag, std::vector<Stueck
             return;
         entnommen.push_back(bester->stueck);
         ladung = std::move(bester->ladung);
+        gebaut = true;
         if (bester->wert == 0)
-            schiebeWennNoetig(ladung, auftrag);
+            gebaut = !schiebeWennNoetig(ladung, auftrag);
     }
 }
 
@@ -96,11 +128,12 @@ Ergebnis achslastTeilen(const Ergebnis& ergebnis, const Planungsauftrag& auftrag
     Ergebnis neu{{}, ergebnis.nichtLadbar, ergebnis.ladeTypen, ergebnis.paletten};
     auto& behalten = neu.ladungen;
     std::vector<Ladung> offen = ergebnis.ladungen;
+    Nachbauten nachbauten(auftrag);
     for (int runde = 0; runde < hoechstensRunden; ++runde) {
         std::vector<Stueck> entnommen;
         for (auto& ladung : offen) {
             schiebeWennNoetig(ladung, auftrag);
-            entlaste(ladung, auftrag, entnommen, halt);
+            entlaste(ladung, auftrag, entnommen, nachbauten, halt);
             if (halt.gestoppt())
                 return ergebnis;
             behalten.push_back(std::move(ladung));

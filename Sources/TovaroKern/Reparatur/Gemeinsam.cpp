@@ -9,13 +9,6 @@
 
 namespace TovaroKern::Planer::Reparatur {
 
-std::optional<Ladung> nachbau(const Ladung& ladung, const Planungsauftrag& auftrag,
-                              const std::optional<Stueck>& ohne, const std::vector<Stueck>& dazu,
-                              Halt* halt) {
-    return Aufbau::nachbauen(ladung, auftrag.typen, fahrzeugVon(ladung, auftrag), auftrag.regeln, ohne, dazu,
-                             halt);
-}
-
 double abweichung(const Ladung& ladung, const Planungsauftrag& auftrag) {
     const auto a = Achslast::berechne(ladung, auftrag.typen, fahrzeugVon(ladung, auftrag));
     return a ? a->abweichung : 0.0;
@@ -24,34 +17,6 @@ double abweichung(const Ladung& ladung, const Planungsauftrag& auftrag) {
 bool achsenInOrdnung(const Ladung& ladung, const Planungsauftrag& auftrag) {
     const auto a = Achslast::berechne(ladung, auftrag.typen, fahrzeugVon(ladung, auftrag));
     return !a || a->inOrdnung();
-}
-
-std::vector<std::vector<Masse>> ausrichtungenAller(const Planungsauftrag& auftrag) {
-    std::vector<std::vector<Masse>> a;
-    a.reserve(auftrag.typen.size());
-    for (const auto& t : auftrag.typen)
-        a.push_back(t.ausrichtungen(auftrag.regeln.zugabe));
-    return a;
-}
-
-bool festGesetzt(const Ladung& ladung, const std::vector<std::vector<Masse>>& ausrichtungen,
-                 const std::optional<Stueck>& ohne) {
-    return std::all_of(ladung.platzierungen.begin(), ladung.platzierungen.end(), [&](const Platzierung& p) {
-        const auto& a = ausrichtungen[static_cast<std::size_t>(p.stueck.typ)];
-        return (ohne && p.stueck == *ohne) ||
-               std::find(a.begin(), a.end(), Masse{p.quader.dx, p.quader.dy, p.quader.dz}) != a.end();
-    });
-}
-
-std::optional<Ladung> nachbauOhne(const Ladung& ladung, const Planungsauftrag& auftrag, const Stueck& ohne,
-                                  bool ausNachbau, Halt* halt) {
-    const auto& p = ladung.platzierungen;
-    const bool letztes =
-        !p.empty() && p.back().stueck == ohne &&
-        std::none_of(p.begin(), p.end() - 1, [&](const Platzierung& q) { return q.stueck == ohne; });
-    if (ausNachbau && letztes && ladung.setzregel)
-        return Ladung{ladung.fahrzeug, {p.begin(), p.end() - 1}, ladung.setzregel};
-    return nachbau(ladung, auftrag, ohne, {}, halt);
 }
 
 namespace {

@@ -1,6 +1,7 @@
 #pragma once
 
-// What the repair passes share: rebuilding a load through the load space and the axle figures of a load.
+// What the repair passes share beside their rebuilds (Nachbauten.hpp): the axle figures of a load and what
+// one of its pieces takes in any load.
 
 #include "TovaroKern/Modell/Grenzen.hpp"
 #include "TovaroKern/Regeln/Achslast.hpp"
@@ -16,35 +17,12 @@ inline const Fahrzeug& fahrzeugVon(const Ladung& ladung, const Planungsauftrag& 
     return auftrag.fahrzeuge[static_cast<std::size_t>(ladung.fahrzeug)];
 }
 
-// The load rebuilt piece by piece in loading order with its own rule (0 when it has none), each piece in its
-// old orientation, without `ohne` and then with `dazu` placed freely; none when a piece finds no place or
-// when `halt` (may be null) stops the rebuild.
-std::optional<Ladung> nachbau(const Ladung& ladung, const Planungsauftrag& auftrag,
-                              const std::optional<Stueck>& ohne, const std::vector<Stueck>& dazu = {},
-                              Halt* halt = nullptr);
-
 // The summed relative excess and shortfall of the load's axle groups; 0 for a vehicle without axle data.
 double abweichung(const Ladung& ladung, const Planungsauftrag& auftrag);
 
 // No axle group of the load above its limit or below its minimum; always true for a vehicle without axle
 // data.
 bool achsenInOrdnung(const Ladung& ladung, const Planungsauftrag& auftrag);
-
-// The orientations of every type of the request under its allowance, in list order.
-std::vector<std::vector<Masse>> ausrichtungenAller(const Planungsauftrag& auftrag);
-
-// Whether every box of the load, but those of `ohne`, has the extents of an orientation of its type. A
-// rebuild of the load then sets each of these pieces with a fixed orientation, and so does every later
-// rebuild of its result, since the rebuilt boxes keep those extents.
-bool festGesetzt(const Ladung& ladung, const std::vector<std::vector<Masse>>& ausrichtungen,
-                 const std::optional<Stueck>& ohne = std::nullopt);
-
-// The load rebuilt without `ohne`, told without a rebuild when that is certain: when `ausNachbau` (the load
-// came out of a rebuild of a load that was `festGesetzt`) and `ohne` is its last piece. The rebuild then
-// repeats every call of the one that made the load, in the same order, but the last, and a load space places
-// each piece before it sees the next, so every piece stays where it is. Otherwise the load is rebuilt.
-std::optional<Ladung> nachbauOhne(const Ladung& ladung, const Planungsauftrag& auftrag, const Stueck& ohne,
-                                  bool ausNachbau, Halt* halt = nullptr);
 
 // The smallest box volume and floor area over the orientations of a type: what one of its pieces takes in any
 // load. Orientations with an extent of 0 or less count nothing, so the figures never overstate the need.

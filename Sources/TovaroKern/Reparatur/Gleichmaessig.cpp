@@ -4,6 +4,7 @@
 #include "TovaroKern/Reparatur/Gleichmaessig.hpp"
 
 #include "TovaroKern/Reparatur/Gemeinsam.hpp"
+#include "TovaroKern/Reparatur/Nachbauten.hpp"
 
 #include <algorithm>
 #include <optional>
@@ -45,13 +46,12 @@ double anteil(const Ladung& ladung, const Planungsauftrag& auftrag,
     return gewicht / std::max(fahrzeugVon(ladung, auftrag).nutzlast, 1e-9);
 }
 
-// The loads with their shares. A load the pass has rebuilt gives up its last piece without another rebuild
-// (`nachbauOhne`).
+// The loads with their shares, what a load space made, and the rebuilds.
 struct Stand {
     std::vector<Ladung>& ladungen;
     std::vector<double> anteile;
-    std::vector<bool> ausNachbau;
-    std::vector<std::vector<Masse>> ausrichtungen;
+    std::vector<bool> gebaut; // per load: a load space made it
+    Nachbauten nachbauten;
 };
 
 // Moves one piece of load g (from the last placement back) to load f so that the spread narrows; false when
@@ -59,7 +59,10 @@ struct Stand {
 // as a trip and listed, though it carries nothing.
 // The shares after a move follow from the weights alone, so the spread is judged before anything is rebuilt.
 // Load f with one piece added depends on that piece's type only (the load space places by type), so a type
-// whose addition failed, or put f's axles out of order, is not tried again.
+// whose addition failed, or put f's axles out of order, is not tried again. That addition is tried first, in
+// the load space kept for f (Nachbauten::mit), where a piece that finds no place costs one search; load g
+// without the piece, a whole rebuild unless the piece is its last and a load space made it, only after it.
+// Which piece moves does not depend on that order: both rebuilds and their axle checks must succeed.
 // A stop during the rebuilds makes no move.
 bool zug(Stand& stand, std::size_t g, std::size_t f, const Planungsauftrag& auftrag, Halt& halt) {
     auto& ladungen = stand.ladungen;
@@ -77,22 +80,19 @@ bool zug(Stand& stand, std::size_t g, std::size_t f, const Planungsauftrag& auft
         const double af = anteil(ladungen[f], auftrag, std::nullopt, s);
         if (!(spanne(anteile, g, ag, f, af) < bisher - keinUnterschied))
             continue;
-        auto ohne = nachbauOhne(ladungen[g], auftrag, s, stand.ausNachbau[g], &halt);
-        if (halt.gestoppt())
-            return false;
-        if (!ohne)
-            continue;
-        auto mit = nachbau(ladungen[f], auftrag, std::nullopt, {s}, &halt);
+        auto mit = stand.nachbauten.mit(f, ladungen[f], s, &halt);
         if (halt.gestoppt())
             return false;
         if (!mit || !achsenInOrdnung(*mit, auftrag)) {
             fNimmtNicht[static_cast<std::size_t>(s.typ)] = true;
             continue;
         }
-        if (!achsenInOrdnung(*ohne, auftrag))
+        auto ohne = stand.nachbauten.ohne(ladungen[g], s, stand.gebaut[g], &halt);
+        if (halt.gestoppt())
+            return false;
+        if (!ohne || !achsenInOrdnung(*ohne, auftrag))
             continue;
-        stand.ausNachbau[g] = festGesetzt(ladungen[g], stand.ausrichtungen, s);
-        stand.ausNachbau[f] = festGesetzt(ladungen[f], stand.ausrichtungen);
+        stand.gebaut[g] = stand.gebaut[f] = true;
         ladungen[g] = std::move(*ohne);
         ladungen[f] = std::move(*mit);
         anteile[g] = ag, anteile[f] = af;
@@ -112,7 +112,7 @@ Ergebnis gleichmaessig(const Ergebnis& ergebnis, const Planungsauftrag& auftrag,
     if (ergebnis.ladungen.size() < 2)
         return ergebnis;
     Ergebnis neu = ergebnis;
-    Stand stand{neu.ladungen, {}, std::vector<bool>(neu.ladungen.size(), false), ausrichtungenAller(auftrag)};
+    Stand stand{neu.ladungen, {}, std::vector<bool>(neu.ladungen.size(), false), Nachbauten(auftrag)};
     auto& anteile = stand.anteile;
     anteile.reserve(neu.ladungen.size());
     for (const auto& l : neu.ladungen)

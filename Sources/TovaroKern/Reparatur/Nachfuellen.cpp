@@ -4,6 +4,7 @@
 #include "TovaroKern/Reparatur/Nachfuellen.hpp"
 
 #include "TovaroKern/Reparatur/Gemeinsam.hpp"
+#include "TovaroKern/Reparatur/Nachbauten.hpp"
 
 #include <optional>
 #include <utility>
@@ -19,13 +20,14 @@ using namespace Reparatur;
 // else every load is as it was before (the cycle only pays off when it saves the vehicle).
 // An earlier load that did not take a piece does not take another of its type either while it is unchanged
 // (the load space places by type), so that is remembered per load and type until the load changes; a load
-// that can never hold its pieces and the new one is not rebuilt at all. A load the pass has rebuilt gives up
-// its last piece without another rebuild (`nachbauOhne`).
+// that can never hold its pieces and the new one is not rebuilt at all. Each earlier load is offered its
+// pieces in a load space kept for it (Nachbauten::mit), and the last load, once a load space made it, gives
+// up its last piece without another rebuild (Nachbauten::ohne).
 struct Stand {
     std::vector<Ladung>& ladungen;
-    std::vector<bool> ausNachbau;
+    std::vector<bool> gebaut; // per load: a load space made it
     std::vector<Bedarf> bedarf;
-    std::vector<std::vector<Masse>> ausrichtungen;
+    Nachbauten nachbauten;
 };
 
 bool leereLetzte(Stand& stand, const Planungsauftrag& auftrag, Halt& halt) {
@@ -36,17 +38,17 @@ bool leereLetzte(Stand& stand, const Planungsauftrag& auftrag, Halt& halt) {
     struct Original {
         std::size_t i;
         Ladung ladung;
-        bool ausNachbau;
+        bool gebaut;
     };
     std::vector<Original> vorher;
-    const auto aendere = [&](std::size_t i, Ladung neu, bool ausNachbau) {
+    const auto aendere = [&](std::size_t i, Ladung neu) {
         bool notiert = false;
         for (const auto& o : vorher)
             notiert = notiert || o.i == i;
         if (!notiert)
-            vorher.push_back({i, std::move(ladungen[i]), stand.ausNachbau[i]});
+            vorher.push_back({i, std::move(ladungen[i]), stand.gebaut[i]});
         ladungen[i] = std::move(neu);
-        stand.ausNachbau[i] = ausNachbau;
+        stand.gebaut[i] = true;
         if (i < letzte)
             nimmtNicht[i].assign(auftrag.typen.size(), false);
     };
@@ -59,7 +61,6 @@ bool leereLetzte(Stand& stand, const Planungsauftrag& auftrag, Halt& halt) {
     // Once one piece stays the cycle will be undone whatever the others do, so they are not tried.
     bool allePlatziert = true;
     for (auto s = stuecke.rbegin(); s != stuecke.rend() && allePlatziert; ++s) {
-        const std::vector<Stueck> dazu{*s};
         bool platziert = false;
         const auto typ = static_cast<std::size_t>(s->typ);
         for (std::size_t k = 0; k < letzte && !platziert; ++k) {
@@ -72,7 +73,7 @@ bool leereLetzte(Stand& stand, const Planungsauftrag& auftrag, Halt& halt) {
             alle.push_back(*s);
             std::optional<Ladung> mit;
             if (!passtNie(alle, fahrzeugVon(ladungen[k], auftrag), auftrag, stand.bedarf))
-                mit = nachbau(ladungen[k], auftrag, std::nullopt, dazu, &halt);
+                mit = stand.nachbauten.mit(k, ladungen[k], *s, &halt);
             if (halt.gestoppt())
                 break; // the cycle is undone below
             if (!mit || !achsenInOrdnung(*mit, auftrag)) {
@@ -80,19 +81,16 @@ bool leereLetzte(Stand& stand, const Planungsauftrag& auftrag, Halt& halt) {
                 continue;
             }
             Ladung rest{ladungen[letzte].fahrzeug, {}, ladungen[letzte].setzregel};
-            bool restAusNachbau = false;
             if (ladungen[letzte].platzierungen.size() > 1) {
-                auto ohne = nachbauOhne(ladungen[letzte], auftrag, *s, stand.ausNachbau[letzte], &halt);
+                auto ohne = stand.nachbauten.ohne(ladungen[letzte], *s, stand.gebaut[letzte], &halt);
                 if (halt.gestoppt())
                     break;
                 if (!ohne)
                     continue;
-                restAusNachbau = festGesetzt(ladungen[letzte], stand.ausrichtungen, *s);
                 rest = std::move(*ohne);
             }
-            const bool mitAusNachbau = festGesetzt(ladungen[k], stand.ausrichtungen);
-            aendere(k, std::move(*mit), mitAusNachbau);
-            aendere(letzte, std::move(rest), restAusNachbau);
+            aendere(k, std::move(*mit));
+            aendere(letzte, std::move(rest));
             platziert = true;
         }
         allePlatziert = allePlatziert && platziert;
@@ -100,7 +98,7 @@ bool leereLetzte(Stand& stand, const Planungsauftrag& auftrag, Halt& halt) {
     if (allePlatziert)
         return true;
     for (auto& o : vorher)
-        ladungen[o.i] = std::move(o.ladung), stand.ausNachbau[o.i] = o.ausNachbau;
+        ladungen[o.i] = std::move(o.ladung), stand.gebaut[o.i] = o.gebaut;
     return false;
 }
 
@@ -114,13 +112,14 @@ Ergebnis nachfuellen(const Ergebnis& ergebnis, const Planungsauftrag& auftrag) {
 Ergebnis nachfuellen(const Ergebnis& ergebnis, const Planungsauftrag& auftrag, Halt& halt) {
     Ergebnis neu = ergebnis;
     auto& ladungen = neu.ladungen;
-    Stand stand{ladungen, std::vector<bool>(ladungen.size(), false), bedarfe(auftrag),
-                ausrichtungenAller(auftrag)};
+    Stand stand{ladungen, std::vector<bool>(ladungen.size(), false), bedarfe(auftrag), Nachbauten(auftrag)};
     while (ladungen.size() >= 2) {
         if (!ladungen.back().platzierungen.empty() && !leereLetzte(stand, auftrag, halt))
             break;
         ladungen.pop_back();
-        stand.ausNachbau.pop_back();
+        stand.gebaut.pop_back();
+        // The new last load is no longer offered pieces.
+        stand.nachbauten.vergiss(ladungen.size() - 1);
     }
     return neu;
 }

@@ -93,9 +93,10 @@ bool vermeidbarUngeladen(const NichtLadbar& n) {
 
 // The repair passes on the best plan: emptying the last vehicle, the axle-load repair, the cheaper vehicles
 // (with more than one vehicle type) and the even spreading (when the rules ask for it), one after the other
-// under one stop condition (the token, and in time mode the deadline). A stop ends the pass under way with
-// the plan its last finished step left, and no later pass begins: a user who stops wants the answer now, and
-// on a large request a single pass rebuilds loads for many seconds.
+// under one stop condition. The time budget is the search's: the passes always run to their end, however
+// little of it is left, so that a plan made in a hurry is still spread and repaired as the rules ask. Only
+// the token stops them: a stop ends the pass under way with the plan its last finished step left, and no
+// later pass begins, since a user who stops wants the answer now.
 Ergebnis repariere(Ergebnis plan, const Planungsauftrag& auftrag, Halt& halt) {
     if (!halt.erreicht())
         plan = nachfuellen(plan, auftrag, halt);
@@ -140,16 +141,16 @@ Planungsbericht planeOhnePaletten(const Planungsauftrag& auftrag, const Abbruch*
     const std::uint64_t frist = plus(t0, budgetNs);
     const double budget = static_cast<double>(budgetNs) / 1e9;
     const std::uint64_t slotLaenge = budgetNanos(budget * 0.9 / static_cast<double>(v));
-    // The slots never reach past 90 % of the budget, however long the start plans took: the rest belongs to
-    // the repair passes.
+    // The slots never reach past 90 % of the budget, however long the start plans took: the rest is meant for
+    // the repair passes, which are not bound by it.
     const std::uint64_t slotsBis = plus(t0, budgetNanos(budget * 0.9));
     const std::int64_t wert = bericht.schranke.wert();
     // Prepared once: every run of every sequence decodes through it.
     const auto vorbereitung =
         std::make_shared<const Aufbau::Vorbereitung>(auftrag.typen, auftrag.fahrzeuge, auftrag.regeln);
-    // What is built against the time budget: in time mode everything but the very first start plan stops at
-    // the deadline. Counting moves, only the token (and an enclosing step's deadline) stops anything, so
-    // without either the plan does not depend on timing.
+    // What is built against the time budget: in time mode the start plans but the very first one and the runs
+    // stop at the deadline. Counting moves, only the token (and an enclosing step's deadline) stops them, so
+    // without either the plan does not depend on timing. The repair passes stop for the token alone.
     const std::optional<std::uint64_t> zeitgrenze =
         auftrag.iterationen ? aussenFrist : std::optional<std::uint64_t>(frist);
 
@@ -210,7 +211,8 @@ Planungsbericht planeOhnePaletten(const Planungsauftrag& auftrag, const Abbruch*
     // The mean over the runs made (all V × L of them unless a stop left sequences out).
     const auto laeufe = static_cast<double>(sammlung.laeufe);
     bericht.temperatur = {sammlung.t0 / laeufe, sammlung.t1 / laeufe};
-    Halt reparaturHalt(abbruch, zeitgrenze);
+    // Neither this search's deadline nor an enclosing one bounds the passes (see repariere).
+    Halt reparaturHalt(abbruch);
     bericht.ergebnis = repariere(std::move(sammlung.beste->ergebnis), auftrag, reparaturHalt);
 
     for (const auto& ladung : bericht.ergebnis.ladungen) {

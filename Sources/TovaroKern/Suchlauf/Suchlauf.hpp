@@ -19,7 +19,8 @@ namespace TovaroKern::Planer {
 // report are those of Planer::plane. `frist` (a reading of Halt::uhr) is the deadline of an enclosing step
 // whose time budget this search shares, palletizing and its rest plan: the search ends by it, whether it runs
 // against its own budget (then the earlier of the two counts) or counts moves; its first complete plan is
-// still always finished.
+// still always finished, and the repair passes on its best plan run to their end (only the token stops
+// them).
 Planungsbericht planeOhnePaletten(const Planungsauftrag& auftrag, const Abbruch* abbruch,
                                   Zusatzerzeuger zusatz, const Fortschritt& fortschritt, std::size_t faeden,
                                   std::optional<std::uint64_t> frist = std::nullopt);
