@@ -73,12 +73,13 @@ TEST(CSVTexte, zellenAufEinerZeile) {
     EXPECT_EQ(s(CSVTexte::alsZeile(riesig)), mal(zeichenJeZeile - 1, "y") + "…");
 
     // A row: every cell cut, and no more cells than two lines can show.
-    const std::vector<std::string> zeile(10'000, laenger);
-    const QStringList zellen = CSVTexte::zellen(zeile);
+    const TovaroKern::CSVImport::Zeilen zeile({std::vector<std::string>(10'000, laenger)});
+    const QStringList zellen = CSVTexte::zellen(zeile[0]);
     EXPECT_EQ(zellen.size(), 2);
     for (const QString& z : zellen)
         EXPECT_EQ(z.size(), zeichenJeZeile);
-    EXPECT_EQ(CSVTexte::zellen({"Kiste", "120", ""}), (QStringList{"Kiste", "120", ""}));
+    EXPECT_EQ(CSVTexte::zellen(TovaroKern::CSVImport::Zeilen({{"Kiste", "120", ""}})[0]),
+              (QStringList{"Kiste", "120", ""}));
 
     // The sheet's first-row line: two lines at most.
     const QString erste = CSVBlatt::ersteZeile(zellen);

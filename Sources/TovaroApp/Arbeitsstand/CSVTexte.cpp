@@ -56,10 +56,10 @@ QString alsZeile(QStringView text, qsizetype zeichen) {
     return einzeilig(text.left(gekuerzt).toString()) + u'…';
 }
 
-QStringList zellen(const std::vector<std::string>& zeile) {
+QStringList zellen(const TovaroKern::CSVImport::Zeilen::Zeile& zeile) {
     QStringList liste;
     qsizetype zeichen = 0;
-    for (const auto& zelle : zeile) {
+    for (const std::string_view zelle : zeile) {
         if (zeichen > 2 * zeichenJeZeile)
             break;
         liste.append(alsZeile(zelle));

@@ -5,6 +5,8 @@
 // left open takes in the rest of the file), and laying such a text out would hold up the window for minutes,
 // so the views get it cut to what a line can hold. Pure.
 
+#include "TovaroKern/TovaroKern.hpp"
+
 #include <QString>
 #include <QStringList>
 
@@ -25,7 +27,7 @@ QString alsZeile(QStringView text, qsizetype zeichen = zeichenJeZeile);
 
 // The cells of a row, each as one line shows it, as many as two lines can show (the rest would never be
 // seen).
-QStringList zellen(const std::vector<std::string>& zeile);
+QStringList zellen(const TovaroKern::CSVImport::Zeilen::Zeile& zeile);
 
 // "Übersprungen: Zeile 4, 7." after the number of accepted types: every skipped line up to five, beyond that
 // the first three and the count of the rest, "Übersprungen: Zeile 5, 7, 9 und 159’997 weitere." (Swiss
