@@ -50,7 +50,7 @@ TEST(CSVTexte, uebersprungeneZeilen) {
 }
 
 TEST(CSVTexte, zellenAufEinerZeile) {
-    using CSVTexte::zeichenJeZeile;
+    using Zeilentext::zeichenJeZeile;
     const std::string genau = mal(zeichenJeZeile, "a"), laenger = mal(zeichenJeZeile + 1, "a");
     const std::pair<std::string, std::string> faelle[] = {
         {"Kiste", "Kiste"},
@@ -64,13 +64,13 @@ TEST(CSVTexte, zellenAufEinerZeile) {
         {mal(200, "\xF0\x9F\x93\xA6"), mal(zeichenJeZeile - 1, "\xF0\x9F\x93\xA6") + "…"},
     };
     for (const auto& [zelle, gezeigt] : faelle) {
-        EXPECT_EQ(s(CSVTexte::alsZeile(zelle)), gezeigt) << zelle;
-        EXPECT_EQ(s(CSVTexte::alsZeile(QString::fromStdString(zelle))), gezeigt) << zelle;
+        EXPECT_EQ(s(Zeilentext::alsZeile(zelle)), gezeigt) << zelle;
+        EXPECT_EQ(s(Zeilentext::alsZeile(QString::fromStdString(zelle))), gezeigt) << zelle;
     }
 
     // A single quoted field of 50 MB: only its beginning is converted.
     const std::string riesig(50'000'000, 'y');
-    EXPECT_EQ(s(CSVTexte::alsZeile(riesig)), mal(zeichenJeZeile - 1, "y") + "…");
+    EXPECT_EQ(s(Zeilentext::alsZeile(riesig)), mal(zeichenJeZeile - 1, "y") + "…");
 
     // A row: every cell cut, and no more cells than two lines can show.
     const TovaroKern::CSVImport::Zeilen zeile({std::vector<std::string>(10'000, laenger)});
