@@ -1,11 +1,13 @@
 // A large CSV import in the real main window: reading and splitting the file until the mapping sheet shows,
 // and taking the rows over until the outcome's message shows. For each step: the time until it is done and
 // the main thread's longest stretch without handling events (the time the window cannot answer a click or
-// redraw). Two files: a table of many rows, most of them rejected (about 250 bytes a row), and a header with
-// one data row whose first cell is a single quoted field the size of the file.
+// redraw). Three files: a table of many rows, most of them rejected (about 250 bytes a row); a header whose
+// first cell is a single quoted field the size of the file, with a unit note around it; and a header with one
+// data row whose first cell, the name, is such a field. That name is taken over into the package list, which
+// shows it with the type selected in its editor.
 //
 // Usage (needs a display, e.g. under xvfb-run): bench_app_csv [MB of the table, default 50] [MB of the long
-// field, default the same]
+// field, default the same] [MB of the header cell, default that of the field]; 0 leaves a file out.
 
 #include "TovaroApp/Arbeitsstand/Arbeitsstand.hpp"
 #include "TovaroApp/Schale/TovaroApp.hpp"
@@ -44,6 +46,14 @@ QByteArray vieleZeilen(qint64 bytes) {
                 QByteArray::number(1 + i % 9) + ';' + (i % 3 ? "ja" : "nein") + ';' +
                 (i % 4 ? "hochachse" : "kippen") + ";\"" + bemerkung + "\"\n";
     }
+    return text;
+}
+
+// A header whose first cell is a quoted field of `bytes` characters in a bracketed note, and one row.
+QByteArray langerKopf(qint64 bytes) {
+    QByteArray text = "\"Bezeichnung (";
+    text += QByteArray(bytes, 'k');
+    text += ")\";Länge;Breite;Höhe\nKiste;120;80;60\n";
     return text;
 }
 
@@ -100,8 +110,9 @@ int main(int argc, char* argv[]) {
     qputenv("QSG_RENDER_LOOP", "basic");
     QApplication app(argc, argv);
     setzeOberflaechenformat();
-    const qint64 mb = argc > 1 ? std::max(1, std::atoi(argv[1])) : 50;
-    const qint64 mbFeld = argc > 2 ? std::max(1, std::atoi(argv[2])) : mb;
+    const qint64 mb = argc > 1 ? std::max(0, std::atoi(argv[1])) : 50;
+    const qint64 mbFeld = argc > 2 ? std::max(0, std::atoi(argv[2])) : mb;
+    const qint64 mbKopf = argc > 3 ? std::max(0, std::atoi(argv[3])) : mbFeld;
 
     Testumgebung test;
     test.aktiv = true;
@@ -117,26 +128,46 @@ int main(int argc, char* argv[]) {
     const auto zeile = [](const char* was, std::pair<double, double> m) {
         std::printf("  %-34s %8.2f s   longest main-thread stall %8.3f s\n", was, m.first, m.second);
     };
+    const auto lesen = [&] {
+        zeile("read until the sheet shows",
+              beobachter.miss([&] { stand.csvLesen(pfad); },
+                              [&] { return static_cast<bool>(stand.csvTabelle()); }));
+    };
+    const auto uebernehmen = [&] {
+        zeile("take over until the message shows",
+              beobachter.miss([&] { stand.csvUebernehmen(); }, [&] { return stand.meldung().has_value(); }));
+    };
 
-    schreibe(pfad, vieleZeilen(mb * 1000 * 1000));
-    std::printf("%lld MB, many rows:\n", static_cast<long long>(mb));
-    zeile("read until the sheet shows",
-          beobachter.miss([&] { stand.csvLesen(pfad); },
-                          [&] { return static_cast<bool>(stand.csvTabelle()); }));
-    std::printf("  %lld data rows\n", static_cast<long long>(stand.csvTabelle()->zeilen.size()));
-    zeile("take over until the message shows",
-          beobachter.miss([&] { stand.csvUebernehmen(); }, [&] { return stand.meldung().has_value(); }));
-    std::printf("  %zu types; message of %lld characters\n", stand.projekt().typen.size(),
-                static_cast<long long>(stand.meldung()->size()));
-    stand.setzeMeldung(std::nullopt);
+    if (mb > 0) {
+        schreibe(pfad, vieleZeilen(mb * 1000 * 1000));
+        std::printf("%lld MB, many rows:\n", static_cast<long long>(mb));
+        lesen();
+        std::printf("  %lld data rows\n", static_cast<long long>(stand.csvTabelle()->zeilen.size()));
+        uebernehmen();
+        std::printf("  %zu types; message of %lld characters\n", stand.projekt().typen.size(),
+                    static_cast<long long>(stand.meldung()->size()));
+        stand.setzeMeldung(std::nullopt);
+        stand.neu();
+    }
 
-    schreibe(pfad, langesFeld(mbFeld * 1000 * 1000));
-    std::printf("%lld MB, one long quoted field in the first row:\n", static_cast<long long>(mbFeld));
-    zeile("read until the sheet shows",
-          beobachter.miss([&] { stand.csvLesen(pfad); },
-                          [&] { return static_cast<bool>(stand.csvTabelle()); }));
-    stand.csvVerwerfen();
+    if (mbKopf > 0) {
+        schreibe(pfad, langerKopf(mbKopf * 1000 * 1000));
+        std::printf("%lld MB, one long quoted cell in the header:\n", static_cast<long long>(mbKopf));
+        lesen();
+        std::printf("  %zu fields mapped\n", stand.csvZuordnung().size());
+        stand.csvVerwerfen();
+    }
 
+    if (mbFeld > 0) {
+        schreibe(pfad, langesFeld(mbFeld * 1000 * 1000));
+        std::printf("%lld MB, one long quoted field in the first row, the name:\n",
+                    static_cast<long long>(mbFeld));
+        lesen();
+        uebernehmen();
+        std::printf("  %zu types, the first named with %zu bytes\n", stand.projekt().typen.size(),
+                    stand.projekt().typen.front().name.size());
+        stand.setzeMeldung(std::nullopt);
+    }
     fenster->close();
     return 0;
 }

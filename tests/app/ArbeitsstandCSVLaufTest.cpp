@@ -3,11 +3,15 @@
 
 #include "ArbeitsstandTestHilfe.hpp"
 
+#include "TovaroApp/Arbeitsstand/CSVLesen.hpp"
+
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <thread>
 
 using namespace TovaroApp;
 
@@ -101,4 +105,34 @@ TEST_F(ArbeitsstandCSVLauf, uebernahmeAbbrechen) {
     EXPECT_EQ(a_->projekt().typen.size(), 2u);
     EXPECT_FALSE(a_->csvTabelle());
     EXPECT_FALSE(a_->meldung());
+}
+
+TEST_F(ArbeitsstandCSVLauf, zuordnungUndEinheitAusDemLeseauftrag) {
+    // The read job on a thread of its own: the split file comes back with the column mapping and the unit
+    // guessed from its header, which may take as long as the split and so must not wait for the main thread.
+    using TovaroKern::CSVImport::Feld;
+    const TovaroKern::CSVImport::Zuordnung erwartet{
+        {Feld::name, 0}, {Feld::laenge, 1}, {Feld::breite, 2}, {Feld::hoehe, 3}, {Feld::anzahl, 4}};
+    const QString mm = datei("mm.csv", "Bezeichnung;L [mm];B [mm];H [mm];Stück\nA;1200;800;600;2\n");
+    std::optional<CSVLesen::Gelesen> gelesen;
+    std::thread([&] { gelesen = CSVLesen::lesen(mm, [](double) { return true; }); }).join();
+    ASSERT_TRUE(gelesen && gelesen->tabelle);
+    EXPECT_EQ(gelesen->tabelle->zeilen.size(), 1u);
+    EXPECT_EQ(gelesen->zuordnung, erwartet);
+    EXPECT_EQ(gelesen->faktor, 1);
+    std::thread([&] { gelesen = CSVLesen::lesen(mm, [](double) { return false; }); }).join();
+    EXPECT_FALSE(gelesen) << "stopped";
+
+    // The workspace stores what the job handed back: when the sheet opens, mapping and unit are in place.
+    std::optional<TovaroKern::CSVImport::Zuordnung> beimOeffnen;
+    double faktorBeimOeffnen = 0;
+    QObject::connect(a_.get(), &Arbeitsstand::csvTabelleGeaendert, a_.get(), [&] {
+        beimOeffnen = a_->csvZuordnung();
+        faktorBeimOeffnen = a_->csvFaktor();
+    });
+    a_->csvLesen(mm);
+    ASSERT_TRUE(fertig());
+    ASSERT_TRUE(a_->csvTabelle());
+    EXPECT_EQ(beimOeffnen, erwartet);
+    EXPECT_EQ(faktorBeimOeffnen, 1);
 }

@@ -4,7 +4,7 @@
 
 #include "BlattFenster.hpp"
 
-#include "TovaroApp/Arbeitsstand/CSVTexte.hpp"
+#include "TovaroApp/Arbeitsstand/Zeilentext.hpp"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -212,12 +212,12 @@ TEST_F(CSVBlattQml, grosseDateiImHintergrund) {
     lies(datei);
     ASSERT_FALSE(HasFatalFailure());
     const QString erste = text("csv-erste-zeile");
-    EXPECT_LE(erste.size(), 2 * CSVTexte::zeichenJeZeile);
-    EXPECT_EQ(erste, QStringLiteral("Erste Zeile: ") + QString(CSVTexte::zeichenJeZeile - 1, u'n') +
+    EXPECT_LE(erste.size(), 2 * Zeilentext::zeichenJeZeile);
+    EXPECT_EQ(erste, QStringLiteral("Erste Zeile: ") + QString(Zeilentext::zeichenJeZeile - 1, u'n') +
                          QStringLiteral("… | 120 | 80 | 60"));
     const QStringList eintraege = teil("csv-name")->property("model").toStringList();
     ASSERT_EQ(eintraege.size(), 6);
-    EXPECT_EQ(eintraege[5], QString(CSVTexte::zeichenJeZeile - 1, u'k') + u'…');
+    EXPECT_EQ(eintraege[5], QString(Zeilentext::zeichenJeZeile - 1, u'k') + u'…');
     bild("csv-blatt-gross.png");
 
     // The take-over: the click returns with the work still going; the event loop turns until it is done.

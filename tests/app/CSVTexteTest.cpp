@@ -50,7 +50,7 @@ TEST(CSVTexte, uebersprungeneZeilen) {
 }
 
 TEST(CSVTexte, zellenAufEinerZeile) {
-    using CSVTexte::zeichenJeZeile;
+    using Zeilentext::zeichenJeZeile;
     const std::string genau = mal(zeichenJeZeile, "a"), laenger = mal(zeichenJeZeile + 1, "a");
     const std::pair<std::string, std::string> faelle[] = {
         {"Kiste", "Kiste"},
@@ -64,21 +64,22 @@ TEST(CSVTexte, zellenAufEinerZeile) {
         {mal(200, "\xF0\x9F\x93\xA6"), mal(zeichenJeZeile - 1, "\xF0\x9F\x93\xA6") + "…"},
     };
     for (const auto& [zelle, gezeigt] : faelle) {
-        EXPECT_EQ(s(CSVTexte::alsZeile(zelle)), gezeigt) << zelle;
-        EXPECT_EQ(s(CSVTexte::alsZeile(QString::fromStdString(zelle))), gezeigt) << zelle;
+        EXPECT_EQ(s(Zeilentext::alsZeile(zelle)), gezeigt) << zelle;
+        EXPECT_EQ(s(Zeilentext::alsZeile(QString::fromStdString(zelle))), gezeigt) << zelle;
     }
 
     // A single quoted field of 50 MB: only its beginning is converted.
     const std::string riesig(50'000'000, 'y');
-    EXPECT_EQ(s(CSVTexte::alsZeile(riesig)), mal(zeichenJeZeile - 1, "y") + "…");
+    EXPECT_EQ(s(Zeilentext::alsZeile(riesig)), mal(zeichenJeZeile - 1, "y") + "…");
 
     // A row: every cell cut, and no more cells than two lines can show.
-    const std::vector<std::string> zeile(10'000, laenger);
-    const QStringList zellen = CSVTexte::zellen(zeile);
+    const TovaroKern::CSVImport::Zeilen zeile({std::vector<std::string>(10'000, laenger)});
+    const QStringList zellen = CSVTexte::zellen(zeile[0]);
     EXPECT_EQ(zellen.size(), 2);
     for (const QString& z : zellen)
         EXPECT_EQ(z.size(), zeichenJeZeile);
-    EXPECT_EQ(CSVTexte::zellen({"Kiste", "120", ""}), (QStringList{"Kiste", "120", ""}));
+    EXPECT_EQ(CSVTexte::zellen(TovaroKern::CSVImport::Zeilen({{"Kiste", "120", ""}})[0]),
+              (QStringList{"Kiste", "120", ""}));
 
     // The sheet's first-row line: two lines at most.
     const QString erste = CSVBlatt::ersteZeile(zellen);

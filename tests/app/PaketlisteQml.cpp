@@ -5,6 +5,8 @@
 #include "BehaeltFokus.hpp"
 #include "Elementbaum.hpp"
 
+#include "TovaroApp/Arbeitsstand/Zeilentext.hpp"
+
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPointer>
@@ -285,6 +287,56 @@ TEST_F(PaketlisteQml, nameFeldBehaeltJedesZeichen) {
     EXPECT_EQ(item("typ-editor"), editor.data());
     EXPECT_TRUE(feld->hasActiveFocus());
     EXPECT_TRUE(stand_->geaendert());
+}
+
+// A name of megabytes, as a CSV cell with a quote left open gives it: the list row and the editor's name
+// field show one line of it, and the project keeps it whole while other fields of the type are edited or the
+// name field is left as it shows the name. What is typed into the field replaces the name.
+TEST_F(PaketlisteQml, langerNameAufEinerZeileUndImProjektGanz) {
+    using TovaroApp::Zeilentext::zeichenJeZeile;
+    const std::string lang = "Kiste " + std::string(5'000'000, 'y');
+    auto typ = kiste(lang, 4);
+    stand_->typHinzufuegen(typ);
+    stand_->setzeGewaehlterTyp(typ.id);
+    QTest::qWait(50);
+    const QString zeile = QStringLiteral("Kiste ") + QString(zeichenJeZeile - 7, u'y') + u'…';
+
+    // The row lays out no text longer than a line, its name the line form.
+    std::vector<QQuickItem*> offen{item("typ-0")};
+    QStringList texte;
+    while (!offen.empty()) {
+        QQuickItem* i = offen.back();
+        offen.pop_back();
+        for (QQuickItem* kind : i->childItems())
+            offen.push_back(kind);
+        if (const QVariant t = i->property("text"); t.isValid())
+            texte.append(t.toString());
+    }
+    EXPECT_TRUE(texte.contains(zeile));
+    for (const QString& t : texte)
+        EXPECT_LE(t.size(), zeichenJeZeile) << t.left(20).toStdString();
+    EXPECT_EQ(text("typ-name"), zeile);
+    bild("paketliste-langer-name");
+
+    // Another field edited, and the name field focused and left: the name stays whole.
+    tippe("typ-gewicht", "30");
+    taste(Qt::Key_Return);
+    EXPECT_EQ(gespeichert().gewicht, 30);
+    item("typ-name")->forceActiveFocus();
+    tippe("typ-anzahl", "5");
+    taste(Qt::Key_Return);
+    EXPECT_EQ(gespeichert().anzahl, 5);
+    EXPECT_EQ(gespeichert().name, lang);
+
+    // Typed: the field holds no more than a line, and the name is what it shows.
+    item("typ-name")->forceActiveFocus();
+    taste(Qt::Key_End);
+    QTest::sendKeyEvent(QTest::Click, fenster_, Qt::Key_unknown, QStringLiteral("z"), Qt::NoModifier);
+    EXPECT_EQ(gespeichert().name, lang);
+    taste(Qt::Key_Backspace);
+    EXPECT_EQ(QString::fromStdString(gespeichert().name), zeile.chopped(1));
+    EXPECT_EQ(text("typ-name"), zeile.chopped(1));
+    EXPECT_EQ(item("typ-name")->property("cursorPosition").toInt(), zeichenJeZeile - 1);
 }
 
 TEST_F(PaketlisteQml, beispielMitFuenfTypen) {

@@ -9,6 +9,7 @@
 #include "BehaeltFokus.hpp"
 #include "QmlErzeugen.hpp"
 
+#include "TovaroApp/Arbeitsstand/Zeilentext.hpp"
 #include "TovaroApp/Schale/Anwendungsdelegat.hpp"
 
 #include <QAccessible>
@@ -272,6 +273,29 @@ TEST_F(SeitenleisteQml, absenkenBrichtEineRegel) {
     EXPECT_TRUE(sichtbar("verstoesse"));
     EXPECT_FALSE(sichtbar("auswahl"));
     bild(QStringLiteral("7-rot"));
+}
+
+// Names of megabytes (a CSV cell with a quote left open, a document that holds one): no text of the window
+// holds more than a line of them, through the plan, the loading order and a selected piece, and the project
+// keeps them whole.
+TEST_F(SeitenleisteQml, langeNamenHoechstensEineZeile) {
+    using Zeilentext::zeichenJeZeile;
+    const std::string lang(2'000'000, 'y');
+    TovaroKern::Projekt p = stand_->projekt();
+    for (auto& t : p.typen)
+        t.name += " " + lang;
+    p.fahrzeuge.front().name += " " + lang;
+    stand_->setzeProjekt(p);
+    planen();
+    stand_->setzeGewaehlteKiste(0);
+    QTest::qWait(50);
+    const QStringList alle = texte(fenster_->contentItem());
+    EXPECT_FALSE(alle.filter(QStringLiteral("yyy…")).isEmpty());
+    for (const QString& t : alle)
+        EXPECT_LE(t.size(), zeichenJeZeile + 40) << t.left(40).toStdString();
+    EXPECT_EQ(stand_->projekt().typen.front().name, p.typen.front().name);
+    EXPECT_EQ(stand_->projekt().fahrzeuge.front().name, p.fahrzeuge.front().name);
+    bild(QStringLiteral("lange-namen"));
 }
 
 // The pieces left behind, one line per type and reason, ordered by the key "<type>-<reason>" as text: type 10

@@ -52,11 +52,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     const CSVImport::Tabelle tabelle = CSVImport::zerlege(text);
     pruefe(tabelle.trenner == ';' || tabelle.trenner == ',' || tabelle.trenner == '\t');
     if (CSVOrakel::wohlgeformt(text) && !text.starts_with("\xEF\xBB\xBF"))
-        pruefe(tabelle == CSVOrakel::zerlege(text));
+        pruefe(CSVOrakel::schlicht(tabelle) == CSVOrakel::zerlege(text));
     for (const auto& zelle : tabelle.kopf)
         pruefe(gueltigesUTF8(zelle));
-    for (const auto& zeile : tabelle.zeilen)
-        for (const auto& zelle : zeile)
+    for (std::size_t i = 0; i < tabelle.zeilen.size(); ++i)
+        for (const std::string_view zelle : tabelle.zeilen[i])
             pruefe(gueltigesUTF8(zelle));
 
     const CSVImport::Zuordnung zuordnung = CSVImport::zuordnung(tabelle.kopf);

@@ -60,14 +60,15 @@ TEST(CSVImport, ZeilenMitAnfuehrungUndZeilenenden) {
     // A quoted cell keeps separators and doubled quotes; a quote anywhere in a field switches quoting on.
     const Tabelle t = zerlege("Name;L\n\"Kiste \"\"gross\"\"; rot\";12\nab\"c;d\"e;f\n");
     EXPECT_EQ(t.kopf, (std::vector<std::string>{"Name", "L"}));
-    EXPECT_EQ(t.zeilen,
+    EXPECT_EQ(CSVOrakel::schlicht(t).zeilen,
               (std::vector<std::vector<std::string>>{{"Kiste \"gross\"; rot", "12"}, {"abc;de", "f"}}));
 
     // CR LF, CR alone and a missing final line end give the same table as line feeds; blank lines vanish, a
     // row of separators and untrimmed cells stay; a byte-order mark is dropped.
     const Tabelle lf = zerlege(" Name ; L\na ;1\n\n  \n;\n\"x\ny\";2\n");
     EXPECT_EQ(lf.kopf, (std::vector<std::string>{"Name", "L"}));
-    EXPECT_EQ(lf.zeilen, (std::vector<std::vector<std::string>>{{"a ", "1"}, {"", ""}, {"x\ny", "2"}}));
+    EXPECT_EQ(CSVOrakel::schlicht(lf).zeilen,
+              (std::vector<std::vector<std::string>>{{"a ", "1"}, {"", ""}, {"x\ny", "2"}}));
     EXPECT_EQ(zerlege(" Name ; L\r\na ;1\r\n\r\n  \r\n;\r\n\"x\ny\";2"), lf);
     EXPECT_EQ(zerlege(" Name ; L\ra ;1\r\r  \r;\r\"x\ny\";2\r"), lf);
     EXPECT_EQ(zerlege("\xEF\xBB\xBF Name ; L\na ;1\n\n  \n;\n\"x\ny\";2"), lf);
@@ -93,7 +94,7 @@ TEST(CSVImport, Latin1WieSeinUTF8Zwilling) {
 
     // One stray Latin-1 byte makes the whole file Latin-1, even where it also holds valid UTF-8 sequences;
     // the C1 control 0x85 then is the character U+0085.
-    EXPECT_EQ(zerlege("A;B\nC\xC3\xA4;\xE4\x85\n").zeilen,
+    EXPECT_EQ(CSVOrakel::schlicht(zerlege("A;B\nC\xC3\xA4;\xE4\x85\n")).zeilen,
               (std::vector<std::vector<std::string>>{{"C\xC3\x83\xC2\xA4", "\xC3\xA4\xC2\x85"}}));
     // Broken UTF-8 (overlong form, surrogate, truncated sequence) is not valid UTF-8 either.
     for (const std::string s : {"\xC0\xAF", "\xED\xA0\x80", "\xE2\x82"})
@@ -297,8 +298,57 @@ TEST(CSVImport, ZerlegenWieDieSchlichteForm) {
         std::string text;
         for (std::int64_t n = zufall.ganz(40); n > 0; --n)
             text += teile[zufall.ganz(std::size(teile))];
-        ASSERT_EQ(zerlege(text), CSVOrakel::zerlege(text)) << text;
+        ASSERT_EQ(CSVOrakel::schlicht(zerlege(text)), CSVOrakel::zerlege(text)) << text;
     }
+}
+
+TEST(CSVImport, TrennerreicheDateienWieDieSchlichteForm) {
+    // Runs of separators, blank lines and cells whose lengths take one, two or three bytes in the compact
+    // rows (127, 128, 16 383 and 16 384 bytes), against the plain split.
+    const std::string teile[] = {";",
+                                 std::string(16, ';'),
+                                 std::string(300, ';'),
+                                 "\n",
+                                 "\r\n",
+                                 ",",
+                                 "\t",
+                                 "\"\"",
+                                 "\"",
+                                 "a",
+                                 " ",
+                                 std::string(127, 'x'),
+                                 std::string(128, 'y'),
+                                 std::string(16'383, 'z'),
+                                 "\"" + std::string(16'384, ';') + "\""};
+    SplitMix64 zufall{9};
+    for (int fall = 0; fall < 400; ++fall) {
+        std::string text;
+        for (std::int64_t n = zufall.ganz(30); n > 0; --n)
+            text += teile[zufall.ganz(std::size(teile))];
+        ASSERT_EQ(CSVOrakel::schlicht(zerlege(text)), CSVOrakel::zerlege(text)) << text.size() << " bytes";
+    }
+}
+
+TEST(CSVImport, ZeilenSoKleinWieIhrText) {
+    // A file of separators only: its rows take about as many bytes as the file, not a string for each of its
+    // nine hundred thousand cells.
+    std::string leer;
+    for (int z = 0; z < 10; ++z)
+        leer += std::string(100'000, ';') + "\n";
+    const Tabelle t = zerlege(leer);
+    EXPECT_EQ(t.kopf.size(), 100'001u);
+    ASSERT_EQ(t.zeilen.size(), 9u);
+    EXPECT_EQ(t.zeilen[8].size(), 100'001u);
+    EXPECT_EQ(t.zeilen[8][100'000], "");
+    EXPECT_LT(t.zeilen.speicher(), leer.size() + leer.size() / 4);
+
+    // One cell of a megabyte takes a megabyte, and nothing once it is in the header; the rows made from plain
+    // lists are the split's.
+    const std::string lang(1'000'000, 'x');
+    const Tabelle l = zerlege("Name;L\n\"" + lang + "\";1\n");
+    EXPECT_LT(l.zeilen.speicher(), lang.size() + lang.size() / 4);
+    EXPECT_EQ(l.zeilen, Zeilen({{lang, "1"}}));
+    EXPECT_LT(zerlege("\"" + lang + "\";L\n1;2\n").zeilen.speicher(), 1000u);
 }
 
 TEST(CSVImport, FortgangUndAbbruch) {

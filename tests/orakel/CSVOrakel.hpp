@@ -1,9 +1,10 @@
 #pragma once
 
-// The CSV split in its plain, slow form, one character at a time: the fast split, which copies the runs
-// between separators, quotes and line ends whole, must give the very same table. For text that is valid
-// UTF-8 without a byte-order mark (the fast split reads other bytes as ISO Latin-1 first). Written out on its
-// own, sharing no code with the fast form, so that a fault in either shows as a difference.
+// The CSV split in its plain, slow form, one character at a time and every cell a string of its own: the fast
+// split, which copies the runs between separators, quotes and line ends whole into its compact rows, must
+// give the very same table. For text that is valid UTF-8 without a byte-order mark (the fast split reads
+// other bytes as ISO Latin-1 first). Written out on its own, sharing no code with the fast form, so that a
+// fault in either shows as a difference.
 
 #include "TovaroKern/Daten/CSVImport.hpp"
 
@@ -70,10 +71,38 @@ inline char trenner(std::string_view text) {
     return (semikolon > komma && semikolon > tab) ? ';' : (tab > komma ? '\t' : ',');
 }
 
+// A split file in its plain form: every cell a string of its own.
+struct Tabelle {
+    std::vector<std::string> kopf;
+    std::vector<std::vector<std::string>> zeilen;
+    char trenner = ',';
+    bool operator==(const Tabelle&) const = default;
+};
+
+// The split's table in the plain form, each row read through its views both ways: cell by cell in a walk,
+// and by index the first cells, the last and those at powers of two (an index walks the cells before it).
+// Where the two disagree, or a row's count disagrees with its cells, the row reads as the cell "?" followed
+// by that count, which no plain split of that row gives.
+inline Tabelle schlicht(const TovaroKern::CSVImport::Tabelle& t) {
+    Tabelle s{t.kopf, {}, t.trenner};
+    for (std::size_t i = 0; i < t.zeilen.size(); ++i) {
+        const auto zeile = t.zeilen[i];
+        std::vector<std::string> zellen(zeile.begin(), zeile.end());
+        bool gleich = zellen.size() == zeile.size();
+        for (std::size_t j = 0; gleich && j < zellen.size(); ++j)
+            if (j < 8 || j + 1 == zellen.size() || (j & (j - 1)) == 0)
+                gleich = zeile[j] == zellen[j];
+        if (!gleich)
+            zellen = {"?", std::to_string(zeile.size())};
+        s.zeilen.push_back(std::move(zellen));
+    }
+    return s;
+}
+
 // The walk over the text with a line feed appended when it does not end with one: a row ends at a line end
 // outside quotes and is kept unless it is one blank field; the first kept row is the header.
-inline TovaroKern::CSVImport::Tabelle zerlege(std::string_view text) {
-    TovaroKern::CSVImport::Tabelle tabelle;
+inline Tabelle zerlege(std::string_view text) {
+    Tabelle tabelle;
     tabelle.trenner = trenner(text);
     std::string eingabe(text);
     if (eingabe.empty() || eingabe.back() != '\n')

@@ -26,6 +26,7 @@
 // which the shell sets; without one, panels count as cancelled.
 
 #include "TovaroApp/Arbeitsstand/Blick.hpp"
+#include "TovaroApp/Arbeitsstand/CSVLesen.hpp"
 #include "TovaroApp/Arbeitsstand/Einstellungen.hpp"
 #include "TovaroApp/Arbeitsstand/Format.hpp"
 #include "TovaroApp/Arbeitsstand/Kennwerte.hpp"
@@ -578,8 +579,9 @@ class Arbeitsstand : public QObject {
     // the job's progress callback, which also tells whether the job is stopped.
     void csvStarten(std::function<void(std::int64_t, TovaroKern::CSVImport::Fortgang)> arbeit);
     void csvFortschrittNehmen(std::int64_t n, double anteil);
-    // The outcome of job `n`: the split file (null when the file could not be read), or the converted rows.
-    void csvGelesen(std::int64_t n, std::shared_ptr<const TovaroKern::CSVImport::Tabelle> tabelle);
+    // The outcome of job `n`: the split file with the mapping and unit guessed from its header (the table
+    // null when the file could not be read), or the converted rows.
+    void csvGelesen(std::int64_t n, CSVLesen::Gelesen gelesen);
     void csvUmgewandelt(std::int64_t n, const TovaroKern::CSVImport::Ergebnis& ergebnis);
     // Appends the converted rows through the edit entry, closes the sheet and reports the outcome; rows
     // refused for too many pieces leave the sheet open.

@@ -1,20 +1,21 @@
 // The CSV import flow of the workspace: read and split a file, let the mapping sheet adjust the guessed
 // column mapping and unit, then append the accepted rows as package types through the edit entry.
 //
-// A file may hold tens of megabytes, so reading and splitting it and converting its rows run on a thread of
-// their own, one job at a time, with its progress in `csvFortschritt` and a cancel token. The job reads only
-// what it was handed (the path; the shared, unchanging table with a copy of the mapping and factor) and hands
-// its outcome back to the main thread, where the workspace changes as it did when the work ran there, unless
-// the job was stopped or replaced meanwhile. A take-over is never replaced by another job: its rows belong
-// to the document it was started for (see csvUebernehmen).
+// A file may hold tens of megabytes, so reading and splitting it with the guess of its columns (CSVLesen.hpp)
+// and converting its rows run on a thread of their own, one job at a time, with its progress in
+// `csvFortschritt` and a cancel token. The job reads only what it was handed (the path; the shared,
+// unchanging table with a copy of the mapping and factor) and hands its outcome back to the main thread,
+// where the workspace changes as it did when the work ran there, unless the job was stopped or replaced
+// meanwhile. A take-over is never replaced by another job: its rows belong to the document it was started
+// for (see csvUebernehmen).
 
 #include "TovaroApp/Arbeitsstand/Arbeitsstand.hpp"
+#include "TovaroApp/Arbeitsstand/CSVLesen.hpp"
 #include "TovaroApp/Arbeitsstand/CSVTexte.hpp"
 #include "TovaroApp/Arbeitsstand/Hauptfaden.hpp"
 #include "TovaroApp/Arbeitsstand/Oberflaeche.hpp"
 
 #include <QDir>
-#include <QFile>
 #include <QPointer>
 #include <QStringList>
 
@@ -24,29 +25,6 @@ namespace {
 
 using TovaroKern::CSVImport::Fortgang;
 using TovaroKern::CSVImport::Tabelle;
-
-// The file's bytes, read in pieces so that a stopped job ends soon; none when it cannot be read or the job
-// was stopped. Reading counts for the first tenth of the job's progress.
-std::optional<QByteArray> dateiLesen(const QString& pfad, const Fortgang& fortgang) {
-    constexpr qint64 stueck = qint64{1} << 20;
-    QFile f(pfad);
-    if (!f.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    const qint64 groesse = f.size();
-    QByteArray bytes;
-    bytes.reserve(groesse);
-    while (true) {
-        const QByteArray teil = f.read(stueck);
-        if (teil.isEmpty())
-            break;
-        bytes += teil;
-        if (!fortgang(groesse > 0 ? 0.1 * std::min(1.0, double(bytes.size()) / double(groesse)) : 0))
-            return std::nullopt;
-    }
-    if (f.error() != QFileDevice::NoError)
-        return std::nullopt;
-    return bytes;
-}
 
 } // namespace
 
@@ -101,41 +79,29 @@ void Arbeitsstand::csvFortschrittNehmen(std::int64_t n, double anteil) {
 void Arbeitsstand::csvLesen(const QString& pfad) {
     const QPointer<Arbeitsstand> ziel(this);
     csvStarten([ziel, pfad](std::int64_t n, const Fortgang& fortgang) {
-        // The split reads valid UTF-8 as such and anything else as ISO Latin-1, which decodes every byte.
-        std::shared_ptr<const Tabelle> tabelle;
-        bool gestoppt = false;
-        if (const auto bytes = dateiLesen(pfad, fortgang)) {
-            const auto t = TovaroKern::CSVImport::zerlege(
-                std::string_view(bytes->constData(), static_cast<std::size_t>(bytes->size())),
-                [&](double anteil) { return fortgang(0.1 + 0.9 * anteil); });
-            gestoppt = !t;
-            if (t)
-                tabelle = std::make_shared<const Tabelle>(std::move(*t));
-        } else
-            gestoppt = !fortgang(0);
-        if (!gestoppt)
-            aufHauptfaden(ziel, [n, tabelle = std::move(tabelle)](Arbeitsstand& w) mutable {
-                w.csvGelesen(n, std::move(tabelle));
+        if (auto gelesen = CSVLesen::lesen(pfad, fortgang))
+            aufHauptfaden(ziel, [n, gelesen = std::move(*gelesen)](Arbeitsstand& w) mutable {
+                w.csvGelesen(n, std::move(gelesen));
             });
     });
 }
 
-void Arbeitsstand::csvGelesen(std::int64_t n, std::shared_ptr<const Tabelle> tabelle) {
+void Arbeitsstand::csvGelesen(std::int64_t n, CSVLesen::Gelesen gelesen) {
     if (n != csvLauf_ || !csvLaeuft_)
         return;
     Buendel buendel(*this);
     setzeCsvLaeuft(false);
-    if (!tabelle) {
+    if (!gelesen.tabelle) {
         setzeMeldung(tr("Die CSV-Datei lässt sich nicht lesen."));
         return;
     }
-    if (tabelle->kopf.empty()) {
+    if (gelesen.tabelle->kopf.empty()) {
         setzeMeldung(tr("Die CSV-Datei ist leer."));
         return;
     }
-    setzeCsvZuordnung(TovaroKern::CSVImport::zuordnung(tabelle->kopf));
-    setzeCsvFaktor(TovaroKern::CSVImport::faktor(tabelle->kopf, csvZuordnung_));
-    setzeCsvTabelle(std::move(tabelle));
+    setzeCsvZuordnung(std::move(gelesen.zuordnung));
+    setzeCsvFaktor(gelesen.faktor);
+    setzeCsvTabelle(std::move(gelesen.tabelle));
 }
 
 void Arbeitsstand::csvUebernehmen() {

@@ -3,9 +3,11 @@
 // the operation answers false and changes nothing.
 
 #include "TovaroApp/Arbeitsstand/Arbeitsstand.hpp"
-#include "TovaroApp/Arbeitsstand/CSVTexte.hpp"
+#include "TovaroApp/Arbeitsstand/Zeilentext.hpp"
 
 #include <QPointF>
+
+#include <algorithm>
 
 namespace TovaroApp {
 
@@ -16,6 +18,23 @@ template <class F> bool speicherbarMit(F setze) {
     TovaroKern::Projekt probe;
     setze(probe);
     return Werte::speicherbar(probe);
+}
+
+// A record comes back from QML with its texts as the views showed them, cut to a line (Zeilentext.hpp); a
+// text left as shown stands for the stored one, so editing another field keeps a long name whole. Done after
+// the check of the record, which then never writes out megabytes of a name it already holds.
+void ungekuerzt(std::string& text, const std::string& gespeichert) {
+    text = Zeilentext::ungekuerzt(std::move(text), gespeichert);
+}
+void ungekuerzt(std::optional<std::string>& text, const std::optional<std::string>& gespeichert) {
+    if (text && gespeichert)
+        ungekuerzt(*text, *gespeichert);
+}
+
+// The first record of `liste` with `id`; null for none.
+template <class T> const T* mitId(const std::vector<T>& liste, const TovaroKern::UUID& id) {
+    const auto it = std::find_if(liste.begin(), liste.end(), [&](const T& t) { return t.id == id; });
+    return it == liste.end() ? nullptr : &*it;
 }
 
 } // namespace
@@ -29,17 +48,23 @@ bool Arbeitsstand::typHinzufuegen(const PakettypWert& wert) {
 }
 
 bool Arbeitsstand::typAendern(const PakettypWert& wert) {
-    const auto t = wert.kern();
+    auto t = wert.kern();
     if (!t || !speicherbarMit([&](TovaroKern::Projekt& p) { p.typen = {*t}; }))
         return false;
+    if (const auto* alt = mitId(projekt_.typen, t->id))
+        ungekuerzt(t->name, alt->name);
     typAendern(*t);
     return true;
 }
 
 bool Arbeitsstand::fahrzeugAendern(const FahrzeugWert& wert) {
-    const auto f = wert.kern();
+    auto f = wert.kern();
     if (!f || !speicherbarMit([&](TovaroKern::Projekt& p) { p.fahrzeuge = {*f}; }))
         return false;
+    if (const auto* alt = mitId(projekt_.fahrzeuge, f->id)) {
+        ungekuerzt(f->name, alt->name);
+        ungekuerzt(f->quelle, alt->quelle);
+    }
     fahrzeugAendern(*f);
     return true;
 }
@@ -53,9 +78,13 @@ bool Arbeitsstand::regelnAendern(const RegelnWert& wert) {
 }
 
 bool Arbeitsstand::paletteAendern(const PaletteWert& wert) {
-    const auto palette = wert.kern();
+    auto palette = wert.kern();
     if (!palette || !speicherbarMit([&](TovaroKern::Projekt& p) { p.palette = *palette; }))
         return false;
+    if (projekt_.palette) {
+        ungekuerzt(palette->name, projekt_.palette->name);
+        ungekuerzt(palette->quelle, projekt_.palette->quelle);
+    }
     paletteAendern(*palette);
     return true;
 }
@@ -140,7 +169,7 @@ QStringList Arbeitsstand::csvKopf() const {
     QStringList kopf;
     if (csvTabelle_)
         for (const auto& k : csvTabelle_->kopf)
-            kopf.append(CSVTexte::alsZeile(k));
+            kopf.append(Zeilentext::alsZeile(k));
     return kopf;
 }
 

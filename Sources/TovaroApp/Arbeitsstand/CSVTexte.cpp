@@ -5,61 +5,13 @@
 
 namespace TovaroApp::CSVTexte {
 
-namespace {
+using Zeilentext::alsZeile;
+using Zeilentext::zeichenJeZeile;
 
-// Characters that break or widen a line: line ends (also U+0085, U+2028, U+2029) and the other controls.
-bool trenntZeile(char16_t c) {
-    return c < 0x20 || c == 0x7F || c == 0x85 || c == 0x2028 || c == 0x2029;
-}
-
-QString einzeilig(QString text) {
-    for (QChar& c : text)
-        if (trenntZeile(c.unicode()))
-            c = u' ';
-    return text;
-}
-
-// Counts characters, not UTF-16 units: a character beyond the BMP is one. Gives the length in units of the
-// first `zeichen` characters, or the whole length when there are no more.
-template <class Einheit, class IstFolge>
-std::size_t laengeVon(const Einheit* daten, std::size_t laenge, qsizetype zeichen, IstFolge istFolge) {
-    std::size_t i = 0;
-    for (qsizetype n = 0; i < laenge; ++i) {
-        if (istFolge(daten[i]))
-            continue;
-        if (n++ == zeichen)
-            return i;
-    }
-    return laenge;
-}
-
-} // namespace
-
-QString alsZeile(std::string_view text, qsizetype zeichen) {
-    // Only the part that can be shown is converted: a cell of a file may hold megabytes.
-    const auto folge = [](char b) { return (static_cast<unsigned char>(b) & 0xC0) == 0x80; };
-    const std::size_t ende = laengeVon(text.data(), text.size(), zeichen, folge);
-    if (ende == text.size())
-        return einzeilig(QString::fromUtf8(text.data(), static_cast<qsizetype>(ende)));
-    const std::size_t gekuerzt = laengeVon(text.data(), text.size(), zeichen - 1, folge);
-    return einzeilig(QString::fromUtf8(text.data(), static_cast<qsizetype>(gekuerzt))) + u'…';
-}
-
-QString alsZeile(QStringView text, qsizetype zeichen) {
-    const auto folge = [](QChar c) { return c.isLowSurrogate(); };
-    const auto ende = static_cast<qsizetype>(
-        laengeVon(text.data(), static_cast<std::size_t>(text.size()), zeichen, folge));
-    if (ende == text.size())
-        return einzeilig(text.toString());
-    const auto gekuerzt = static_cast<qsizetype>(
-        laengeVon(text.data(), static_cast<std::size_t>(text.size()), zeichen - 1, folge));
-    return einzeilig(text.left(gekuerzt).toString()) + u'…';
-}
-
-QStringList zellen(const std::vector<std::string>& zeile) {
+QStringList zellen(const TovaroKern::CSVImport::Zeilen::Zeile& zeile) {
     QStringList liste;
     qsizetype zeichen = 0;
-    for (const auto& zelle : zeile) {
+    for (const std::string_view zelle : zeile) {
         if (zeichen > 2 * zeichenJeZeile)
             break;
         liste.append(alsZeile(zelle));

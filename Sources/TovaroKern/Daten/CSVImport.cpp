@@ -58,6 +58,8 @@ std::optional<char32_t> utf8Zeichen(std::string_view s, std::size_t& i) {
 // One character of a cell: a malformed byte stands for its Latin-1 character, so no input is ever lost or
 // misread.
 char32_t zeichen(std::string_view s, std::size_t& i) {
+    if (const auto b = static_cast<unsigned char>(s[i]); b < 0x80)
+        return ++i, char32_t{b}; // most text: at once
     if (auto cp = utf8Zeichen(s, i))
         return *cp;
     return static_cast<unsigned char>(s[i++]);
@@ -81,10 +83,10 @@ void anhaengen(std::string& aus, char32_t cp) {
     }
 }
 
-// The file's bytes as UTF-8 text: unchanged when they are valid UTF-8 throughout, else read as ISO Latin-1
-// (every byte one character). Checking first means a Latin-1 "Länge" never turns into a broken UTF-8
-// sequence.
-std::string alsText(std::string_view bytes) {
+// The file's bytes as UTF-8 text: none when they are valid UTF-8 throughout and can be read as they are,
+// else read as ISO Latin-1 (every byte one character). Checking first means a Latin-1 "Länge" never turns
+// into a broken UTF-8 sequence.
+std::optional<std::string> alsLatin1(std::string_view bytes) {
     std::size_t i = 0;
     while (i < bytes.size()) {
         if (static_cast<unsigned char>(bytes[i]) < 0x80)
@@ -93,7 +95,7 @@ std::string alsText(std::string_view bytes) {
             break;
     }
     if (i == bytes.size())
-        return std::string(bytes);
+        return std::nullopt;
     std::string aus;
     aus.reserve(bytes.size() * 2);
     for (const char c : bytes)
@@ -130,33 +132,35 @@ constexpr Komposition kompositionen[] = {
     {U'a', 0x30A, 0xE5}, {U'c', 0x327, 0xE7},
 };
 
-// The comparison form of a text: lowercased, combining marks composed onto their letter.
-std::u32string vergleichsform(std::string_view text) {
-    std::u32string aus;
+// Whether `c` may compose onto the letter before it (the combining marks of the table).
+bool zusammensetzbar(char32_t c) {
+    return c >= 0x300 && c <= 0x327;
+}
+
+// The comparison form of a text, in UTF-8: lowercased, combining marks composed onto their letter. Every
+// base letter of the table is ASCII, so the letter a mark composes onto is the last byte written.
+std::string vergleichsform(std::string_view text) {
+    std::string aus;
+    aus.reserve(text.size());
     for (std::size_t i = 0; i < text.size();) {
         char32_t c = klein(zeichen(text, i));
         if (c == 0x340)
             c = 0x300; // the tone marks are canonically the grave and acute accents
         if (c == 0x341)
             c = 0x301;
-        if (!aus.empty()) {
+        if (zusammensetzbar(c) && !aus.empty()) {
+            const char32_t vorher = static_cast<unsigned char>(aus.back());
             const auto k =
                 std::find_if(std::begin(kompositionen), std::end(kompositionen),
-                             [&](const Komposition& k) { return k.basis == aus.back() && k.zeichen == c; });
+                             [&](const Komposition& k) { return k.basis == vorher && k.zeichen == c; });
             if (k != std::end(kompositionen)) {
-                aus.back() = k->ergebnis;
+                aus.pop_back();
+                anhaengen(aus, k->ergebnis);
                 continue;
             }
         }
-        aus += c;
-    }
-    return aus;
-}
-
-std::string utf8(std::u32string_view text) {
-    std::string aus;
-    for (const char32_t c : text)
         anhaengen(aus, c);
+    }
     return aus;
 }
 
@@ -170,8 +174,8 @@ template <class S> S getrimmt(S s) {
 
 // A cell lowercased, composed and trimmed of spaces and tabs, as the word lists are written.
 std::string wort(std::string_view zelle) {
-    const std::u32string f = vergleichsform(zelle);
-    return utf8(getrimmt(std::u32string_view(f)));
+    const std::string f = vergleichsform(zelle);
+    return std::string(getrimmt(std::string_view(f)));
 }
 
 // ---- The bracketed note of a header cell: \s*[\(\[].*[\)\]]\s* ----
@@ -189,29 +193,50 @@ bool zeilenende(char32_t c) {
 }
 
 // Removes every note: from an opening parenthesis or square bracket to the last closing one on the same line,
-// with the white space around it. Linear: the last closing bracket of each line is found in one pass from the
-// right.
-std::u32string ohneNotiz(const std::u32string& s) {
-    constexpr std::size_t keine = std::u32string::npos;
-    std::vector<std::size_t> letzteSchliessende(s.size() + 1, keine); // after position p, on p's line
-    for (std::size_t p = s.size(); p-- > 0;) {
-        letzteSchliessende[p] = zeilenende(s[p]) ? keine : letzteSchliessende[p + 1];
-        if ((s[p] == U')' || s[p] == U']') && letzteSchliessende[p] == keine)
-            letzteSchliessende[p] = p;
-    }
-    std::u32string aus;
-    std::size_t i = 0;    // first character not yet copied
+// with the white space around it. Linear, and with no more memory than its result: the last closing bracket
+// of a line is looked up once, when the walk first asks on that line.
+std::string ohneNotiz(std::string_view s) {
+    constexpr std::size_t keine = std::string_view::npos;
+    std::size_t zeileBis = 0, letzte = keine; // the line looked at so far ends at zeileBis; its last closing
+    const auto letzteSchliessendeNach = [&](std::size_t p) { // the last closing bracket after p on p's line
+        if (p >= zeileBis) {
+            letzte = keine;
+            std::size_t q = p;
+            while (q < s.size()) {
+                std::size_t weiter = q;
+                const char32_t c = zeichen(s, weiter);
+                if (zeilenende(c))
+                    break;
+                if (c == U')' || c == U']')
+                    letzte = q;
+                q = weiter;
+            }
+            zeileBis = q;
+        }
+        return letzte != keine && letzte > p ? letzte : keine;
+    };
+    std::string aus;
+    std::size_t i = 0;    // first byte not yet copied
     std::size_t lauf = 0; // start of the white space run that ends before p
-    for (std::size_t p = 0; p < s.size(); ++p) {
-        if ((s[p] == U'(' || s[p] == U'[') && letzteSchliessende[p + 1] != keine) {
-            std::size_t ende = letzteSchliessende[p + 1] + 1;
-            while (ende < s.size() && leerraum(s[ende]))
-                ++ende;
+    for (std::size_t p = 0; p < s.size();) {
+        std::size_t weiter = p;
+        const char32_t c = zeichen(s, weiter);
+        if (const std::size_t schluss = c == U'(' || c == U'[' ? letzteSchliessendeNach(p) : keine;
+            schluss != keine) {
+            std::size_t ende = schluss + 1;
+            while (ende < s.size()) {
+                std::size_t n = ende;
+                if (!leerraum(zeichen(s, n)))
+                    break;
+                ende = n;
+            }
             aus.append(s, i, std::max(lauf, i) - i);
-            i = lauf = ende;
-            p = ende - 1;
-        } else if (!leerraum(s[p]))
-            lauf = p + 1;
+            i = lauf = p = ende;
+            continue;
+        }
+        if (!leerraum(c))
+            lauf = weiter;
+        p = weiter;
     }
     aus.append(s, std::min(i, s.size()));
     return aus;
@@ -317,13 +342,91 @@ std::span<const std::string_view> namen(Feld feld) {
     return {};
 }
 
+namespace {
+
+// The length of the cell whose length starts at `p`, and where its text starts.
+std::pair<std::size_t, const char*> zellenLaenge(const char* p) {
+    std::size_t laenge = 0;
+    for (unsigned stelle = 0;; stelle += 7) {
+        const auto b = static_cast<unsigned char>(*p++);
+        laenge |= static_cast<std::size_t>(b & 0x7F) << stelle;
+        if (!(b & 0x80))
+            return {laenge, p};
+    }
+}
+
+} // namespace
+
+std::string_view Zeilen::Zeile::Iterator::operator*() const {
+    const auto [laenge, text] = zellenLaenge(stelle_);
+    return {text, laenge};
+}
+
+Zeilen::Zeile::Iterator& Zeilen::Zeile::Iterator::operator++() {
+    const auto [laenge, text] = zellenLaenge(stelle_);
+    stelle_ = text + laenge;
+    return *this;
+}
+
+std::string_view Zeilen::Zeile::operator[](std::size_t i) const {
+    return *std::next(begin(), static_cast<std::ptrdiff_t>(i));
+}
+
+Zeilen::Zeilen(const std::vector<std::vector<std::string>>& zeilen) {
+    for (const auto& zeile : zeilen) {
+        zeileAnfangen();
+        for (const auto& zelle : zeile) {
+            const std::size_t anfang = zelleAnfangen();
+            anhaengen(zelle);
+            zelleBeenden(anfang);
+        }
+    }
+}
+
+Zeilen::Zeile Zeilen::operator[](std::size_t i) const {
+    const Anfang& a = anfaenge_[i];
+    const std::size_t ende = i + 1 < anfaenge_.size() ? anfaenge_[i + 1].stelle : daten_.size();
+    return Zeile(std::string_view(daten_).substr(a.stelle, ende - a.stelle), a.zellen);
+}
+
+std::size_t Zeilen::speicher() const {
+    return daten_.capacity() + anfaenge_.capacity() * sizeof(Anfang);
+}
+
+void Zeilen::zeileAnfangen() {
+    anfaenge_.push_back({daten_.size(), 0});
+}
+
+std::size_t Zeilen::zelleAnfangen() {
+    daten_ += '\0';
+    return daten_.size() - 1;
+}
+
+void Zeilen::zelleBeenden(std::size_t anfang) {
+    // The length in groups of 7 bits, lowest first, each but the last with its high bit set.
+    char laenge[10];
+    std::size_t n = 0;
+    for (std::size_t rest = daten_.size() - anfang - 1;; rest >>= 7) {
+        laenge[n++] = static_cast<char>((rest & 0x7F) | (rest >= 0x80 ? 0x80 : 0));
+        if (rest < 0x80)
+            break;
+    }
+    daten_.replace(anfang, 1, laenge, n);
+    ++anfaenge_.back().zellen;
+}
+
+void Zeilen::letzteVerwerfen() {
+    daten_.resize(anfaenge_.back().stelle);
+    anfaenge_.pop_back();
+}
+
 Tabelle zerlege(std::string_view text) {
     return *zerlege(text, {});
 }
 
 std::optional<Tabelle> zerlege(std::string_view roh, const Fortgang& fortgang) {
-    const std::string ganz = alsText(roh);
-    std::string_view text = ganz;
+    const std::optional<std::string> latin1 = alsLatin1(roh);
+    std::string_view text = latin1 ? std::string_view(*latin1) : roh;
     if (text.starts_with("\xEF\xBB\xBF"))
         text.remove_prefix(3); // byte-order mark
 
@@ -372,24 +475,32 @@ std::optional<Tabelle> zerlege(std::string_view roh, const Fortgang& fortgang) {
         return i;
     };
 
+    // The cells go straight into the table. Their texts and lengths take no more bytes than the text they
+    // come from (each cell but the last of the file ends at a separator or line end, a length byte per 127
+    // bytes beyond), so room for all of them is made once.
+    Zeilen& zeilen = tabelle.zeilen;
+    zeilen.daten_.reserve(text.size() + text.size() / 64 + 16);
     bool mitKopf = false; // the first kept row is the header
-    std::vector<std::string> zeile;
-    std::string feld;
-    const auto zeileEnde = [&] {
-        zeile.push_back(std::move(feld));
-        feld.clear();
-        const std::size_t zellen = zeile.size();
-        if (zellen == 1 && getrimmt(std::string_view(zeile[0])).empty()) {
-            // a blank line vanishes
-        } else if (!mitKopf) {
-            for (const auto& zelle : zeile)
-                tabelle.kopf.emplace_back(getrimmt(std::string_view(zelle)));
-            mitKopf = true;
-        } else
-            tabelle.zeilen.push_back(std::move(zeile));
-        zeile.clear();
-        zeile.reserve(zellen);
+    std::size_t zelle = 0;
+    const auto neueZeile = [&] {
+        zeilen.zeileAnfangen();
+        zelle = zeilen.zelleAnfangen();
     };
+    const auto zeileEnde = [&] {
+        zeilen.zelleBeenden(zelle);
+        const Zeilen::Zeile zeile = zeilen.letzte();
+        if (zeile.size() == 1 && getrimmt(zeile[0]).empty())
+            zeilen.letzteVerwerfen(); // a blank line vanishes
+        else if (!mitKopf) {
+            tabelle.kopf.reserve(zeile.size());
+            for (const std::string_view c : zeile)
+                tabelle.kopf.emplace_back(getrimmt(c));
+            zeilen.letzteVerwerfen();
+            mitKopf = true;
+        }
+        neueZeile();
+    };
+    neueZeile();
 
     constexpr std::size_t meldeAbstand = std::size_t{1} << 20;
     std::size_t naechsteMeldung = meldeAbstand;
@@ -404,17 +515,17 @@ std::optional<Tabelle> zerlege(std::string_view roh, const Fortgang& fortgang) {
         if (inAnfuehrung) {
             // Everything up to the next quote belongs to the field; "" is one quote, a lone one ends quoting.
             const std::size_t q = std::min(text.find('"', i), text.size());
-            feld.append(text, i, q - i);
+            zeilen.anhaengen(text.substr(i, q - i));
             if (q == text.size())
                 break;
             if (q + 1 < text.size() && text[q + 1] == '"')
-                feld += '"', i = q + 2;
+                zeilen.anhaengen("\""), i = q + 2;
             else
                 inAnfuehrung = false, i = q + 1;
             continue;
         }
         const std::size_t b = bisBesonders(i);
-        feld.append(text, i, b - i);
+        zeilen.anhaengen(text.substr(i, b - i));
         if (b == text.size())
             break;
         const char c = text[b];
@@ -422,25 +533,30 @@ std::optional<Tabelle> zerlege(std::string_view roh, const Fortgang& fortgang) {
         if (c == '"')
             inAnfuehrung = true;
         else if (c == tabelle.trenner) {
-            zeile.push_back(std::move(feld));
-            feld.clear();
+            zeilen.zelleBeenden(zelle);
+            zelle = zeilen.zelleAnfangen();
         } else {
             if (c == '\r' && i < text.size() && text[i] == '\n')
                 ++i; // CR LF is one line end
             zeileEnde();
         }
     }
-    // A row still inside quotes at the end of the text never ends and is dropped.
+    // A row still inside quotes at the end of the text never ends and is dropped, like the row begun after
+    // the last line end.
     if (!inAnfuehrung && (text.empty() || text.back() != '\n'))
         zeileEnde();
+    zeilen.letzteVerwerfen();
+    // Room left over (the header's, say) goes back when it is more than the rows take.
+    if (zeilen.daten_.capacity() - zeilen.daten_.size() > zeilen.daten_.size())
+        zeilen.daten_.shrink_to_fit();
     return tabelle;
 }
 
 Zuordnung zuordnung(const std::vector<std::string>& kopf) {
     Zuordnung z;
-    for (std::size_t i = 0; i < kopf.size(); ++i) {
-        const std::u32string ohne = ohneNotiz(vergleichsform(kopf[i]));
-        const std::string zelle = utf8(getrimmt(std::u32string_view(ohne)));
+    for (std::size_t i = 0; i < kopf.size() && z.size() < alleFaelle<Feld>().size(); ++i) {
+        const std::string ohne = ohneNotiz(vergleichsform(kopf[i]));
+        const std::string_view zelle = getrimmt(std::string_view(ohne));
         for (const Feld f : alleFaelle<Feld>())
             if (!z.contains(f) && enthaelt(namen(f), zelle)) {
                 z[f] = static_cast<std::int64_t>(i);
@@ -454,8 +570,14 @@ double faktor(const std::vector<std::string>& kopf, const Zuordnung& zuordnung) 
     const auto it = zuordnung.find(Feld::laenge);
     if (it == zuordnung.end() || it->second < 0 || it->second >= static_cast<std::int64_t>(kopf.size()))
         return 10;
-    const std::string zelle = utf8(vergleichsform(kopf[static_cast<std::size_t>(it->second)]));
-    const auto hat = [&](std::string_view s) { return zelle.find(s) != std::string::npos; };
+    // The units are ASCII, and lowercasing and composing neither make nor break a run of ASCII characters
+    // (a mark composes only onto a vowel, "c" or "n"), so the cell is searched as it is, ASCII letters in
+    // either case, without a lowercased copy of what may be megabytes.
+    const std::string_view zelle = kopf[static_cast<std::size_t>(it->second)];
+    const auto hat = [&](std::string_view muster) {
+        const auto gleich = [](char c, char m) { return (c >= 'A' && c <= 'Z' ? char(c + 32) : c) == m; };
+        return std::search(zelle.begin(), zelle.end(), muster.begin(), muster.end(), gleich) != zelle.end();
+    };
     if (hat("(mm)") || hat("[mm]"))
         return 1;
     if (hat("(m)") || hat("[m]"))
@@ -502,24 +624,35 @@ Ergebnis typen(const Tabelle& tabelle, const Zuordnung& zuordnung, double faktor
 std::optional<Ergebnis> typen(const Tabelle& tabelle, const Zuordnung& zuordnung, double faktor,
                               const Fortgang& fortgang) {
     constexpr std::size_t meldeAbstand = 4096; // rows
+    // The fields' columns in column order, so that one walk along a row finds all their cells.
+    std::vector<std::pair<std::size_t, Feld>> spalten;
+    for (const auto& [feld, spalte] : zuordnung)
+        if (spalte >= 0)
+            spalten.emplace_back(static_cast<std::size_t>(spalte), feld);
+    std::sort(spalten.begin(), spalten.end());
+
     Ergebnis ergebnis;
     for (std::size_t z = 0; z < tabelle.zeilen.size(); ++z) {
         if (fortgang && z % meldeAbstand == meldeAbstand - 1 &&
             !fortgang(static_cast<double>(z) / static_cast<double>(tabelle.zeilen.size())))
             return std::nullopt;
-        const auto& zeile = tabelle.zeilen[z];
         const std::int64_t n = static_cast<std::int64_t>(z) + 2; // the header is line 1
-        if (std::all_of(zeile.begin(), zeile.end(),
-                        [](const std::string& c) { return getrimmt(std::string_view(c)).empty(); }))
+
+        // A field's cell is present when its column lies within the row. The walk ends once every column is
+        // passed and a cell was not blank.
+        std::array<std::optional<std::string_view>, alleFaelle<Feld>().size()> zellen;
+        bool leer = true;
+        std::size_t k = 0, j = 0;
+        const Zeilen::Zeile zeile = tabelle.zeilen[z];
+        for (auto c = zeile.begin(); c != zeile.end() && (leer || k < spalten.size()); ++c, ++j) {
+            leer = leer && getrimmt(*c).empty();
+            for (; k < spalten.size() && spalten[k].first == j; ++k)
+                zellen[static_cast<std::size_t>(spalten[k].second)] = *c;
+        }
+        if (leer)
             continue;
 
-        const auto zelle = [&](Feld f) -> std::optional<std::string_view> {
-            const auto it = zuordnung.find(f);
-            if (it == zuordnung.end() || it->second < 0 ||
-                it->second >= static_cast<std::int64_t>(zeile.size()))
-                return std::nullopt;
-            return zeile[static_cast<std::size_t>(it->second)];
-        };
+        const auto zelle = [&](Feld f) { return zellen[static_cast<std::size_t>(f)]; };
         const auto wert = [&](Feld f) -> std::optional<double> {
             const auto c = zelle(f);
             return c ? zahl(*c) : std::nullopt;

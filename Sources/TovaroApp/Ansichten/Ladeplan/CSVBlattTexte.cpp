@@ -1,6 +1,6 @@
 #include "TovaroApp/Ansichten/Ladeplan/CSVBlattTexte.hpp"
 
-#include "TovaroApp/Arbeitsstand/CSVTexte.hpp"
+#include "TovaroApp/Arbeitsstand/Zeilentext.hpp"
 
 #include <QCoreApplication>
 
@@ -25,7 +25,7 @@ QStringList spalten(const QStringList& kopf) {
 QString ersteZeile(const QStringList& zellen) {
     const QString text =
         QCoreApplication::translate("CSVBlatt", "Erste Zeile: ") + zellen.join(QStringLiteral(" | "));
-    return CSVTexte::alsZeile(text, 2 * CSVTexte::zeichenJeZeile);
+    return Zeilentext::alsZeile(text, 2 * Zeilentext::zeichenJeZeile);
 }
 
 QString feldName(TovaroKern::CSVImport::Feld feld) {

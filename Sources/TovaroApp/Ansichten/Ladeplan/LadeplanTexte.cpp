@@ -1,6 +1,7 @@
 #include "TovaroApp/Ansichten/Ladeplan/LadeplanTexte.hpp"
 
 #include "TovaroApp/Arbeitsstand/AlsInt.hpp"
+#include "TovaroApp/Arbeitsstand/Zeilentext.hpp"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -68,7 +69,7 @@ QString spalte(const QString& text, int breite) {
 
 QString uebersichtTitel(std::int64_t nummer, std::int64_t anzahl, const std::string& fahrzeugname) {
     return QCoreApplication::translate("Ladeplan", "Ladeplan – Fahrzeug %1 von %2: %3")
-        .arg(QString::number(nummer), QString::number(anzahl), QString::fromStdString(fahrzeugname));
+        .arg(QString::number(nummer), QString::number(anzahl), Zeilentext::alsZeile(fahrzeugname));
 }
 
 QString kennzahlenZeile(const TovaroKern::Kennzahlen& kz) {
@@ -132,7 +133,7 @@ QString reihenfolgeZeile(std::int64_t k, const TovaroKern::Platzierung& platzier
     const TovaroKern::Quader& q = platzierung.quader;
     const TovaroKern::Pakettyp* typ = typAn(typen, platzierung.stueck.typ);
 
-    QString name = typ ? QString::fromStdString(typ->name) : QString(unbekannt);
+    QString name = typ ? Zeilentext::alsZeile(typ->name) : QString(unbekannt);
     if (typ)
         if (const auto* palette = ergebnis.palette(platzierung.stueck))
             name = palettenName(name, palette->platzierungen.size());

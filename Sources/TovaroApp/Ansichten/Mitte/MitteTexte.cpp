@@ -1,6 +1,7 @@
 #include "TovaroApp/Ansichten/Mitte/MitteTexte.hpp"
 
 #include "TovaroApp/Arbeitsstand/AlsInt.hpp"
+#include "TovaroApp/Arbeitsstand/Zeilentext.hpp"
 
 #include <QCoreApplication>
 
@@ -42,7 +43,7 @@ Status status(const Arbeitsstand& stand) {
 
 QString tabTitel(std::int64_t k, std::int64_t fahrzeug, const std::vector<TovaroKern::Fahrzeug>& fahrzeuge) {
     const bool bekannt = fahrzeug >= 0 && fahrzeug < static_cast<std::int64_t>(fahrzeuge.size());
-    const QString name = bekannt ? QString::fromStdString(fahrzeuge[static_cast<std::size_t>(fahrzeug)].name)
+    const QString name = bekannt ? Zeilentext::alsZeile(fahrzeuge[static_cast<std::size_t>(fahrzeug)].name)
                                  : QStringLiteral("–");
     return QString::number(k + 1) + trenner + name;
 }

@@ -68,6 +68,7 @@ Pane {
                 Accessible.name: placeholderText
                 Layout.fillWidth: true
                 placeholderText: qsTr("Bezeichnung")
+                maximumLength: Format.zeichenJeZeile
                 text: formular.name
                 onTextEdited: formular.name = text
                 Keys.onReturnPressed: formular.hinzufuegen()

@@ -51,12 +51,14 @@ GroupBox {
         spacing: 6
 
         // Every keystroke is an edit; the echo of the stored name is the text already shown, so the cursor and
-        // the typed text stay.
+        // the typed text stay. A name longer than a line shows cut, and stays whole until it is edited here; the
+        // field takes no more than a line, so what is typed is what it shows.
         TextField {
             objectName: "typ-name"
             Accessible.name: placeholderText
             Layout.fillWidth: true
             placeholderText: qsTr("Bezeichnung")
+            maximumLength: Format.zeichenJeZeile
             text: editor.da ? editor.typ.name : ""
             onTextEdited: editor.aendern("name", text)
         }

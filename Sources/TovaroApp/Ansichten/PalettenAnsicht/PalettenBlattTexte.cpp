@@ -1,6 +1,7 @@
 #include "TovaroApp/Ansichten/PalettenAnsicht/PalettenBlattTexte.hpp"
 
 #include "TovaroApp/Arbeitsstand/AlsInt.hpp"
+#include "TovaroApp/Arbeitsstand/Zeilentext.hpp"
 
 #include <QCoreApplication>
 
@@ -10,7 +11,7 @@ QString infoZeile(const TovaroKern::GepacktePalette& palette, Masseinheit einhei
     const QString hoehe = Format::laenge(palette.hoehe, einheit) + u' ' + text(einheit);
     // Worked out before the call: lupdate's reader does not come back from a cast inside it.
     const int kartons = alsInt(static_cast<std::int64_t>(palette.platzierungen.size()));
-    return QString::fromStdString(palette.palette.name) + QStringLiteral(" · ") +
+    return Zeilentext::alsZeile(palette.palette.name) + QStringLiteral(" · ") +
            QCoreApplication::translate("PalettenBlatt", "%n Kartons", nullptr, kartons) +
            QStringLiteral(" · ") + Format::kg(palette.gewicht) + QStringLiteral(" · ") +
            QCoreApplication::translate("PalettenBlatt", "%1 hoch").arg(hoehe);

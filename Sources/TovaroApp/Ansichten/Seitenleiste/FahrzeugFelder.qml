@@ -36,6 +36,8 @@ ColumnLayout {
         objectName: "fahrzeug-name"
         Accessible.name: placeholderText
         placeholderText: qsTr("Name")
+        // A name longer than a line shows cut and stays whole until it is edited here (as in the type editor).
+        maximumLength: Format.zeichenJeZeile
         text: felder.fahrzeug.name
         Layout.fillWidth: true
         // Every keystroke is stored as typed.

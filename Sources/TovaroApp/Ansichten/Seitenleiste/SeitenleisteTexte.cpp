@@ -2,6 +2,7 @@
 
 #include "TovaroApp/Arbeitsstand/AlsInt.hpp"
 #include "TovaroApp/Arbeitsstand/Indizes.hpp"
+#include "TovaroApp/Arbeitsstand/Zeilentext.hpp"
 
 #include <QCoreApplication>
 
@@ -62,7 +63,7 @@ std::optional<Auswahl> auswahl(const TovaroKern::Ladung* ladung, std::optional<s
     const auto& q = p.quader;
     const QString punkt = QStringLiteral(" · ");
     return Auswahl{
-        QString::fromStdString(t->name) + QStringLiteral(" #") + QString::number(p.stueck.nr + 1),
+        Zeilentext::alsZeile(t->name) + QStringLiteral(" #") + QString::number(p.stueck.nr + 1),
         Format::masse(q, einheit),
         Format::kg(t->gewicht),
         QStringLiteral("x ") + Format::laenge(q.x, einheit) + punkt + QStringLiteral("y ") +

@@ -1,6 +1,7 @@
 #include "TovaroApp/Ansichten/Seitenleiste/WasFehltTexte.hpp"
 
 #include "TovaroApp/Arbeitsstand/Indizes.hpp"
+#include "TovaroApp/Arbeitsstand/Zeilentext.hpp"
 
 #include <QCoreApplication>
 
@@ -31,7 +32,7 @@ QString letztesFahrzeug(const TovaroKern::Ergebnis& gespeichert,
     QStringList teile;
     for (const auto& [typ, n] : anzahl)
         if (const auto* t = Indizes::an(typen, typ))
-            teile.append(QString::number(n) + QStringLiteral(" × ") + QString::fromStdString(t->name));
+            teile.append(QString::number(n) + QStringLiteral(" × ") + Zeilentext::alsZeile(t->name));
     return QCoreApplication::translate("WasFehlt", "Im letzten Fahrzeug: ") +
            teile.join(QStringLiteral(", "));
 }
@@ -39,7 +40,7 @@ QString letztesFahrzeug(const TovaroKern::Ergebnis& gespeichert,
 QString text(const TovaroKern::Lockerung& l, const std::vector<TovaroKern::Pakettyp>& projektTypen) {
     using Art = TovaroKern::Lockerung::Art;
     const auto* t = l.typ ? Indizes::an(projektTypen, *l.typ) : nullptr;
-    const QString name = t ? QString::fromStdString(t->name) : QString();
+    const QString name = t ? Zeilentext::alsZeile(t->name) : QString();
     const QString fahrzeuge = QString::number(l.fahrzeuge);
     switch (l.art) {
     case Art::stapelbar:

@@ -11,6 +11,7 @@
 
 #include "TovaroApp/Arbeitsstand/Werte/ErgebnisWerte.hpp"
 #include "TovaroApp/Arbeitsstand/Werte/ProjektWerte.hpp"
+#include "TovaroApp/Arbeitsstand/Zeilentext.hpp"
 
 #include <QColor>
 #include <QObject>
@@ -25,9 +26,14 @@ class FormatQml : public QObject {
     Q_OBJECT
     QML_NAMED_ELEMENT(Format)
     QML_SINGLETON
+    // Characters a line of the window shows at most: the workspace hands texts of the user's over cut to it,
+    // and a name field takes no more (Zeilentext.hpp).
+    Q_PROPERTY(int zeichenJeZeile READ zeichenJeZeile CONSTANT)
 
   public:
     explicit FormatQml(QObject* eltern = nullptr) : QObject(eltern) {}
+
+    static int zeichenJeZeile() { return static_cast<int>(Zeilentext::zeichenJeZeile); }
 
     // A number for display and editing: "12", "2.5"; see Format::zahlText for the edge values.
     Q_INVOKABLE static QString zahlText(double wert);

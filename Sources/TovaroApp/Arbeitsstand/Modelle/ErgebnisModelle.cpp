@@ -2,6 +2,7 @@
 
 #include "TovaroApp/Arbeitsstand/Indizes.hpp"
 #include "TovaroApp/Arbeitsstand/Werte/ErgebnisWerte.hpp"
+#include "TovaroApp/Arbeitsstand/Zeilentext.hpp"
 
 #include <map>
 
@@ -37,7 +38,7 @@ void LadungenModell::aktualisieren(const TovaroKern::Ergebnis* ergebnis,
     if (ergebnis)
         for (const auto& l : ergebnis->ladungen) {
             const auto* f = an(fahrzeuge, l.fahrzeug);
-            zeilen.push_back({l, f ? QString::fromStdString(f->name) : QString()});
+            zeilen.push_back({l, f ? Zeilentext::alsZeile(f->name) : QString()});
         }
     setzen(std::move(zeilen));
 }
@@ -78,7 +79,7 @@ void PlatzierungenModell::aktualisieren(const TovaroKern::Ladung* ladung,
             z.platzierung = p;
             z.echt = t ? t->echteMasse(p.quader, zugabe)
                        : TovaroKern::Masse{p.quader.dx, p.quader.dy, p.quader.dz};
-            z.typName = t ? QString::fromStdString(t->name) : QString();
+            z.typName = t ? Zeilentext::alsZeile(t->name) : QString();
             z.gewicht = t ? t->gewicht : 0;
             z.abladestelle = t ? t->abladestelle : 1;
             z.farbe = Farbpalette::stueck(modus, p.stueck.typ, typen, farben);
@@ -118,7 +119,7 @@ void NichtLadbarModell::aktualisieren(const TovaroKern::Ergebnis* ergebnis,
                 std::to_string(n.stueck.typ) + "-" + std::string(TovaroKern::name(n.grund));
             auto& g = gruppen[schluessel];
             if (g.anzahl == 0)
-                g = {schluessel, 0, n.stueck.typ, n.grund, QString::fromStdString(t->name)};
+                g = {schluessel, 0, n.stueck.typ, n.grund, Zeilentext::alsZeile(t->name)};
             ++g.anzahl;
         }
     std::vector<NichtLadbarZeile> zeilen;
@@ -133,7 +134,7 @@ PalettenModell::PalettenModell(QObject* eltern)
               {"ladeTyp", [](const PalettenZeile& z) { return ganz(z.erste.ladeTyp); }},
               {"anzahl", [](const PalettenZeile& z) { return ganz(z.anzahl); }},
               {"bezeichnung",
-               [](const PalettenZeile& z) { return QVariant(QString::fromStdString(z.erste.bezeichnung)); }},
+               [](const PalettenZeile& z) { return QVariant(Zeilentext::alsZeile(z.erste.bezeichnung)); }},
               {"kartons",
                [](const PalettenZeile& z) {
                    return ganz(static_cast<std::int64_t>(z.erste.platzierungen.size()));

@@ -2,6 +2,7 @@
 
 #include "TovaroApp/Arbeitsstand/Format.hpp"
 #include "TovaroApp/Arbeitsstand/Werte/ProjektWerte.hpp"
+#include "TovaroApp/Arbeitsstand/Zeilentext.hpp"
 
 namespace TovaroApp {
 
@@ -11,6 +12,13 @@ using Werte::optional;
 
 QString text(const std::string& s) {
     return QString::fromStdString(s);
+}
+// A text of the user's as one line shows it (Zeilentext.hpp).
+QVariant gezeigt(const std::string& s) {
+    return Zeilentext::alsZeile(s);
+}
+QVariant gezeigt(const std::optional<std::string>& s) {
+    return s ? gezeigt(*s) : QVariant();
 }
 template <class E> QString fall(E e) {
     return QString::fromLatin1(TovaroKern::name(e));
@@ -33,7 +41,7 @@ TypenModell::TypenModell(QObject* eltern)
     : Zeilenmodell<TypZeile>(
           {
               {"id", [](const TypZeile& z) { return QVariant(text(z.typ.id.text())); }},
-              {"name", [](const TypZeile& z) { return QVariant(text(z.typ.name)); }},
+              {"name", [](const TypZeile& z) { return gezeigt(z.typ.name); }},
               {"laenge", [](const TypZeile& z) { return QVariant(qint64(z.typ.laenge)); }},
               {"breite", [](const TypZeile& z) { return QVariant(qint64(z.typ.breite)); }},
               {"hoehe", [](const TypZeile& z) { return QVariant(qint64(z.typ.hoehe)); }},
@@ -77,7 +85,7 @@ FahrzeugeModell::FahrzeugeModell(QObject* eltern)
     : Zeilenmodell<TovaroKern::Fahrzeug>(
           {
               {"id", [](const TovaroKern::Fahrzeug& f) { return QVariant(text(f.id.text())); }},
-              {"name", [](const TovaroKern::Fahrzeug& f) { return QVariant(text(f.name)); }},
+              {"name", [](const TovaroKern::Fahrzeug& f) { return gezeigt(f.name); }},
               {"laenge", [](const TovaroKern::Fahrzeug& f) { return QVariant(qint64(f.laenge)); }},
               {"breite", [](const TovaroKern::Fahrzeug& f) { return QVariant(qint64(f.breite)); }},
               {"hoehe", [](const TovaroKern::Fahrzeug& f) { return QVariant(qint64(f.hoehe)); }},
@@ -97,7 +105,7 @@ FahrzeugeModell::FahrzeugeModell(QObject* eltern)
               {"massgebendesGewicht",
                [](const TovaroKern::Fahrzeug& f) { return optional(f.massgebendesGewicht); }},
               {"aufbau", [](const TovaroKern::Fahrzeug& f) { return optional(f.aufbau); }},
-              {"quelle", [](const TovaroKern::Fahrzeug& f) { return optional(f.quelle); }},
+              {"quelle", [](const TovaroKern::Fahrzeug& f) { return gezeigt(f.quelle); }},
               {"fahrzeug",
                [](const TovaroKern::Fahrzeug& f) { return QVariant::fromValue(FahrzeugWert::aus(f)); }},
           },

@@ -2,7 +2,8 @@
 
 // The project's lists as models, one row per package type (`stand.typen`) and per vehicle
 // (`stand.fahrzeuge`), in project order and matched by id, so an edit changes only its own row. The roles
-// are the record's field names (absent values undefined), plus the whole record as a value for the editors.
+// are the record's field names (absent values undefined, names and sources as one line shows them), plus the
+// whole record as a value for the editors.
 //
 //     ListView { model: stand.typen
 //                delegate: Text { text: model.name + " × " + model.anzahl; color: model.anzeigeFarbe } }

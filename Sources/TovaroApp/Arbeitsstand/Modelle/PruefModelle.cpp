@@ -2,6 +2,7 @@
 
 #include "TovaroApp/Arbeitsstand/Format.hpp"
 #include "TovaroApp/Arbeitsstand/Werte/Umwandlung.hpp"
+#include "TovaroApp/Arbeitsstand/Zeilentext.hpp"
 
 namespace TovaroApp {
 
@@ -60,9 +61,8 @@ void LockerungenModell::aktualisieren(const std::optional<std::vector<TovaroKern
     if (lockerungen)
         for (const auto& l : *lockerungen) {
             const bool bekannt = l.typ && *l.typ >= 0 && static_cast<std::uint64_t>(*l.typ) < typen.size();
-            zeilen.push_back({l, bekannt
-                                     ? QString::fromStdString(typen[static_cast<std::size_t>(*l.typ)].name)
-                                     : QString()});
+            zeilen.push_back({l, bekannt ? Zeilentext::alsZeile(typen[static_cast<std::size_t>(*l.typ)].name)
+                                         : QString()});
         }
     setzen(std::move(zeilen));
 }

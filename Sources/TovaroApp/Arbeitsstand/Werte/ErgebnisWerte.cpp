@@ -2,6 +2,7 @@
 
 #include "TovaroApp/Arbeitsstand/Format.hpp"
 #include "TovaroApp/Arbeitsstand/Testumgebung.hpp"
+#include "TovaroApp/Arbeitsstand/Zeilentext.hpp"
 
 #include <QVariantMap>
 
@@ -33,6 +34,10 @@ LadungWert LadungWert::bewegt(qint64 index, qint64 dx, qint64 dy, qint64 dz, boo
         if (d < -grenze || d > grenze)
             return *this;
     return {TovaroKern::Nachbessern::bewegt(wert, index, dx, dy, dz, drehen)};
+}
+
+QString GepacktePaletteWert::bezeichnung() const {
+    return Zeilentext::alsZeile(wert.bezeichnung);
 }
 
 QVariant KennzahlenWert::schwerpunkt() const {

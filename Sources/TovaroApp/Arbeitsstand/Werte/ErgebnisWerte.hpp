@@ -93,7 +93,7 @@ class GepacktePaletteWert {
     qint64 ladeTyp() const { return wert.ladeTyp; }
     QVariant lageAnzahl() const { return Werte::optional(wert.lageAnzahl); }
     QVariant lageSchranke() const { return Werte::optional(wert.lageSchranke); }
-    QString bezeichnung() const { return QString::fromStdString(wert.bezeichnung); }
+    QString bezeichnung() const; // as one line shows it
     FahrzeugWert laderaum() const { return FahrzeugWert::aus(wert.palette.alsLaderaum()); }
     bool operator==(const GepacktePaletteWert&) const = default;
 };

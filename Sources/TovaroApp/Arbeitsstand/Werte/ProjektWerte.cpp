@@ -1,5 +1,6 @@
 #include "TovaroApp/Arbeitsstand/Werte/ProjektWerte.hpp"
 
+#include "TovaroApp/Arbeitsstand/Zeilentext.hpp"
 #include <QVariantMap>
 
 namespace TovaroApp {
@@ -20,6 +21,11 @@ std::optional<std::int64_t> mapGanzzahl(const QVariantMap& m, const char* schlue
         return std::nullopt;
     }
     return u.ganzzahl(*it);
+}
+
+// An optional text of the user's as one line shows it (Zeilentext.hpp); absent stays absent.
+QVariant zeile(const std::optional<std::string>& text) {
+    return text ? QVariant(Zeilentext::alsZeile(*text)) : QVariant();
 }
 
 } // namespace
@@ -50,7 +56,7 @@ std::optional<TovaroKern::Quader> QuaderWert::lies(const QVariant& wert) {
 PakettypWert PakettypWert::aus(const TovaroKern::Pakettyp& t) {
     PakettypWert w;
     w.id = QString::fromStdString(t.id.text());
-    w.name = QString::fromStdString(t.name);
+    w.name = Zeilentext::alsZeile(t.name);
     w.laenge = t.laenge;
     w.breite = t.breite;
     w.hoehe = t.hoehe;
@@ -165,7 +171,7 @@ std::optional<TovaroKern::Achsen> AchsenWert::kern() const {
 FahrzeugWert FahrzeugWert::aus(const TovaroKern::Fahrzeug& f) {
     FahrzeugWert w;
     w.id = QString::fromStdString(f.id.text());
-    w.name = QString::fromStdString(f.name);
+    w.name = Zeilentext::alsZeile(f.name);
     w.laenge = f.laenge;
     w.breite = f.breite;
     w.hoehe = f.hoehe;
@@ -181,7 +187,7 @@ FahrzeugWert FahrzeugWert::aus(const TovaroKern::Fahrzeug& f) {
     w.kostenJeFahrt = optional(f.kostenJeFahrt);
     w.massgebendesGewicht = optional(f.massgebendesGewicht);
     w.aufbau = optional(f.aufbau);
-    w.quelle = optional(f.quelle);
+    w.quelle = zeile(f.quelle);
     return w;
 }
 
@@ -236,7 +242,7 @@ std::optional<TovaroKern::Regeln> RegelnWert::kern() const {
 }
 
 PaletteWert PaletteWert::aus(const TovaroKern::Palette& p) {
-    return {QString::fromStdString(p.name),
+    return {Zeilentext::alsZeile(p.name),
             p.laenge,
             p.breite,
             p.eigenhoehe,
@@ -245,7 +251,7 @@ PaletteWert PaletteWert::aus(const TovaroKern::Palette& p) {
             p.maxGewicht,
             p.ueberstand,
             p.verbund,
-            optional(p.quelle)};
+            zeile(p.quelle)};
 }
 
 std::optional<TovaroKern::Palette> PaletteWert::kern() const {

@@ -3,7 +3,9 @@
 // The project's records as QML value types, for the editors: package type (`pakettyp`), vehicle
 // (`fahrzeug`) with its obstacles (`quader`) and axle data (`achsen`, limits `achsgrenze`), rules (`regeln`),
 // pallet definition (`palettendefinition`) and fee settings (`lsva`). Every field is a property of the core
-// record's name; the conventions for absent values, ids and enumerations are those of Umwandlung.hpp.
+// record's name; the conventions for absent values, ids and enumerations are those of Umwandlung.hpp. Names
+// and sources come as one line shows them (Zeilentext.hpp); handed back unchanged, they stand for the stored
+// ones.
 //
 // The editors' pattern: take a fresh copy of the stored record, change fields, hand the whole copy back:
 //
