@@ -82,46 +82,56 @@ TEST_F(CSVE2E, uebernahmeUnterDemFortschrittsblatt) {
     ASSERT_FALSE(HasFatalFailure());
     const std::size_t vorher = stand().projekt().typen.size();
 
-    // Rows whose "stapelbar" cell is a long text: reading the file takes a moment, taking its rows over
-    // several times as long, since such a cell is compared with the word lists letter by letter.
-    constexpr int zeilen = 10'000;
-    {
-        QFile csv(QDir(ordner.path()).filePath(QStringLiteral("import.csv")));
-        ASSERT_TRUE(csv.open(QIODevice::WriteOnly));
-        csv.write("Name;Länge;Breite;Höhe;Stapelbar\n");
+    // Rows whose "stapelbar" cell is a long text, which the take-over compares with the word lists. How long
+    // the take-over runs depends on the machine and the build: a file whose rows land before the progress
+    // sheet shows is taken over (into the same document) and followed by one twice its size, as long as the
+    // project's limit of pieces allows.
+    std::size_t erwartet = vorher;
+    for (int zeilen = 10'000;; zeilen *= 2) {
+        SCOPED_TRACE(zeilen);
+        ASSERT_LE(zeilen, 40'000) << "even the largest file was taken over before its progress sheet showed";
+        QByteArray inhalt = "Name;Länge;Breite;Höhe;Stapelbar\n";
         const QByteArray langerText(4'000, 'j');
         for (int i = 0; i < zeilen; ++i)
-            csv.write("Import " + QByteArray::number(i) + ";50;40;30;" + langerText + "\n");
+            inhalt += "Import " + QByteArray::number(i) + ";50;40;30;" + langerText + "\n";
+        importieren(inhalt);
+        ASSERT_FALSE(HasFatalFailure());
+        waehleInListe("csv-drehung", 5); // the same column: read twice per row
+        ASSERT_FALSE(HasFatalFailure());
+        erwartet += static_cast<std::size_t>(zeilen);
+
+        // Return starts the take-over; what follows at once finds it going, since its rows can land only when
+        // the window's event loop turns again. The commands are off, their shortcuts do nothing, and the
+        // sheet's mapping can no longer change.
+        taste(Qt::Key_Return, Qt::NoModifier);
+        ASSERT_TRUE(stand().csvLaeuft());
+        for (const char* kennung : {"neue-ladung", "oeffnen", "beispielladung", "csv-importieren", "sichern",
+                                    "sichern-unter", "optimieren"})
+            EXPECT_FALSE(befehl(kennung)->property("enabled").toBool()) << kennung;
+        taste(Qt::Key_O);
+        EXPECT_FALSE(stand().datei());
+        taste(Qt::Key_S);
+        EXPECT_TRUE(unveraendert());
+        taste(Qt::Key_N);
+        EXPECT_EQ(stand().projekt().typen.size(), erwartet - static_cast<std::size_t>(zeilen));
+        EXPECT_FALSE(element("csv-uebernehmen")->isEnabled());
+        EXPECT_FALSE(element("csv-laenge")->isEnabled());
+        EXPECT_FALSE(element("csv-einheit")->isEnabled());
+
+        // Under the progress sheet, which shows once the work has taken a moment.
+        const auto blattZeigt = [&] {
+            const QQuickItem* abbrechen = element("csv-fortschritt-abbrechen");
+            return abbrechen && abbrechen->isVisible();
+        };
+        ASSERT_TRUE(warte([&] { return blattZeigt() || !stand().csvLaeuft(); }));
+        if (stand().csvLaeuft())
+            break;
+        // Landed before the sheet showed: in its own document; the message is closed for the next file.
+        EXPECT_EQ(stand().projekt().typen.size(), erwartet);
+        ASSERT_TRUE(warte([&] { return befehl("meldung")->property("opened").toBool(); }));
+        taste(Qt::Key_Return, Qt::NoModifier);
+        ASSERT_TRUE(warte([&] { return !befehl("meldung")->property("visible").toBool(); }));
     }
-    taste(Qt::Key_I, Qt::ControlModifier | Qt::ShiftModifier);
-    ASSERT_TRUE(warte([&] { return element("csv-uebernehmen") && element("csv-uebernehmen")->isVisible(); }));
-    waehleInListe("csv-drehung", 5); // the same column: read twice per row
-    ASSERT_FALSE(HasFatalFailure());
-
-    // Return starts the take-over; what follows at once finds it going, since its rows can land only when the
-    // window's event loop turns again. The commands are off, their shortcuts do nothing, and the sheet's
-    // mapping can no longer change.
-    taste(Qt::Key_Return, Qt::NoModifier);
-    ASSERT_TRUE(stand().csvLaeuft());
-    for (const char* kennung : {"neue-ladung", "oeffnen", "beispielladung", "csv-importieren", "sichern",
-                                "sichern-unter", "optimieren"})
-        EXPECT_FALSE(befehl(kennung)->property("enabled").toBool()) << kennung;
-    taste(Qt::Key_O);
-    EXPECT_FALSE(stand().datei());
-    taste(Qt::Key_S);
-    EXPECT_TRUE(unveraendert());
-    taste(Qt::Key_N);
-    EXPECT_EQ(stand().projekt().typen.size(), vorher);
-    EXPECT_FALSE(element("csv-uebernehmen")->isEnabled());
-    EXPECT_FALSE(element("csv-laenge")->isEnabled());
-    EXPECT_FALSE(element("csv-einheit")->isEnabled());
-
-    // Under the progress sheet, which shows once the work has taken a moment.
-    ASSERT_TRUE(warte([&] {
-        const QQuickItem* abbrechen = element("csv-fortschritt-abbrechen");
-        return abbrechen && abbrechen->isVisible();
-    }));
-    ASSERT_TRUE(stand().csvLaeuft()) << "the rows were taken over before the keys: the file is too small";
     taste(Qt::Key_O);
     EXPECT_FALSE(stand().datei());
     bild("fortschritt");
@@ -132,7 +142,7 @@ TEST_F(CSVE2E, uebernahmeUnterDemFortschrittsblatt) {
     EXPECT_FALSE(beendet);
     ASSERT_TRUE(warte([&] { return beendet; }));
     EXPECT_FALSE(stand().datei());
-    EXPECT_EQ(stand().projekt().typen.size(), vorher + zeilen);
+    EXPECT_EQ(stand().projekt().typen.size(), erwartet);
     EXPECT_TRUE(stand().geaendert());
     EXPECT_TRUE(unveraendert());
     bild("gelandet");
