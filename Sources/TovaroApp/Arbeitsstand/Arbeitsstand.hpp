@@ -353,6 +353,8 @@ class Arbeitsstand : public QObject {
     Q_INVOKABLE void verschieben();
     // Re-plans the shown load from the first step the loading-order stepper hides.
     Q_INVOKABLE void neuAbHier();
+    // Both report in `meldung`; a load that ladungErsetzen refuses is reported as not placed and changes
+    // nothing.
     // Starts the what-is-missing analysis in the background.
     Q_INVOKABLE void wasFehltStarten();
     // Puts `ladung` in place of the shown load of the stored result (index gewaehlteLadung), rebuilds the

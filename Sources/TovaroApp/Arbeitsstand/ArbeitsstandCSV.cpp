@@ -7,6 +7,7 @@
 // its outcome back to the main thread, where the workspace changes as it did when the work ran there, unless
 // the job was stopped or replaced meanwhile.
 
+#include "TovaroApp/Arbeitsstand/AlsInt.hpp"
 #include "TovaroApp/Arbeitsstand/Arbeitsstand.hpp"
 #include "TovaroApp/Arbeitsstand/CSVTexte.hpp"
 #include "TovaroApp/Arbeitsstand/Hauptfaden.hpp"
@@ -170,7 +171,7 @@ void Arbeitsstand::csvAnhaengen(const TovaroKern::CSVImport::Ergebnis& ergebnis)
         }))
         return; // refused with its own message (too many pieces)
     setzeGewaehlterTyp(ergebnis.typen.front().id);
-    QString text = tr("%1 Pakettypen übernommen.").arg(qint64(ergebnis.typen.size()));
+    QString text = tr("%n Pakettypen übernommen.", nullptr, alsInt(std::ssize(ergebnis.typen)));
     if (!ergebnis.fehler.empty()) {
         std::vector<std::int64_t> zeilen;
         zeilen.reserve(ergebnis.fehler.size());

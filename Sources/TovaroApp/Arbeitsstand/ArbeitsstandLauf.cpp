@@ -2,6 +2,7 @@
 // comparison plan, the run summary, and the edits of the stored result (shift towards the door, replacing a
 // load). Every report reaches the main thread as a queued call and is taken only while its run is current.
 
+#include "TovaroApp/Arbeitsstand/AlsInt.hpp"
 #include "TovaroApp/Arbeitsstand/Arbeitsstand.hpp"
 #include "TovaroApp/Arbeitsstand/Hauptfaden.hpp"
 #include "TovaroApp/Arbeitsstand/Indizes.hpp"
@@ -244,7 +245,10 @@ void Arbeitsstand::verschieben() {
         return;
     Buendel buendel(*this);
     const auto& ladung = projekt_.ergebnis->ladungen[static_cast<std::size_t>(gewaehlteLadung_)];
-    ladungErsetzen(TovaroKern::Achslast::verschoben(ladung, *d));
+    if (!ladungErsetzen(TovaroKern::Achslast::verschoben(ladung, *d))) {
+        setzeMeldung(tr("Die Ladung lässt sich nicht zur Tür verschieben."));
+        return;
+    }
     setzeMeldung(tr("Ladung um %1 mm zur Tür verschoben: Lücke an der Stirnwand füllen oder sichern.")
                      .arg(qint64(*d)));
 }
@@ -263,14 +267,16 @@ void Arbeitsstand::neuAbHier() {
     const std::int64_t n = std::min(anzahl(ladung->platzierungen), sichtbar_);
     const auto neu = TovaroKern::Nachbessern::neuAbHier(*ladung, n, ladeTypen(), aktuellesFahrzeug(),
                                                         projekt_.regeln, 300, 1);
-    if (!neu) {
+    Buendel buendel(*this);
+    // A load the stored result does not take (one beyond what a document holds) leaves it as it is, as a
+    // rest that does not fit does.
+    if (!neu || !ladungErsetzen(*neu)) {
         setzeMeldung(
             tr("Mit den ersten %1 Stücken an ihrem Platz passt der Rest nicht regelkonform hinein.").arg(n));
         return;
     }
-    Buendel buendel(*this);
-    ladungErsetzen(*neu);
-    setzeMeldung(tr("Stücke ab Schritt %1 neu geplant, die ersten %2 bleiben stehen.").arg(n + 1).arg(n));
+    setzeMeldung(
+        tr("Stücke ab Schritt %1 neu geplant, die ersten %n bleiben stehen.", nullptr, alsInt(n)).arg(n + 1));
 }
 
 void Arbeitsstand::wasFehltStarten() {
