@@ -119,7 +119,9 @@ TEST(ArbeitsstandLaufTest, stoppBehaeltBestesErgebnis) {
 // says the run was stopped. (The stop may also come before the search has begun: that too is before its
 // first plan.)
 TEST(ArbeitsstandLaufTest, stoppVorDemErstenPlanLaesstAllesStehen) {
-    auto a = mitBudget(600);
+    FalscheOberflaeche fenster;
+    auto a = mitBudget(600, QStringLiteral("/tmp/tovaro-lauf-test.pdf"));
+    a->setzeOberflaeche(&fenster);
     TovaroKern::Projekt p = a->projekt();
     TovaroKern::SplitMix64 z{28};
     for (int i = 0; i < 150; ++i) {
@@ -149,6 +151,8 @@ TEST(ArbeitsstandLaufTest, stoppVorDemErstenPlanLaesstAllesStehen) {
     EXPECT_EQ(a->einfachErgebnis(), ergebnisMit({0, 0}, 200));
     EXPECT_FALSE(a->zwischen());
     EXPECT_FALSE(a->meldung());
+    // In test mode the run still leaves the load plan, that of the result left standing.
+    EXPECT_EQ(fenster.exporte, 1);
     EXPECT_EQ(Mitte::status(*a).text,
               QString::fromUtf8("mindestens %1 Fahrzeuge (%2) · gefunden 1 · gestoppt ohne Plan")
                   .arg(a->schranke().wert())

@@ -152,8 +152,11 @@ void Arbeitsstand::fertig(TovaroKern::Planungsbericht bericht, std::optional<Tov
     if (bericht.ohnePlan) {
         // Stopped before the search had one complete plan: there is nothing to store, and nothing that may
         // pass for a plan. The project, its stored result and the summary stay as they were; the status line
-        // says that the run was stopped.
+        // says that the run was stopped. The load plan of test mode is that of the stored result, as after
+        // every finished run (without one, the export says what it says of a project without result).
         setzeGestopptOhnePlan(true);
+        if (test_.pdf && oberflaeche_)
+            oberflaeche_->ladeplanExportieren(*this, test_.pdf);
         return;
     }
     const auto ladungen = anzahl(bericht.ergebnis.ladungen);
