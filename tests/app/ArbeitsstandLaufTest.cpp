@@ -112,6 +112,26 @@ TEST(ArbeitsstandLaufTest, stoppBehaeltBestesErgebnis) {
     EXPECT_EQ(a->fortschritt(), 1);
     EXPECT_TRUE(a->geaendert());
     jedesStueckEinmal(a->projekt());
+    // The stop is the search's alone: the stored result has its comparison plan.
+    EXPECT_TRUE(a->einfachErgebnis());
+}
+
+// Quitting during a run stops the naive comparison plan its thread makes after the search too, so that
+// quitting waits for neither. A plan cut short is none: the stopped run's result comes without a comparison.
+TEST(ArbeitsstandLaufTest, beendenHaltAuchDenVergleichsplanAn) {
+    auto a = mitBudget(600);
+    a->beispielLaden();
+    a->optimieren();
+    ASSERT_TRUE(warteBis([&] { return a->zwischen().has_value(); }));
+    a->beenden();
+    QCoreApplication::processEvents(); // the final report, on its way before the thread was joined
+    EXPECT_FALSE(a->laeuft());
+    ASSERT_TRUE(a->anzeige());
+    EXPECT_TRUE(a->anzeige()->abgebrochen);
+    jedesStueckEinmal(a->projekt());
+    EXPECT_FALSE(a->einfachErgebnis());
+    a->setzeVergleichEinfach(true);
+    EXPECT_EQ(a->ergebnis(), &*a->projekt().ergebnis);
 }
 
 // Stopped while a large request builds its first plan: the run ends without one. The project with its stored

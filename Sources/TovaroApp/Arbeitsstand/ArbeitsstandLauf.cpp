@@ -24,16 +24,20 @@ template <class T> std::int64_t anzahl(const std::vector<T>& ladungen) {
 }
 
 // The naive comparison plan of a stored result on the project's lists: every load on the first vehicle, the
-// stored result's type list and packed pallets; none without a vehicle or a type.
+// stored result's type list and packed pallets; none without a vehicle or a type, and none when `abbruch`
+// (may be null) stopped it.
 std::optional<TovaroKern::Ergebnis> einfachPlan(const TovaroKern::Ergebnis& gespeichert,
                                                 const std::vector<TovaroKern::Pakettyp>& typen,
                                                 const std::vector<TovaroKern::Fahrzeug>& fahrzeuge,
-                                                const TovaroKern::Regeln& regeln) {
+                                                const TovaroKern::Regeln& regeln,
+                                                const TovaroKern::Abbruch* abbruch = nullptr) {
     if (fahrzeuge.empty() || typen.empty())
         return std::nullopt;
-    auto plan = TovaroKern::Planer::einfach(gespeichert.typen(typen), fahrzeuge.front(), regeln);
-    plan.ladeTypen = gespeichert.ladeTypen;
-    plan.paletten = gespeichert.paletten;
+    auto plan = TovaroKern::Planer::einfach(gespeichert.typen(typen), fahrzeuge.front(), regeln, abbruch);
+    if (!plan)
+        return std::nullopt;
+    plan->ladeTypen = gespeichert.ladeTypen;
+    plan->paletten = gespeichert.paletten;
     return plan;
 }
 
@@ -76,9 +80,15 @@ void Arbeitsstand::imHintergrund(std::function<void()> arbeit) {
     faeden_.push_back(Faden{std::move(faden), std::move(fertig)});
 }
 
-void Arbeitsstand::beenden() {
+void Arbeitsstand::laufAbbrechen() {
     if (abbruch_)
         abbruch_->ausloesen();
+    if (einfachAbbruch_)
+        einfachAbbruch_->ausloesen();
+}
+
+void Arbeitsstand::beenden() {
+    laufAbbrechen();
     if (lockerungAbbruch_)
         lockerungAbbruch_->ausloesen();
     if (csvAbbruch_)
@@ -97,7 +107,10 @@ void Arbeitsstand::optimieren() {
     }
     Buendel buendel(*this);
     auto a = auftrag(zeitbudget_);
+    // What an earlier run's thread may still be working at would only be dropped.
+    laufAbbrechen();
     abbruch_ = std::make_shared<TovaroKern::Abbruch>();
+    einfachAbbruch_ = std::make_shared<TovaroKern::Abbruch>();
     const std::int64_t n = ++lauf_;
     setzeLaeuft(true);
     setzeGestopptOhnePlan(false);
@@ -108,15 +121,17 @@ void Arbeitsstand::optimieren() {
 
     // The thread gets copies of everything it needs and never touches the workspace itself.
     const QPointer<Arbeitsstand> ziel(this);
-    imHintergrund([ziel, a = std::move(a), token = abbruch_, n] {
+    imHintergrund([ziel, a = std::move(a), token = abbruch_, einfachToken = einfachAbbruch_, n] {
         const TovaroKern::Fortschritt melden = [ziel, n](const TovaroKern::Zwischenstand& stand) {
             aufHauptfaden(ziel, [stand, n](Arbeitsstand& w) { w.zwischenstand(stand, n); });
         };
         auto bericht = TovaroKern::Planer::plane(a, token.get(), {}, melden);
         // The naive plan grows with the plan and would hold up the main thread; it is made here, from the
-        // lists the run planned (while the run is current they are the project's).
-        auto einfach =
-            bericht.ohnePlan ? std::nullopt : einfachPlan(bericht.ergebnis, a.typen, a.fahrzeuge, a.regeln);
+        // lists the run planned (while the run is current they are the project's). The stop button does not
+        // reach it (a stopped run's result has its comparison too), but quitting and the end of the run do.
+        auto einfach = bericht.ohnePlan ? std::nullopt
+                                        : einfachPlan(bericht.ergebnis, a.typen, a.fahrzeuge, a.regeln,
+                                                      einfachToken.get());
         aufHauptfaden(ziel,
                       [bericht = std::move(bericht), einfach = std::move(einfach),
                        n](Arbeitsstand& w) mutable { w.fertig(std::move(bericht), std::move(einfach), n); });
