@@ -337,9 +337,12 @@
         <source>Tab</source>
         <translation>Tab</translation>
     </message>
-    <message>
-        <source>%1 Zeilen, Trennzeichen „%2“</source>
-        <translation>%1 rows, separator “%2”</translation>
+    <message numerus="yes">
+        <source>%n Zeilen, Trennzeichen „%1“</source>
+        <translation>
+            <numerusform>%n row, separator “%1”</numerusform>
+            <numerusform>%n rows, separator “%1”</numerusform>
+        </translation>
     </message>
     <message>
         <source>Erste Zeile: </source>
@@ -1161,9 +1164,12 @@
         <source>%1 m ab Stirnwand, %2 mm seitlich</source>
         <translation>%1 m from front, %2 mm aside</translation>
     </message>
-    <message>
-        <source>Suche: %1 Varianten in %2 s</source>
-        <translation>Search: %1 variants in %2 s</translation>
+    <message numerus="yes">
+        <source>Suche: %n Varianten in %1 s</source>
+        <translation>
+            <numerusform>Search: %n variant in %1 s</numerusform>
+            <numerusform>Search: %n variants in %1 s</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>Palette ansehen (%n Kartons)</source>
@@ -1287,9 +1293,12 @@
         <source>Keine Zeile liess sich übernehmen. Sind Länge, Breite und Höhe zugeordnet?</source>
         <translation>No row could be imported. Are length, width and height assigned?</translation>
     </message>
-    <message>
-        <source>%1 Pakettypen übernommen.</source>
-        <translation>%1 package types imported.</translation>
+    <message numerus="yes">
+        <source>%n Pakettypen übernommen.</source>
+        <translation>
+            <numerusform>%n package type imported.</numerusform>
+            <numerusform>%n package types imported.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Die Datei lässt sich nicht öffnen.</source>
@@ -1323,9 +1332,16 @@
         <source>Mit den ersten %1 Stücken an ihrem Platz passt der Rest nicht regelkonform hinein.</source>
         <translation>With the first %1 pieces in place, the rest does not fit within the rules.</translation>
     </message>
+    <message numerus="yes">
+        <source>Stücke ab Schritt %1 neu geplant, die ersten %n bleiben stehen.</source>
+        <translation>
+            <numerusform>Pieces from step %1 on re-planned; the first one stays in place.</numerusform>
+            <numerusform>Pieces from step %1 on re-planned; the first %n stay in place.</numerusform>
+        </translation>
+    </message>
     <message>
-        <source>Stücke ab Schritt %1 neu geplant, die ersten %2 bleiben stehen.</source>
-        <translation>Pieces from step %1 on re-planned; the first %2 stay in place.</translation>
+        <source>Die Ladung lässt sich nicht zur Tür verschieben.</source>
+        <translation>The load cannot be shifted towards the door.</translation>
     </message>
     <message>
         <source>Ohne Titel</source>

@@ -4,6 +4,7 @@
 #include "ArbeitsstandTestHilfe.hpp"
 
 #include "TovaroApp/Arbeitsstand/Beispiele.hpp"
+#include "TovaroApp/Schale/Sprachwahl.hpp"
 
 #include <QDir>
 #include <QFile>
@@ -343,4 +344,29 @@ TEST(ArbeitsstandCSVTest, uebernehmenMitUebersprungenenZeilen) {
     f.uebernimm();
     EXPECT_EQ(f.a->projekt().typen.size(), 4u);
     EXPECT_FALSE(f.a->meldung());
+}
+
+// One type taken over is counted in the singular, in German as in English; large counts keep their plain
+// digits.
+TEST(ArbeitsstandCSVTest, anzahlDerUebernommenenTypen) {
+    struct Fall {
+        const char* sprache;
+        int zeilen;
+        const char* meldung;
+    };
+    const Fall faelle[] = {
+        {"", 1, "1 Pakettyp übernommen."},           {"", 2, "2 Pakettypen übernommen."},
+        {"", 12345, "12345 Pakettypen übernommen."}, {"en", 1, "1 package type imported."},
+        {"en", 2, "2 package types imported."},      {"en", 12345, "12345 package types imported."},
+    };
+    for (const auto& fall : faelle) {
+        QByteArray text = "Name;Länge;Breite;Höhe\n";
+        for (int i = 0; i < fall.zeilen; ++i)
+            text += "Kiste;120;80;60\n";
+        CsvFall f(text);
+        const Sprachwahl sprache{QString::fromLatin1(fall.sprache)};
+        f.lies();
+        f.uebernimm();
+        EXPECT_EQ(f.a->meldung(), QString::fromUtf8(fall.meldung));
+    }
 }

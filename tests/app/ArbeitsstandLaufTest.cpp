@@ -6,6 +6,7 @@
 
 #include "TovaroApp/Ansichten/Mitte/MitteTexte.hpp"
 #include "TovaroApp/Arbeitsstand/Beispiele.hpp"
+#include "TovaroApp/Schale/Sprachwahl.hpp"
 #include "TovaroKern/TovaroKern.hpp"
 
 #include <QDeadlineTimer>
@@ -111,6 +112,26 @@ TEST(ArbeitsstandLaufTest, stoppBehaeltBestesErgebnis) {
     EXPECT_EQ(a->fortschritt(), 1);
     EXPECT_TRUE(a->geaendert());
     jedesStueckEinmal(a->projekt());
+    // The stop is the search's alone: the stored result has its comparison plan.
+    EXPECT_TRUE(a->einfachErgebnis());
+}
+
+// Quitting during a run stops the naive comparison plan its thread makes after the search too, so that
+// quitting waits for neither. A plan cut short is none: the stopped run's result comes without a comparison.
+TEST(ArbeitsstandLaufTest, beendenHaltAuchDenVergleichsplanAn) {
+    auto a = mitBudget(600);
+    a->beispielLaden();
+    a->optimieren();
+    ASSERT_TRUE(warteBis([&] { return a->zwischen().has_value(); }));
+    a->beenden();
+    QCoreApplication::processEvents(); // the final report, on its way before the thread was joined
+    EXPECT_FALSE(a->laeuft());
+    ASSERT_TRUE(a->anzeige());
+    EXPECT_TRUE(a->anzeige()->abgebrochen);
+    jedesStueckEinmal(a->projekt());
+    EXPECT_FALSE(a->einfachErgebnis());
+    a->setzeVergleichEinfach(true);
+    EXPECT_EQ(a->ergebnis(), &*a->projekt().ergebnis);
 }
 
 // Stopped while a large request builds its first plan: the run ends without one. The project with its stored
@@ -118,7 +139,9 @@ TEST(ArbeitsstandLaufTest, stoppBehaeltBestesErgebnis) {
 // says the run was stopped. (The stop may also come before the search has begun: that too is before its
 // first plan.)
 TEST(ArbeitsstandLaufTest, stoppVorDemErstenPlanLaesstAllesStehen) {
-    auto a = mitBudget(600);
+    FalscheOberflaeche fenster;
+    auto a = mitBudget(600, QStringLiteral("/tmp/tovaro-lauf-test.pdf"));
+    a->setzeOberflaeche(&fenster);
     TovaroKern::Projekt p = a->projekt();
     TovaroKern::SplitMix64 z{28};
     for (int i = 0; i < 150; ++i) {
@@ -148,6 +171,8 @@ TEST(ArbeitsstandLaufTest, stoppVorDemErstenPlanLaesstAllesStehen) {
     EXPECT_EQ(a->einfachErgebnis(), ergebnisMit({0, 0}, 200));
     EXPECT_FALSE(a->zwischen());
     EXPECT_FALSE(a->meldung());
+    // In test mode the run still leaves the load plan, that of the result left standing.
+    EXPECT_EQ(fenster.exporte, 1);
     EXPECT_EQ(Mitte::status(*a).text,
               QString::fromUtf8("mindestens %1 Fahrzeuge (%2) · gefunden 1 · gestoppt ohne Plan")
                   .arg(a->schranke().wert())
@@ -301,6 +326,69 @@ TEST(ArbeitsstandLaufTest, neuAbHierHaeltDieGezeigtenSchritte) {
     a->neuAbHier();
     EXPECT_EQ(a->meldung(), QStringLiteral("Stücke ab Schritt 4 neu geplant, die ersten 3 bleiben stehen."));
     EXPECT_EQ(a->projekt().ergebnis->ladungen[0], vorher);
+}
+
+// With every step shown nothing is left to plan and the load stays as it is; the message counts the pieces
+// that stay, one in the singular, in German as in English, large counts in their plain digits.
+TEST(ArbeitsstandLaufTest, neuAbHierZaehltDieStehendenStuecke) {
+    struct Fall {
+        const char* sprache;
+        std::int64_t stuecke;
+        const char* meldung;
+    };
+    const Fall faelle[] = {
+        {"", 1, "Stücke ab Schritt 2 neu geplant, das erste bleibt stehen."},
+        {"", 2, "Stücke ab Schritt 3 neu geplant, die ersten 2 bleiben stehen."},
+        {"", 1500, "Stücke ab Schritt 1501 neu geplant, die ersten 1500 bleiben stehen."},
+        {"en", 1, "Pieces from step 2 on re-planned; the first one stays in place."},
+        {"en", 2, "Pieces from step 3 on re-planned; the first 2 stay in place."},
+        {"en", 1500, "Pieces from step 1501 on re-planned; the first 1500 stay in place."},
+    };
+    for (const auto& f : faelle) {
+        auto a = testArbeitsstand();
+        TovaroKern::Projekt p = a->projekt();
+        p.typen = {kiste("A", f.stuecke, 100)};
+        TovaroKern::Ladung ladung{0, {}, 0};
+        for (std::int64_t i = 0; i < f.stuecke; ++i)
+            ladung.platzierungen.push_back(
+                {{0, i}, {i % 70 * 100, i / 70 % 24 * 100, i / 1680 * 100, 100, 100, 100}});
+        p.ergebnis.emplace().ladungen = {ladung};
+        a->setzeProjekt(p);
+        const Sprachwahl sprache{QString::fromLatin1(f.sprache)};
+        a->neuAbHier();
+        EXPECT_EQ(a->meldung(), QString::fromUtf8(f.meldung));
+        EXPECT_EQ(a->projekt(), p);
+    }
+}
+
+// A load the stored result does not take (here one naming a vehicle outside the list, which no document that
+// opens holds) is never reported as placed: re-planning and the shift towards the door report their refusal
+// and leave the project and the document state as they were.
+TEST(ArbeitsstandLaufTest, verweigerteLadungMeldetKeinenErfolg) {
+    auto a = testArbeitsstand();
+    TovaroKern::Projekt p = a->projekt();
+    p.typen = {kiste("A", 2, 1000, 2000)};
+    p.fahrzeuge.front().achsen = beispielAchsen();
+    p.ergebnis = ergebnisMit({1}); // vehicle 1 of one
+    p.ergebnis->ladungen[0].platzierungen.push_back({{0, 1}, {0, 1000, 0, 1000, 1000, 1000}});
+    a->setzeProjekt(p);
+    a->setzeGeaendert(false);
+    ASSERT_TRUE(a->aktuelleLadung());
+
+    a->neuAbHier();
+    EXPECT_EQ(a->meldung(),
+              QString::fromUtf8(
+                  "Mit den ersten 2 Stücken an ihrem Platz passt der Rest nicht regelkonform hinein."));
+    EXPECT_EQ(a->projekt(), p);
+    EXPECT_FALSE(a->geaendert());
+
+    // The shown vehicle is the selected one, whose front axle the two heavy pieces at the front wall
+    // overload.
+    ASSERT_GT(a->verschiebung().value_or(0), 0);
+    a->verschieben();
+    EXPECT_EQ(a->meldung(), QString::fromUtf8("Die Ladung lässt sich nicht zur Tür verschieben."));
+    EXPECT_EQ(a->projekt(), p);
+    EXPECT_FALSE(a->geaendert());
 }
 
 TEST(ArbeitsstandLaufTest, wasFehlt) {

@@ -108,3 +108,28 @@ TEST(CSVBlattTexte, zeilenSpaltenUndFelder) {
     EXPECT_EQ(namen, (QStringList{"Bezeichnung", "Länge", "Breite", "Höhe", "Gewicht", "Anzahl",
                                   "Abladestelle", "stapelbar", "Drehen"}));
 }
+
+// A file of one data row counts it in the singular, in German as in English; large counts keep their plain
+// digits.
+using CSVBlattTexteMehrzahl = AppTest;
+
+TEST_F(CSVBlattTexteMehrzahl, eineZeileUndViele) {
+    struct Fall {
+        const char* sprache;
+        std::int64_t zeilen;
+        const char* text;
+    };
+    const Fall faelle[] = {
+        {"", 1, "1 Zeile, Trennzeichen „;“"},
+        {"", 2, "2 Zeilen, Trennzeichen „;“"},
+        {"", 0, "0 Zeilen, Trennzeichen „;“"},
+        {"", 123456, "123456 Zeilen, Trennzeichen „;“"},
+        {"en", 1, "1 row, separator “;”"},
+        {"en", 2, "2 rows, separator “;”"},
+        {"en", 123456, "123456 rows, separator “;”"},
+    };
+    for (const auto& f : faelle) {
+        const Sprachwahl sprache{QString::fromLatin1(f.sprache)};
+        EXPECT_EQ(s(CSVBlatt::zeilenText(f.zeilen, u';')), f.text);
+    }
+}

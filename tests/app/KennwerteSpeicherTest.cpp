@@ -327,7 +327,8 @@ TEST(KennwerteSpeicherTest, naiverPlanVomArbeiterGleichDemFrischen) {
     ASSERT_FALSE(a->laeuft());
 
     const auto& p = a->projekt();
-    auto erwartet = TovaroKern::Planer::einfach(p.ergebnis->typen(p.typen), p.fahrzeuge.front(), p.regeln);
+    auto erwartet =
+        TovaroKern::Planer::einfach(p.ergebnis->typen(p.typen), p.fahrzeuge.front(), p.regeln).value();
     erwartet.ladeTypen = p.ergebnis->ladeTypen;
     erwartet.paletten = p.ergebnis->paletten;
     EXPECT_EQ(a->einfachErgebnis(), erwartet);

@@ -1,8 +1,10 @@
+#include "AppTest.hpp"
 #include "ArbeitsstandTestHilfe.hpp"
 
 #include "TovaroApp/Ansichten/Seitenleiste/SeitenleisteTexte.hpp"
 #include "TovaroApp/Ansichten/Seitenleiste/WasFehltTexte.hpp"
 #include "TovaroApp/Arbeitsstand/Modelle/ErgebnisModelle.hpp"
+#include "TovaroApp/Schale/Sprachwahl.hpp"
 
 #include <gtest/gtest.h>
 
@@ -76,6 +78,28 @@ TEST(SeitenleisteTexte, kennzahlZeilen) {
         const auto z = kennzahlZeilen(kz, 2450, f.anzeige, f.laeuft);
         ASSERT_EQ(z.size(), f.zeilen) << f.letzte;
         EXPECT_EQ(z.back().text, f.letzte);
+    }
+}
+
+// A search of one variant counts it in the singular, in German as in English; large counts keep their plain
+// digits.
+using SeitenleisteMehrzahl = AppTest;
+
+TEST_F(SeitenleisteMehrzahl, sucheMitEinerVarianteUndVielen) {
+    struct Fall {
+        const char* sprache;
+        std::int64_t iterationen;
+        const char* text;
+    };
+    const Fall faelle[] = {
+        {"", 1, "Suche: 1 Variante in 0.4 s"},          {"", 2, "Suche: 2 Varianten in 0.4 s"},
+        {"", 48211, "Suche: 48211 Varianten in 0.4 s"}, {"en", 1, "Search: 1 variant in 0.4 s"},
+        {"en", 2, "Search: 2 variants in 0.4 s"},       {"en", 48211, "Search: 48211 variants in 0.4 s"},
+    };
+    for (const auto& f : faelle) {
+        const Sprachwahl sprache{QString::fromLatin1(f.sprache)};
+        const Anzeige anzeige = anzeigeMit(f.iterationen, 0.42);
+        EXPECT_EQ(kennzahlZeilen(Kennzahlen{}, 2450, &anzeige, false).back().text, f.text);
     }
 }
 

@@ -224,7 +224,9 @@ TEST(Planer, ReparaturenOhneZeitbudget) {
 TEST(Planer, EinfachNurAufDemBodenUngedreht) {
     // The long type fits only turned; the cubes could stack but must not.
     const std::vector<Pakettyp> typen{karton(500, 500, 500).anzahl(6), karton(300, 1500, 200)};
-    const Ergebnis e = Planer::einfach(typen, Wagen(1000, 1000, 1000), Regeln{});
+    const auto plan = Planer::einfach(typen, Wagen(1000, 1000, 1000), Regeln{});
+    ASSERT_TRUE(plan);
+    const Ergebnis& e = *plan;
     ASSERT_EQ(e.ladungen.size(), 2u);
     std::int64_t platziert = 0;
     for (const auto& l : e.ladungen) {
@@ -271,6 +273,17 @@ TEST(Planer, ZeitbudgetReichtFuerJedeFahrzeugfolge) {
     // Three start plans, thirty calibration trials in each of the two runs, and moves.
     for (std::size_t k = 0; k < bepreist.size(); ++k)
         EXPECT_GT(bepreist[k], 3 + 2 * 30) << "sequence " << k;
+}
+
+// The naive plan hears a cancel token: an unset one changes nothing; a set one leaves no plan, not the part
+// placed before it (which would pass for a plan with every other piece unplaced).
+TEST(Planer, EinfachHoertDenAbbruch) {
+    const std::vector<Pakettyp> typen{karton(500, 500, 500).anzahl(6), karton(300, 1500, 200)};
+    const auto ohne = Planer::einfach(typen, Wagen(1000, 1000, 1000), Regeln{});
+    Abbruch abbruch;
+    EXPECT_EQ(Planer::einfach(typen, Wagen(1000, 1000, 1000), Regeln{}, &abbruch), ohne);
+    abbruch.ausloesen();
+    EXPECT_EQ(Planer::einfach(typen, Wagen(1000, 1000, 1000), Regeln{}, &abbruch), std::nullopt);
 }
 
 // The budget becomes whole nanoseconds; what lies outside 0 … 2^64 ns is clamped, never wrapped.

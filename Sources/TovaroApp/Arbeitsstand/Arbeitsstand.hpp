@@ -359,6 +359,8 @@ class Arbeitsstand : public QObject {
     Q_INVOKABLE void verschieben();
     // Re-plans the shown load from the first step the loading-order stepper hides.
     Q_INVOKABLE void neuAbHier();
+    // Both report in `meldung`; a load that ladungErsetzen refuses is reported as not placed and changes
+    // nothing.
     // Starts the what-is-missing analysis in the background.
     Q_INVOKABLE void wasFehltStarten();
     // Puts `ladung` in place of the shown load of the stored result (index gewaehlteLadung), rebuilds the
@@ -367,9 +369,10 @@ class Arbeitsstand : public QObject {
     // vehicle or types lie outside the lists or whose boxes lie beyond the model's bounds.
     bool ladungErsetzen(const TovaroKern::Ladung& ladung);
     Q_INVOKABLE bool ladungErsetzen(const TovaroApp::LadungWert& ladung);
-    // Quitting: triggers the cancel tokens of the planning runs and of the what-is-missing analysis and waits
-    // for their threads, so no worker outlives the workspace; their later reports are dropped. Called by the
-    // destructor; the shell may call it earlier, when the application is about to quit.
+    // Quitting: triggers the cancel tokens of the planning runs (with their comparison plans) and of the
+    // what-is-missing analysis and waits for their threads, so no worker outlives the workspace; their later
+    // reports are dropped. Called by the destructor; the shell may call it earlier, when the application is
+    // about to quit.
     void beenden();
 
     // ---- documents (ArbeitsstandDokumente.cpp) ----
@@ -553,13 +556,17 @@ class Arbeitsstand : public QObject {
     // changed. A change that would put more than Grenzen::maxStuecke pieces into the project is refused with
     // a message and changes nothing; returns whether the change was applied.
     bool geaendert(const Aenderung& aenderung);
-    // Ends a going run: triggers its token, moves the run counter on and clears `laeuft`.
+    // Ends a going run: triggers its tokens, moves the run counter on and clears `laeuft`.
     void laufBeenden();
     // Drops what belongs to the stored result besides the result itself: the summary, the progress snapshot,
     // the naive plan and the what-is-missing list.
     void ergebnisBeilagenVerwerfen();
 
     // ---- run control (ArbeitsstandLauf.cpp) ----
+    // Triggers the tokens of the current or last run: that of its search, which the stop button triggers too,
+    // and that of the naive comparison plan its thread makes after the search, which only an ended run and
+    // quitting trigger.
+    void laufAbbrechen();
     // The request of a run or of the what-is-missing analysis, with the given time budget.
     TovaroKern::Planungsauftrag auftrag(double zeitbudget) const;
     void zwischenstand(const TovaroKern::Zwischenstand& stand, std::int64_t n);
@@ -677,6 +684,8 @@ class Arbeitsstand : public QObject {
     bool achsenOffen_ = false;
     std::unique_ptr<Einstellungen> einstellungen_;
     std::shared_ptr<TovaroKern::Abbruch> abbruch_;
+    // The cancel token of the current or last run's comparison plan (see laufAbbrechen).
+    std::shared_ptr<TovaroKern::Abbruch> einfachAbbruch_;
     std::int64_t lauf_ = 0;
     bool vergleichEinfach_ = false;
     std::optional<TovaroKern::Ergebnis> einfachErgebnis_;

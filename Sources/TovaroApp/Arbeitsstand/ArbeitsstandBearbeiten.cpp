@@ -30,8 +30,7 @@ template <class T> void entferneId(std::vector<T>& liste, const TovaroKern::UUID
 void Arbeitsstand::laufBeenden() {
     if (!laeuft_)
         return;
-    if (abbruch_)
-        abbruch_->ausloesen();
+    laufAbbrechen();
     ++lauf_;
     setzeLaeuft(false);
 }
@@ -172,8 +171,8 @@ void Arbeitsstand::neu() {
         return;
     Buendel buendel(*this);
     // A new document moves the run counter on even without a run, so no late report can land in it.
-    if (laeuft_ && abbruch_)
-        abbruch_->ausloesen();
+    if (laeuft_)
+        laufAbbrechen();
     ++lauf_;
     setzeLaeuft(false);
     setzeProjekt(standardProjekt());

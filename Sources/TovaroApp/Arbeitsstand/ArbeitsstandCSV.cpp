@@ -9,6 +9,7 @@
 // meanwhile. A take-over is never replaced by another job: its rows belong to the document it was started
 // for (see csvUebernehmen).
 
+#include "TovaroApp/Arbeitsstand/AlsInt.hpp"
 #include "TovaroApp/Arbeitsstand/Arbeitsstand.hpp"
 #include "TovaroApp/Arbeitsstand/CSVLesen.hpp"
 #include "TovaroApp/Arbeitsstand/CSVTexte.hpp"
@@ -156,7 +157,7 @@ Arbeitsstand::Uebernahmeende Arbeitsstand::csvAnhaengen(const TovaroKern::CSVImp
         return Uebernahmeende::abgelehnt;
     setzeCsvTabelle(nullptr);
     setzeGewaehlterTyp(ergebnis.typen.front().id);
-    QString text = tr("%1 Pakettypen übernommen.").arg(qint64(ergebnis.typen.size()));
+    QString text = tr("%n Pakettypen übernommen.", nullptr, alsInt(std::ssize(ergebnis.typen)));
     if (!ergebnis.fehler.empty()) {
         std::vector<std::int64_t> zeilen;
         zeilen.reserve(ergebnis.fehler.size());

@@ -2,6 +2,7 @@
 // comparison plan, the run summary, and the edits of the stored result (shift towards the door, replacing a
 // load). Every report reaches the main thread as a queued call and is taken only while its run is current.
 
+#include "TovaroApp/Arbeitsstand/AlsInt.hpp"
 #include "TovaroApp/Arbeitsstand/Arbeitsstand.hpp"
 #include "TovaroApp/Arbeitsstand/Hauptfaden.hpp"
 #include "TovaroApp/Arbeitsstand/Indizes.hpp"
@@ -23,16 +24,20 @@ template <class T> std::int64_t anzahl(const std::vector<T>& ladungen) {
 }
 
 // The naive comparison plan of a stored result on the project's lists: every load on the first vehicle, the
-// stored result's type list and packed pallets; none without a vehicle or a type.
+// stored result's type list and packed pallets; none without a vehicle or a type, and none when `abbruch`
+// (may be null) stopped it.
 std::optional<TovaroKern::Ergebnis> einfachPlan(const TovaroKern::Ergebnis& gespeichert,
                                                 const std::vector<TovaroKern::Pakettyp>& typen,
                                                 const std::vector<TovaroKern::Fahrzeug>& fahrzeuge,
-                                                const TovaroKern::Regeln& regeln) {
+                                                const TovaroKern::Regeln& regeln,
+                                                const TovaroKern::Abbruch* abbruch = nullptr) {
     if (fahrzeuge.empty() || typen.empty())
         return std::nullopt;
-    auto plan = TovaroKern::Planer::einfach(gespeichert.typen(typen), fahrzeuge.front(), regeln);
-    plan.ladeTypen = gespeichert.ladeTypen;
-    plan.paletten = gespeichert.paletten;
+    auto plan = TovaroKern::Planer::einfach(gespeichert.typen(typen), fahrzeuge.front(), regeln, abbruch);
+    if (!plan)
+        return std::nullopt;
+    plan->ladeTypen = gespeichert.ladeTypen;
+    plan->paletten = gespeichert.paletten;
     return plan;
 }
 
@@ -75,9 +80,15 @@ void Arbeitsstand::imHintergrund(std::function<void()> arbeit) {
     faeden_.push_back(Faden{std::move(faden), std::move(fertig)});
 }
 
-void Arbeitsstand::beenden() {
+void Arbeitsstand::laufAbbrechen() {
     if (abbruch_)
         abbruch_->ausloesen();
+    if (einfachAbbruch_)
+        einfachAbbruch_->ausloesen();
+}
+
+void Arbeitsstand::beenden() {
+    laufAbbrechen();
     if (lockerungAbbruch_)
         lockerungAbbruch_->ausloesen();
     if (csvAbbruch_)
@@ -97,7 +108,10 @@ void Arbeitsstand::optimieren() {
     }
     Buendel buendel(*this);
     auto a = auftrag(zeitbudget_);
+    // What an earlier run's thread may still be working at would only be dropped.
+    laufAbbrechen();
     abbruch_ = std::make_shared<TovaroKern::Abbruch>();
+    einfachAbbruch_ = std::make_shared<TovaroKern::Abbruch>();
     const std::int64_t n = ++lauf_;
     setzeLaeuft(true);
     setzeGestopptOhnePlan(false);
@@ -108,15 +122,17 @@ void Arbeitsstand::optimieren() {
 
     // The thread gets copies of everything it needs and never touches the workspace itself.
     const QPointer<Arbeitsstand> ziel(this);
-    imHintergrund([ziel, a = std::move(a), token = abbruch_, n] {
+    imHintergrund([ziel, a = std::move(a), token = abbruch_, einfachToken = einfachAbbruch_, n] {
         const TovaroKern::Fortschritt melden = [ziel, n](const TovaroKern::Zwischenstand& stand) {
             aufHauptfaden(ziel, [stand, n](Arbeitsstand& w) { w.zwischenstand(stand, n); });
         };
         auto bericht = TovaroKern::Planer::plane(a, token.get(), {}, melden);
         // The naive plan grows with the plan and would hold up the main thread; it is made here, from the
-        // lists the run planned (while the run is current they are the project's).
-        auto einfach =
-            bericht.ohnePlan ? std::nullopt : einfachPlan(bericht.ergebnis, a.typen, a.fahrzeuge, a.regeln);
+        // lists the run planned (while the run is current they are the project's). The stop button does not
+        // reach it (a stopped run's result has its comparison too), but quitting and the end of the run do.
+        auto einfach = bericht.ohnePlan ? std::nullopt
+                                        : einfachPlan(bericht.ergebnis, a.typen, a.fahrzeuge, a.regeln,
+                                                      einfachToken.get());
         aufHauptfaden(ziel,
                       [bericht = std::move(bericht), einfach = std::move(einfach),
                        n](Arbeitsstand& w) mutable { w.fertig(std::move(bericht), std::move(einfach), n); });
@@ -152,8 +168,11 @@ void Arbeitsstand::fertig(TovaroKern::Planungsbericht bericht, std::optional<Tov
     if (bericht.ohnePlan) {
         // Stopped before the search had one complete plan: there is nothing to store, and nothing that may
         // pass for a plan. The project, its stored result and the summary stay as they were; the status line
-        // says that the run was stopped.
+        // says that the run was stopped. The load plan of test mode is that of the stored result, as after
+        // every finished run (without one, the export says what it says of a project without result).
         setzeGestopptOhnePlan(true);
+        if (test_.pdf && oberflaeche_)
+            oberflaeche_->ladeplanExportieren(*this, test_.pdf);
         return;
     }
     const auto ladungen = anzahl(bericht.ergebnis.ladungen);
@@ -245,7 +264,10 @@ void Arbeitsstand::verschieben() {
         return;
     Buendel buendel(*this);
     const auto& ladung = projekt_.ergebnis->ladungen[static_cast<std::size_t>(gewaehlteLadung_)];
-    ladungErsetzen(TovaroKern::Achslast::verschoben(ladung, *d));
+    if (!ladungErsetzen(TovaroKern::Achslast::verschoben(ladung, *d))) {
+        setzeMeldung(tr("Die Ladung lässt sich nicht zur Tür verschieben."));
+        return;
+    }
     setzeMeldung(tr("Ladung um %1 mm zur Tür verschoben: Lücke an der Stirnwand füllen oder sichern.")
                      .arg(qint64(*d)));
 }
@@ -264,14 +286,16 @@ void Arbeitsstand::neuAbHier() {
     const std::int64_t n = std::min(anzahl(ladung->platzierungen), sichtbar_);
     const auto neu = TovaroKern::Nachbessern::neuAbHier(*ladung, n, ladeTypen(), aktuellesFahrzeug(),
                                                         projekt_.regeln, 300, 1);
-    if (!neu) {
+    Buendel buendel(*this);
+    // A load the stored result does not take (one beyond what a document holds) leaves it as it is, as a
+    // rest that does not fit does.
+    if (!neu || !ladungErsetzen(*neu)) {
         setzeMeldung(
             tr("Mit den ersten %1 Stücken an ihrem Platz passt der Rest nicht regelkonform hinein.").arg(n));
         return;
     }
-    Buendel buendel(*this);
-    ladungErsetzen(*neu);
-    setzeMeldung(tr("Stücke ab Schritt %1 neu geplant, die ersten %2 bleiben stehen.").arg(n + 1).arg(n));
+    setzeMeldung(
+        tr("Stücke ab Schritt %1 neu geplant, die ersten %n bleiben stehen.", nullptr, alsInt(n)).arg(n + 1));
 }
 
 void Arbeitsstand::wasFehltStarten() {

@@ -31,14 +31,19 @@ std::int64_t standardLaeufe() {
     return std::max<std::int64_t>(static_cast<std::int64_t>(prozessoren()) - 1, 1);
 }
 
-Ergebnis einfach(const std::vector<Pakettyp>& typen, const Fahrzeug& fahrzeug, const Regeln& regeln) {
+std::optional<Ergebnis> einfach(const std::vector<Pakettyp>& typen, const Fahrzeug& fahrzeug,
+                                const Regeln& regeln, const Abbruch* abbruch) {
     std::vector<Pakettyp> flach = typen;
     for (auto& t : flach) {
         t.drehung = Drehung::keine;
         t.nurBoden = true;
     }
-    return Aufbau::planeFuhrpark(flach, {fahrzeug}, {0}, regeln, alleStuecke(flach), std::nullopt, 0, 50, {},
-                                 std::nullopt);
+    Halt halt(abbruch);
+    auto plan = Aufbau::planeFuhrpark(flach, {fahrzeug}, {0}, regeln, alleStuecke(flach), std::nullopt, 0, 50,
+                                      {}, std::nullopt, &halt);
+    if (halt.gestoppt())
+        return std::nullopt;
+    return plan;
 }
 
 } // namespace TovaroKern::Planer

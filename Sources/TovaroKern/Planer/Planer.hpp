@@ -11,6 +11,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
 namespace TovaroKern::Planer {
 
@@ -32,7 +33,10 @@ Planungsbericht plane(const Planungsauftrag& auftrag, const Abbruch* abbruch = n
 std::int64_t standardLaeufe();
 
 // The naive comparison plan with one vehicle type: every type unturned and on the floor, pieces in type
-// order, placement rule 0, at most 50 loads; every load refers to vehicle index 0.
-Ergebnis einfach(const std::vector<Pakettyp>& typen, const Fahrzeug& fahrzeug, const Regeln& regeln);
+// order, placement rule 0, at most 50 loads; every load refers to vehicle index 0. `abbruch` (may be null) is
+// heard at every placement: set before the plan is complete, it gives none, since a plan cut short would
+// pass for a worse one.
+std::optional<Ergebnis> einfach(const std::vector<Pakettyp>& typen, const Fahrzeug& fahrzeug,
+                                const Regeln& regeln, const Abbruch* abbruch = nullptr);
 
 } // namespace TovaroKern::Planer

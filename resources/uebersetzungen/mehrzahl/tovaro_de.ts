@@ -2,6 +2,16 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="de">
 <context>
+    <name>CSVBlatt</name>
+    <message numerus="yes">
+        <source>%n Zeilen, Trennzeichen „%1“</source>
+        <translation>
+            <numerusform>%n Zeile, Trennzeichen „%1“</numerusform>
+            <numerusform>%n Zeilen, Trennzeichen „%1“</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Ladeplan</name>
     <message numerus="yes">
         <source> (%n Kartons)</source>
@@ -69,6 +79,30 @@
         <translation>
             <numerusform>Palette ansehen (%n Karton)</numerusform>
             <numerusform>Palette ansehen (%n Kartons)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Suche: %n Varianten in %1 s</source>
+        <translation>
+            <numerusform>Suche: %n Variante in %1 s</numerusform>
+            <numerusform>Suche: %n Varianten in %1 s</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TovaroApp::Arbeitsstand</name>
+    <message numerus="yes">
+        <source>%n Pakettypen übernommen.</source>
+        <translation>
+            <numerusform>%n Pakettyp übernommen.</numerusform>
+            <numerusform>%n Pakettypen übernommen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Stücke ab Schritt %1 neu geplant, die ersten %n bleiben stehen.</source>
+        <translation>
+            <numerusform>Stücke ab Schritt %1 neu geplant, das erste bleibt stehen.</numerusform>
+            <numerusform>Stücke ab Schritt %1 neu geplant, die ersten %n bleiben stehen.</numerusform>
         </translation>
     </message>
 </context>

@@ -1,5 +1,6 @@
 #include "TovaroApp/Ansichten/Ladeplan/CSVBlattTexte.hpp"
 
+#include "TovaroApp/Arbeitsstand/AlsInt.hpp"
 #include "TovaroApp/Arbeitsstand/Zeilentext.hpp"
 
 #include <QCoreApplication>
@@ -11,8 +12,8 @@ QString trennerText(QChar trenner) {
 }
 
 QString zeilenText(std::int64_t zeilen, QChar trenner) {
-    return QCoreApplication::translate("CSVBlatt", "%1 Zeilen, Trennzeichen „%2“")
-        .arg(QString::number(zeilen), trennerText(trenner));
+    return QCoreApplication::translate("CSVBlatt", "%n Zeilen, Trennzeichen „%1“", nullptr, alsInt(zeilen))
+        .arg(trennerText(trenner));
 }
 
 QStringList spalten(const QStringList& kopf) {

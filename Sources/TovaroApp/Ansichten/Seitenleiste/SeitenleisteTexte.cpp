@@ -45,8 +45,9 @@ std::vector<Kennzahlzeile> kennzahlZeilen(const TovaroKern::Kennzahlen& kz, std:
              Stil::klein});
     if (anzeige && !laeuft && anzeige->iterationen >= 1)
         zeilen.push_back({{},
-                          QCoreApplication::translate("Seitenleiste", "Suche: %1 Varianten in %2 s")
-                              .arg(QString::number(anzeige->iterationen), Format::fest(anzeige->dauer, 1)),
+                          QCoreApplication::translate("Seitenleiste", "Suche: %n Varianten in %1 s", nullptr,
+                                                      alsInt(anzeige->iterationen))
+                              .arg(Format::fest(anzeige->dauer, 1)),
                           {},
                           Stil::suche});
     return zeilen;
