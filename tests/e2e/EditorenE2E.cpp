@@ -102,7 +102,12 @@ TEST_F(EditorenE2E, knoepfeBleibenUnterDemZeiger) {
     QQuickItem* leiste = element("seitenleiste");
     ASSERT_TRUE(runter && leiste);
     ASSERT_TRUE(warte([&] { return runter->isVisible() && rahmen(*leiste).contains(rahmen(*runter)); }, 5000));
-    QTest::qWait(1400); // the column's scroll to the group has come to rest
+    // The column's scroll to the group has come to rest. It is an animation, whose frames a busy sanitizer
+    // build draws late, so the test waits for its end rather than for its nominal 1.2 s: first for its start
+    // (a stall may have hidden the whole of it), then for its end.
+    const auto rollAnteil = [&] { return leiste->property("rollAnteil").toDouble(); };
+    warte([&] { return rollAnteil() < 1.0; }, 3000);
+    ASSERT_TRUE(warte([&] { return rollAnteil() >= 1.0; }, 30000));
     const QRectF runterOrt = rahmen(*runter);
     const QRectF hochOrt = rahmen(*element("kiste-hoch"));
     const auto z = [&] { return stand().aktuelleLadung()->platzierungen.at(*amBoden).quader.z; };
