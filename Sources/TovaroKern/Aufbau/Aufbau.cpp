@@ -6,6 +6,7 @@
 #include "TovaroKern/Aufbau/Gruende.hpp"
 #include "TovaroKern/Laderaum/Laderaum.hpp"
 
+#include <algorithm>
 #include <limits>
 #include <numeric>
 
@@ -160,6 +161,22 @@ Ergebnis plane(const std::vector<Pakettyp>& typen, const Fahrzeug& fahrzeug, std
     return e;
 }
 
+std::size_t setzeWieder(Laderaum& raum, std::span<const TypDaten> daten,
+                        std::span<const Platzierung> platzierungen, const std::optional<Stueck>& ohne,
+                        Halt* halt) {
+    for (std::size_t i = 0; i < platzierungen.size(); ++i) {
+        const Platzierung& p = platzierungen[i];
+        if (ohne && p.stueck == *ohne)
+            continue;
+        const auto& ausr = daten[static_cast<std::size_t>(p.stueck.typ)].ausr;
+        const auto a = std::find(ausr.begin(), ausr.end(), Masse{p.quader.dx, p.quader.dy, p.quader.dz});
+        const auto index = a == ausr.end() ? std::nullopt : std::optional<std::int64_t>(a - ausr.begin());
+        if ((halt && halt->erreicht()) || !raum.setze(p.stueck, index))
+            return i;
+    }
+    return platzierungen.size();
+}
+
 std::optional<Ladung> nachbauen(const Ladung& ladung, const std::vector<Pakettyp>& typen,
                                 const Fahrzeug& fahrzeug, const Regeln& regeln,
                                 const std::optional<Stueck>& ohne, const std::vector<Stueck>& dazu,
@@ -167,18 +184,8 @@ std::optional<Ladung> nachbauen(const Ladung& ladung, const std::vector<Pakettyp
     const std::vector<TypDaten> daten = typDaten(typen, regeln);
     const std::int64_t regel = ladung.setzregel.value_or(0);
     Laderaum raum(fahrzeug, regeln, regel, std::span<const TypDaten>(daten));
-    for (const Platzierung& p : ladung.platzierungen) {
-        if (ohne && p.stueck == *ohne)
-            continue;
-        // Keep the piece's orientation: the first orientation of its type with the box's sizes, else free.
-        const auto& ausr = daten[static_cast<std::size_t>(p.stueck.typ)].ausr;
-        std::optional<std::int64_t> index;
-        for (std::size_t i = 0; i < ausr.size() && !index; ++i)
-            if (ausr[i] == Masse{p.quader.dx, p.quader.dy, p.quader.dz})
-                index = static_cast<std::int64_t>(i);
-        if ((halt && halt->erreicht()) || !raum.setze(p.stueck, index))
-            return std::nullopt;
-    }
+    if (setzeWieder(raum, daten, ladung.platzierungen, ohne, halt) < ladung.platzierungen.size())
+        return std::nullopt;
     for (const Stueck& s : dazu)
         if ((halt && halt->erreicht()) || !raum.setze(s, std::nullopt))
             return std::nullopt;

@@ -9,9 +9,11 @@
 #include "TovaroKern/Modell/Ergebnis.hpp"
 #include "TovaroKern/Modell/Zufall.hpp"
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace TovaroKern::Aufbau {
@@ -66,9 +68,19 @@ Ergebnis plane(const std::vector<Pakettyp>& typen, const Fahrzeug& fahrzeug, std
                const std::optional<std::vector<std::optional<std::int64_t>>>& ausrichtung,
                std::int64_t setzregel, std::int64_t maxFahrzeuge, std::optional<SplitMix64> mischer);
 
-// Rebuilds a load placement by placement (keeping each piece's orientation), optionally without one piece and
-// with extra pieces placed freely; none when a piece finds no place, and none when `halt` (may be null),
-// asked before every placement, says stop (then `halt->gestoppt()` tells the two apart).
+// Sets `platzierungen` again in their order into `raum`, which reads the type data `daten`, but the piece
+// `ohne`: each piece with the first orientation of its type whose extents are those of its box (free when
+// none is), so that a piece keeps its orientation. `halt` (may be null) is asked before every placement.
+// Gives how many placements were gone through before one found no place or `halt` said stop; all of them
+// when none did.
+std::size_t setzeWieder(Laderaum& raum, std::span<const TypDaten> daten,
+                        std::span<const Platzierung> platzierungen, const std::optional<Stueck>& ohne,
+                        Halt* halt = nullptr);
+
+// Rebuilds a load placement by placement (keeping each piece's orientation, see setzeWieder), optionally
+// without one piece and with extra pieces placed freely; none when a piece finds no place, and none when
+// `halt` (may be null), asked before every placement, says stop (then `halt->gestoppt()` tells the two
+// apart).
 std::optional<Ladung> nachbauen(const Ladung& ladung, const std::vector<Pakettyp>& typen,
                                 const Fahrzeug& fahrzeug, const Regeln& regeln,
                                 const std::optional<Stueck>& ohne, const std::vector<Stueck>& dazu,

@@ -1,5 +1,6 @@
 #include "TovaroKern/Reparatur/Nachbauten.hpp"
 
+#include "TovaroKern/Aufbau/Aufbau.hpp"
 #include "TovaroKern/Reparatur/Gemeinsam.hpp"
 
 #include <algorithm>
@@ -19,22 +20,6 @@ Laderaum& Nachbauten::raumFuer(std::unique_ptr<Laderaum>& raum, const Ladung& la
     return *raum;
 }
 
-std::size_t Nachbauten::setze(Laderaum& raum, std::span<const Platzierung> platzierungen,
-                              const std::optional<Stueck>& ohne, Halt* halt) const {
-    for (std::size_t i = 0; i < platzierungen.size(); ++i) {
-        const Platzierung& p = platzierungen[i];
-        if (ohne && p.stueck == *ohne)
-            continue;
-        // The piece's orientation: the first of its type with the box's extents, else free.
-        const auto& ausr = daten_[static_cast<std::size_t>(p.stueck.typ)].ausr;
-        const auto a = std::find(ausr.begin(), ausr.end(), Masse{p.quader.dx, p.quader.dy, p.quader.dz});
-        const auto index = a == ausr.end() ? std::nullopt : std::optional<std::int64_t>(a - ausr.begin());
-        if ((halt && halt->erreicht()) || !raum.setze(p.stueck, index))
-            return i;
-    }
-    return platzierungen.size();
-}
-
 Ladung Nachbauten::geladen(const Ladung& alt, const Laderaum& raum) {
     return Ladung{alt.fahrzeug, raum.platzierungen(), raum.setzregel()};
 }
@@ -42,7 +27,7 @@ Ladung Nachbauten::geladen(const Ladung& alt, const Laderaum& raum) {
 std::optional<Ladung> Nachbauten::nachbau(const Ladung& ladung, const std::optional<Stueck>& ohne,
                                           const std::optional<Stueck>& dazu, Halt* halt) {
     Laderaum& raum = raumFuer(raum_, ladung);
-    if (setze(raum, ladung.platzierungen, ohne, halt) < ladung.platzierungen.size())
+    if (Aufbau::setzeWieder(raum, daten_, ladung.platzierungen, ohne, halt) < ladung.platzierungen.size())
         return std::nullopt;
     if (dazu && ((halt && halt->erreicht()) || !raum.setze(*dazu, std::nullopt)))
         return std::nullopt;
@@ -87,7 +72,8 @@ std::optional<Ladung> Nachbauten::ohneStelle(const Ladung& ladung, std::size_t s
             von = ab + (st.fertig - 1) * Stufen::schritt;
         }
         const std::size_t bis = ab + st.fertig * Stufen::schritt;
-        const std::size_t gesetzt = setze(raum, std::span(p).subspan(von, bis - von), std::nullopt, halt);
+        const std::size_t gesetzt =
+            Aufbau::setzeWieder(raum, daten_, std::span(p).subspan(von, bis - von), std::nullopt, halt);
         if (halt && halt->gestoppt())
             return std::nullopt;
         if (gesetzt < bis - von) {
@@ -105,7 +91,7 @@ std::optional<Ladung> Nachbauten::ohneStelle(const Ladung& ladung, std::size_t s
                                            std::span<const TypDaten>(daten_));
     raum_->kopiere(*st.raeume[std::min(stufe, st.fertig - 1)]);
     const auto rest = std::span(p).subspan(von);
-    if (setze(*raum_, rest, s, halt) < rest.size())
+    if (Aufbau::setzeWieder(*raum_, daten_, rest, s, halt) < rest.size())
         return std::nullopt;
     return geladen(ladung, *raum_);
 }
@@ -122,8 +108,8 @@ std::optional<Ladung> Nachbauten::mit(std::size_t platz, const Ladung& ladung, c
     if (st.fuer != ladung) {
         st.fuer.reset();
         Laderaum& raum = raumFuer(st.raum, ladung);
-        const bool traegt =
-            setze(raum, ladung.platzierungen, std::nullopt, halt) == ladung.platzierungen.size();
+        const bool traegt = Aufbau::setzeWieder(raum, daten_, ladung.platzierungen, std::nullopt, halt) ==
+                            ladung.platzierungen.size();
         if (halt && halt->gestoppt())
             return std::nullopt; // cut short: it stands for no load
         st.fuer = ladung, st.traegt = traegt;

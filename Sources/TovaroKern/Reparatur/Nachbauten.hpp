@@ -92,10 +92,6 @@ class Nachbauten final {
     };
 
     Laderaum& raumFuer(std::unique_ptr<Laderaum>& raum, const Ladung& ladung);
-    // Sets the placements as a rebuild does, but `ohne`: how many were set before one found no place or
-    // `halt` stopped, all of them when none did.
-    std::size_t setze(Laderaum& raum, std::span<const Platzierung> platzierungen,
-                      const std::optional<Stueck>& ohne, Halt* halt) const;
     // The load `raum` holds, on the vehicle of `alt`.
     static Ladung geladen(const Ladung& alt, const Laderaum& raum);
 
