@@ -721,10 +721,6 @@
         <translation>Load plan – vehicle %1 of %2: %3</translation>
     </message>
     <message>
-        <source>%1 Stück · Volumen %2 · Gewicht %3 (%4)</source>
-        <translation>%1 pieces · volume %2 · weight %3 (%4)</translation>
-    </message>
-    <message>
         <source>Lademeter %1 m</source>
         <translation>Loading metres %1 m</translation>
     </message>
@@ -760,6 +756,13 @@
         <source>d. MMM yyyy, HH:mm</source>
         <extracomment>The pattern of the load plan&apos;s date and time, as QLocale::toString reads it: &quot;17. Dez. 2026, 14:05&quot;.</extracomment>
         <translation>d MMM yyyy, HH:mm</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Stück · Volumen %1 · Gewicht %2 (%3)</source>
+        <translation>
+            <numerusform>%n piece · volume %1 · weight %2 (%3)</numerusform>
+            <numerusform>%n pieces · volume %1 · weight %2 (%3)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1328,10 +1331,6 @@
         <source>Ladung um %1 mm zur Tür verschoben: Lücke an der Stirnwand füllen oder sichern.</source>
         <translation>Load moved %1 mm towards the door: fill or secure the gap at the front wall.</translation>
     </message>
-    <message>
-        <source>Mit den ersten %1 Stücken an ihrem Platz passt der Rest nicht regelkonform hinein.</source>
-        <translation>With the first %1 pieces in place, the rest does not fit within the rules.</translation>
-    </message>
     <message numerus="yes">
         <source>Stücke ab Schritt %1 neu geplant, die ersten %n bleiben stehen.</source>
         <translation>
@@ -1354,6 +1353,13 @@
     <message>
         <source>Die Ladung wurde während der Übernahme ersetzt; keine Zeile übernommen.</source>
         <translation>The load was replaced during the import; no row was imported.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Mit den ersten %n Stücken an ihrem Platz passt der Rest nicht regelkonform hinein.</source>
+        <translation>
+            <numerusform>With the first piece in place, the rest does not fit within the rules.</numerusform>
+            <numerusform>With the first %n pieces in place, the rest does not fit within the rules.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -329,26 +329,37 @@ TEST(ArbeitsstandLaufTest, neuAbHierHaeltDieGezeigtenSchritte) {
 }
 
 // With every step shown nothing is left to plan and the load stays as it is; the message counts the pieces
-// that stay, one in the singular, in German as in English, large counts in their plain digits.
+// that stay, one in the singular, in German as in English, large counts in their plain digits. So does the
+// message of a rest that does not fit, which a load the stored result refuses also gets (here one naming a
+// vehicle outside the list).
 TEST(ArbeitsstandLaufTest, neuAbHierZaehltDieStehendenStuecke) {
     struct Fall {
         const char* sprache;
         std::int64_t stuecke;
+        bool verweigert;
         const char* meldung;
     };
     const Fall faelle[] = {
-        {"", 1, "Stücke ab Schritt 2 neu geplant, das erste bleibt stehen."},
-        {"", 2, "Stücke ab Schritt 3 neu geplant, die ersten 2 bleiben stehen."},
-        {"", 1500, "Stücke ab Schritt 1501 neu geplant, die ersten 1500 bleiben stehen."},
-        {"en", 1, "Pieces from step 2 on re-planned; the first one stays in place."},
-        {"en", 2, "Pieces from step 3 on re-planned; the first 2 stay in place."},
-        {"en", 1500, "Pieces from step 1501 on re-planned; the first 1500 stay in place."},
+        {"", 1, false, "Stücke ab Schritt 2 neu geplant, das erste bleibt stehen."},
+        {"", 2, false, "Stücke ab Schritt 3 neu geplant, die ersten 2 bleiben stehen."},
+        {"", 1500, false, "Stücke ab Schritt 1501 neu geplant, die ersten 1500 bleiben stehen."},
+        {"en", 1, false, "Pieces from step 2 on re-planned; the first one stays in place."},
+        {"en", 2, false, "Pieces from step 3 on re-planned; the first 2 stay in place."},
+        {"en", 1500, false, "Pieces from step 1501 on re-planned; the first 1500 stay in place."},
+        {"", 1, true, "Mit dem ersten Stück an seinem Platz passt der Rest nicht regelkonform hinein."},
+        {"", 2, true, "Mit den ersten 2 Stücken an ihrem Platz passt der Rest nicht regelkonform hinein."},
+        {"", 1500, true,
+         "Mit den ersten 1500 Stücken an ihrem Platz passt der Rest nicht regelkonform hinein."},
+        {"en", 1, true, "With the first piece in place, the rest does not fit within the rules."},
+        {"en", 2, true, "With the first 2 pieces in place, the rest does not fit within the rules."},
+        {"en", 1500, true, "With the first 1500 pieces in place, the rest does not fit within the rules."},
     };
     for (const auto& f : faelle) {
+        SCOPED_TRACE(f.meldung);
         auto a = testArbeitsstand();
         TovaroKern::Projekt p = a->projekt();
         p.typen = {kiste("A", f.stuecke, 100)};
-        TovaroKern::Ladung ladung{0, {}, 0};
+        TovaroKern::Ladung ladung{f.verweigert ? 1 : 0, {}, 0};
         for (std::int64_t i = 0; i < f.stuecke; ++i)
             ladung.platzierungen.push_back(
                 {{0, i}, {i % 70 * 100, i / 70 % 24 * 100, i / 1680 * 100, 100, 100, 100}});

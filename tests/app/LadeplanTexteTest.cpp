@@ -178,6 +178,36 @@ TEST(LadeplanTexte, kennzahlenWieInDerSeitenleiste) {
     }
 }
 
+// The key-figure line counts its pieces in the count's plural form: one piece in the singular in English, and
+// "Stück" for every count in German.
+using LadeplanKennzahlen = AppTest;
+
+TEST_F(LadeplanKennzahlen, stueckzahlInIhrerMehrzahlform) {
+    struct Fall {
+        const char* sprache;
+        std::int64_t stueck;
+        const char* zeile;
+    };
+    const Fall faelle[] = {
+        {"", 0, "0 Stück · Volumen 57 % · Gewicht 3’200 kg (36 %) · Lademeter 6.10 m"},
+        {"", 1, "1 Stück · Volumen 57 % · Gewicht 3’200 kg (36 %) · Lademeter 6.10 m"},
+        {"", 24, "24 Stück · Volumen 57 % · Gewicht 3’200 kg (36 %) · Lademeter 6.10 m"},
+        {"en", 0, "0 pieces · volume 57 % · weight 3’200 kg (36 %) · Loading metres 6.10 m"},
+        {"en", 1, "1 piece · volume 57 % · weight 3’200 kg (36 %) · Loading metres 6.10 m"},
+        {"en", 24, "24 pieces · volume 57 % · weight 3’200 kg (36 %) · Loading metres 6.10 m"},
+    };
+    for (const auto& f : faelle) {
+        const Sprachwahl sprache{QString::fromLatin1(f.sprache)};
+        TovaroKern::Kennzahlen kz;
+        kz.stueckzahl = f.stueck;
+        kz.volumenAnteil = 0.574;
+        kz.gewicht = 3200;
+        kz.gewichtAnteil = 0.3555;
+        kz.belegteLaenge = 6100;
+        EXPECT_EQ(s(kennzahlenZeile(kz)), f.zeile);
+    }
+}
+
 // The date of the plan is German's abbreviated style whatever the machine's locale, and English's in English.
 using LadeplanDatum = AppTest;
 

@@ -290,8 +290,8 @@ void Arbeitsstand::neuAbHier() {
     // A load the stored result does not take (one beyond what a document holds) leaves it as it is, as a
     // rest that does not fit does.
     if (!neu || !ladungErsetzen(*neu)) {
-        setzeMeldung(
-            tr("Mit den ersten %1 Stücken an ihrem Platz passt der Rest nicht regelkonform hinein.").arg(n));
+        setzeMeldung(tr("Mit den ersten %n Stücken an ihrem Platz passt der Rest nicht regelkonform hinein.",
+                        nullptr, alsInt(n)));
         return;
     }
     setzeMeldung(

@@ -20,6 +20,13 @@
             <numerusform> (%n Kartons)</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n Stück · Volumen %1 · Gewicht %2 (%3)</source>
+        <translation>
+            <numerusform>%n Stück · Volumen %1 · Gewicht %2 (%3)</numerusform>
+            <numerusform>%n Stück · Volumen %1 · Gewicht %2 (%3)</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Mitte</name>
@@ -103,6 +110,13 @@
         <translation>
             <numerusform>Stücke ab Schritt %1 neu geplant, das erste bleibt stehen.</numerusform>
             <numerusform>Stücke ab Schritt %1 neu geplant, die ersten %n bleiben stehen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Mit den ersten %n Stücken an ihrem Platz passt der Rest nicht regelkonform hinein.</source>
+        <translation>
+            <numerusform>Mit dem ersten Stück an seinem Platz passt der Rest nicht regelkonform hinein.</numerusform>
+            <numerusform>Mit den ersten %n Stücken an ihrem Platz passt der Rest nicht regelkonform hinein.</numerusform>
         </translation>
     </message>
 </context>

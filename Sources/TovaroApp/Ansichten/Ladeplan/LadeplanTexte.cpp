@@ -73,9 +73,9 @@ QString uebersichtTitel(std::int64_t nummer, std::int64_t anzahl, const std::str
 }
 
 QString kennzahlenZeile(const TovaroKern::Kennzahlen& kz) {
-    QString zeile = QCoreApplication::translate("Ladeplan", "%1 Stück · Volumen %2 · Gewicht %3 (%4)")
-                        .arg(QString::number(kz.stueckzahl), prozent(kz.volumenAnteil),
-                             Format::kg(kz.gewicht), prozent(kz.gewichtAnteil));
+    QString zeile = QCoreApplication::translate("Ladeplan", "%n Stück · Volumen %1 · Gewicht %2 (%3)",
+                                                nullptr, alsInt(kz.stueckzahl))
+                        .arg(prozent(kz.volumenAnteil), Format::kg(kz.gewicht), prozent(kz.gewichtAnteil));
     zeile += QStringLiteral(" · ") + QCoreApplication::translate("Ladeplan", "Lademeter %1 m")
                                          .arg(meter(static_cast<double>(kz.belegteLaenge)));
     if (kz.schwerpunkt)

@@ -39,8 +39,9 @@ QString spalte(const QString& text, int breite);
 QString uebersichtTitel(std::int64_t nummer, std::int64_t anzahl, const std::string& fahrzeugname);
 
 // "24 Stück · Volumen 57 % · Gewicht 3’200 kg (36 %) · Lademeter 6.10 m · Schwerpunkt 3.02 m ab Stirnwand";
-// the centre of gravity only when the load has one (a total weight above zero). The figures are rounded as
-// the sidebar's key figures (Format::fest, ties to even), so the plan and the window never differ.
+// the count picks its plural form (in English "1 piece", "24 pieces"); the centre of gravity only when the
+// load has one (a total weight above zero). The figures are rounded as the sidebar's key figures
+// (Format::fest, ties to even), so the plan and the window never differ.
 QString kennzahlenZeile(const TovaroKern::Kennzahlen& kennzahlen);
 
 // The date and time of a document in the abbreviated style of the program's language, whatever the machine's
