@@ -7,8 +7,11 @@
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 using TovaroApp::Anwendungsdelegat;
 using TovaroApp::Arbeitsstand;
@@ -32,6 +35,54 @@ struct Aufbau {
         stand->setzeGeaendert(true);
     }
 };
+
+// The application's events as the desktop session meets them: the delegate watches them, as the program
+// has it do, and behind it this stands in for Qt's own handling of a quit event (which would end the test's
+// process), counting the quit events that the delegate lets through.
+class Anwendungsereignisse : public QObject {
+  public:
+    explicit Anwendungsereignisse(Anwendungsdelegat& schale) : schale_(schale) {
+        kernanwendung().installEventFilter(this);
+        kernanwendung().installEventFilter(&schale_); // the filter installed last sees an event first
+    }
+    ~Anwendungsereignisse() override {
+        kernanwendung().removeEventFilter(&schale_);
+        kernanwendung().removeEventFilter(this);
+    }
+
+    // The session manager's "die", as Qt's X11 session management passes it on.
+    void sitzungEndet() {
+        QEvent ende(QEvent::Quit);
+        QCoreApplication::sendEvent(&kernanwendung(), &ende);
+    }
+
+    bool eventFilter(QObject*, QEvent* ereignis) override {
+        if (ereignis->type() != QEvent::Quit)
+            return false;
+        ++beiQt;
+        return true;
+    }
+
+    int beiQt = 0;
+
+  private:
+    Anwendungsdelegat& schale_;
+};
+
+// Reads a CSV file of two rows and starts taking them over; on return they are still being converted.
+void uebernahmeStarten(Arbeitsstand& stand, const QTemporaryDir& ordner) {
+    stand.csvLesen(dateiSchreiben(ordner, "zwei.csv", "Name;Länge;Breite;Höhe\nA;120;80;60\nB;120;80;60\n"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !stand.csvLaeuft(); }, 30000));
+    stand.csvUebernehmen();
+    ASSERT_TRUE(stand.csvUebernahmeLaeuft());
+}
+
+// The take-over has ended, and what the shell carries out after it (next in the event queue) has run.
+bool uebernahmeVorbei(const Arbeitsstand& stand) {
+    const bool vorbei = QTest::qWaitFor([&] { return !stand.csvLaeuft(); }, 30000);
+    QCoreApplication::processEvents();
+    return vorbei;
+}
 
 } // namespace
 
@@ -95,6 +146,116 @@ TEST(Anwendungsdelegat, einGenehmigtesBeendenFragtNichtNochmalEinAbgebrochenesSc
     a.fenster.antwort = Antwort::abbrechen;
     EXPECT_TRUE(a.schale.darfBeenden());
     EXPECT_EQ(a.fenster.fragen, 3);
+}
+
+// The end of the desktop session asks for itself: its yes holds for the quit event that this session end then
+// sends, which ends Tovaro without a second question, and never for a quit the user asks for after the logout
+// was cancelled, which asks again. Without leave to ask nothing is asked, and the quit event is Qt's.
+TEST(Anwendungsdelegat, einJaZumSitzungsendeGiltNurFuerDessenEnde) {
+    struct Fall {
+        const char* name;
+        bool fragenErlaubt;
+        Antwort antwort;
+        // Then the session's quit event arrives; else the logout was cancelled and the user quits, answering
+        // "Abbrechen" if asked.
+        bool sitzungEndet;
+        bool darfEnden;
+        int fragen, genehmigt, beiQt;
+    };
+    const Fall faelle[] = {
+        {"Nicht sichern, die Sitzung endet", true, Antwort::nichtSichern, true, true, 1, 1, 0},
+        {"Nicht sichern, Abmeldung abgebrochen", true, Antwort::nichtSichern, false, true, 2, 0, 0},
+        {"Abbrechen, die Sitzung endet doch", true, Antwort::abbrechen, true, false, 1, 0, 1},
+        {"Abbrechen", true, Antwort::abbrechen, false, false, 2, 0, 0},
+        {"ohne Rückfrage, die Sitzung endet", false, Antwort::nichtSichern, true, true, 0, 0, 1},
+        {"ohne Rückfrage, Abmeldung abgebrochen", false, Antwort::nichtSichern, false, true, 1, 0, 0},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        QTemporaryDir ordner;
+        Aufbau a(false, ordner, fall.antwort);
+        a.schale.inhaltGezeigt(a.stand.get());
+        Anwendungsereignisse anwendung(a.schale);
+        QSignalSpy genehmigt(&a.schale, &Anwendungsdelegat::beendenGenehmigt);
+
+        EXPECT_EQ(a.schale.darfSitzungEnden(fall.fragenErlaubt), fall.darfEnden);
+        if (fall.sitzungEndet) {
+            anwendung.sitzungEndet();
+        } else {
+            a.fenster.antwort = Antwort::abbrechen;
+            a.schale.beenden();
+        }
+        EXPECT_EQ(a.fenster.fragen, fall.fragen);
+        EXPECT_EQ(genehmigt.count(), fall.genehmigt);
+        EXPECT_EQ(anwendung.beiQt, fall.beiQt);
+    }
+}
+
+// A kept yes serves one quit event, gives way to the next session end's answer, and goes with a quit the
+// user asks for.
+TEST(Anwendungsdelegat, dasJaZumSitzungsendeVerfaellt) {
+    QTemporaryDir ordner;
+    Aufbau a(false, ordner, Antwort::nichtSichern);
+    a.schale.inhaltGezeigt(a.stand.get());
+    Anwendungsereignisse anwendung(a.schale);
+    QSignalSpy genehmigt(&a.schale, &Anwendungsdelegat::beendenGenehmigt);
+
+    ASSERT_TRUE(a.schale.darfSitzungEnden(true));
+    anwendung.sitzungEndet();
+    anwendung.sitzungEndet();
+    EXPECT_EQ(genehmigt.count(), 1);
+    EXPECT_EQ(anwendung.beiQt, 1);
+
+    ASSERT_TRUE(a.schale.darfSitzungEnden(true));
+    a.fenster.antwort = Antwort::abbrechen;
+    EXPECT_FALSE(a.schale.darfSitzungEnden(true));
+    anwendung.sitzungEndet();
+    EXPECT_EQ(anwendung.beiQt, 2);
+
+    a.fenster.antwort = Antwort::nichtSichern;
+    ASSERT_TRUE(a.schale.darfSitzungEnden(true));
+    EXPECT_TRUE(a.schale.darfSitzungEnden(false));
+    anwendung.sitzungEndet();
+    EXPECT_EQ(anwendung.beiQt, 3);
+
+    ASSERT_TRUE(a.schale.darfSitzungEnden(true));
+    a.fenster.antwort = Antwort::abbrechen;
+    EXPECT_FALSE(a.schale.darfBeenden());
+    anwendung.sitzungEndet();
+    EXPECT_EQ(anwendung.beiQt, 4);
+    EXPECT_EQ(genehmigt.count(), 1);
+    EXPECT_EQ(a.fenster.fragen, 6);
+}
+
+// A session end while a CSV take-over runs is cancelled without a question, and nothing of it waits: the rows
+// land and Tovaro goes on. After a logout that was granted and then cancelled, a take-over is waited for by
+// the user's quit as ever, which then asks for the rows.
+TEST(Anwendungsdelegat, einSitzungsendeWartetNichtAufDieUebernahme) {
+    QTemporaryDir ordner;
+    Aufbau a(false, ordner, Antwort::nichtSichern);
+    a.schale.inhaltGezeigt(a.stand.get());
+    Anwendungsereignisse anwendung(a.schale);
+    std::vector<std::size_t> typenBeimBeenden;
+    QObject::connect(&a.schale, &Anwendungsdelegat::beendenGenehmigt,
+                     [&] { typenBeimBeenden.push_back(a.stand->projekt().typen.size()); });
+    const std::size_t typen = a.stand->projekt().typen.size();
+
+    uebernahmeStarten(*a.stand, ordner);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_FALSE(a.schale.darfSitzungEnden(true));
+    ASSERT_TRUE(uebernahmeVorbei(*a.stand));
+    EXPECT_EQ(a.stand->projekt().typen.size(), typen + 2);
+    EXPECT_EQ(a.fenster.fragen, 0);
+    EXPECT_TRUE(typenBeimBeenden.empty());
+
+    EXPECT_TRUE(a.schale.darfSitzungEnden(true)); // "Nicht sichern"; then the logout is cancelled
+    uebernahmeStarten(*a.stand, ordner);
+    ASSERT_FALSE(HasFatalFailure());
+    a.schale.beenden();
+    EXPECT_TRUE(typenBeimBeenden.empty());
+    ASSERT_TRUE(uebernahmeVorbei(*a.stand));
+    EXPECT_EQ(a.fenster.fragen, 2);
+    EXPECT_EQ(typenBeimBeenden, std::vector{typen + 4});
 }
 
 TEST(Anwendungsdelegat, vonMehrerenUebergebenenDokumentenWirdNurDasErsteGeoeffnet) {

@@ -4,6 +4,9 @@
 #include "TovaroApp/Arbeitsstand/Oberflaeche.hpp"
 #include "TovaroApp/Schale/Aktualisierung.hpp"
 
+#include <QCoreApplication>
+#include <QEvent>
+
 #include <utility>
 
 namespace TovaroApp {
@@ -24,20 +27,43 @@ void Anwendungsdelegat::inhaltGezeigt(Arbeitsstand* stand) {
 }
 
 bool Anwendungsdelegat::darfBeenden() {
+    // The user's own quit: a yes to a session end that did not follow is no longer meant.
+    sitzungsendeGewaehrt_ = false;
     if (beendenGewaehrt_ || !stand_)
         return beendenGewaehrt_ = true;
     if (stand_->csvUebernahmeLaeuft()) {
         beendenWartet_ = true;
         return false;
     }
-    if (!stand_->geaendert() || stand_->test().aktiv)
-        return beendenGewaehrt_ = true;
-    return beendenGewaehrt_ = stand_->fragenUndSichern();
+    return beendenGewaehrt_ = nichtsGehtVerloren();
 }
 
 void Anwendungsdelegat::beenden() {
     if (darfBeenden())
         emit beendenGenehmigt();
+}
+
+bool Anwendungsdelegat::darfSitzungEnden(bool fragenErlaubt) {
+    sitzungsendeGewaehrt_ = false;
+    if (!fragenErlaubt || !stand_)
+        return true;
+    if (stand_->csvUebernahmeLaeuft())
+        return false;
+    return sitzungsendeGewaehrt_ = nichtsGehtVerloren();
+}
+
+bool Anwendungsdelegat::eventFilter(QObject* ziel, QEvent* ereignis) {
+    if (ereignis->type() != QEvent::Quit || ziel != QCoreApplication::instance() || !sitzungsendeGewaehrt_)
+        return QObject::eventFilter(ziel, ereignis);
+    sitzungsendeGewaehrt_ = false;
+    emit beendenGenehmigt();
+    return true;
+}
+
+bool Anwendungsdelegat::nichtsGehtVerloren() {
+    if (!stand_->geaendert() || stand_->test().aktiv)
+        return true;
+    return stand_->fragenUndSichern();
 }
 
 void Anwendungsdelegat::dokumenteOeffnen(const QStringList& dateien) {

@@ -13,6 +13,18 @@
 // the save question that guards the rows. A quit waits for rows that land or a take-over the user stops; a
 // take-over refused with a message drops it, so the message is read before anything quits. A document opens
 // however the take-over ended.
+//
+// The end of the desktop session is no quit the user asked for and is answered apart. The session manager
+// first asks every application whether the session may end (`commitDataRequest`); once all agreed it tells
+// them to die, which Qt's X11 session management passes on as a `QEvent::Quit` to the application. A logout
+// that one application refuses, or that the user or another program cancels, ends with "shutdown cancelled",
+// which Qt keeps to itself. So the yes to a session end is kept for that quit event only: the delegate
+// watches the application's events and ends the application on it at once. (Qt 6.4's QApplication quits on it
+// without closing the window, which only widgets would be; where Qt closes the windows first, as
+// QGuiApplication does, their close would ask once more.) The window's close, "Beenden" and the demonstration
+// never use the kept yes: after a cancelled logout they ask as before, and a take-over that runs is waited
+// for; such a quit drops the kept yes, and the next session end replaces it. A session end never waits for a
+// take-over: it is cancelled without a question, and nothing is left to quit once the rows have landed.
 
 #include <QObject>
 #include <QPointer>
@@ -50,6 +62,17 @@ class Anwendungsdelegat : public QObject {
     // guard and emits `beendenGenehmigt` when it agrees.
     Q_INVOKABLE void beenden();
 
+    // The end of the desktop session asks whether it may go on (see above): true lets it, false cancels it.
+    // Without leave to ask (`fragenErlaubt`), or without a workspace yet: true, nothing asked, nothing kept.
+    // While a CSV take-over runs: false without a question, and nothing waits. Unchanged or in test mode:
+    // true. Otherwise the save question decides. A yes is kept for this session end's quit event only.
+    bool darfSitzungEnden(bool fragenErlaubt);
+
+    // Watches the application object (installed as its event filter): the quit event that a session end with
+    // a kept yes sends is granted, emits `beendenGenehmigt` and goes no further. Any other event, and a quit
+    // event without such a yes, goes on as Qt handles it.
+    bool eventFilter(QObject* ziel, QEvent* ereignis) override;
+
     // Documents handed over by the system: only the first is opened, after the save question, through the
     // workspace's own open operation with its checks and messages. Nothing happens with an empty list,
     // without a workspace yet, or when the question is cancelled. While a CSV take-over runs, the first waits
@@ -69,13 +92,20 @@ class Anwendungsdelegat : public QObject {
     void beendenGenehmigt();
 
   private:
+    // The guard's answer once nothing is being taken over: yes without asking for an unchanged document or in
+    // test mode, else the save question's.
+    bool nichtsGehtVerloren();
+
     // What waited for a CSV take-over that has ended: the quit first, then, unless it was granted, the
     // document.
     void nachDerUebernahme();
 
     QPointer<Arbeitsstand> stand_;
+    // The user's quit was granted; its later requests are too.
     bool beendenGewaehrt_ = false;
     bool beendenWartet_ = false;
+    // The last session end got a yes; only its quit event uses it.
+    bool sitzungsendeGewaehrt_ = false;
     std::optional<QString> dokumentWartet_;
 };
 

@@ -23,10 +23,12 @@ int main(int argc, char* argv[]) {
         return 1;
 
     // Every way of quitting passes the quit guard: the window's close (in QML), the "Beenden" command and the
-    // demonstration (through the delegate), and the end of the desktop session here.
+    // demonstration (through the delegate), and the end of the desktop session here, whose yes holds only for
+    // the quit event that session end then sends to the application, which the delegate watches for.
     Anwendungsdelegat& schale = anwendung.schale();
+    app.installEventFilter(&schale);
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &schale, [&schale](QSessionManager& sitzung) {
-        if (sitzung.allowsInteraction() && !schale.darfBeenden())
+        if (!schale.darfSitzungEnden(sitzung.allowsInteraction()))
             sitzung.cancel();
     });
     QObject::connect(&anwendung, &Anwendung::beendet, &app, [] { QCoreApplication::exit(0); });
