@@ -19,12 +19,13 @@
 // them to die, which Qt's X11 session management passes on as a `QEvent::Quit` to the application. A logout
 // that one application refuses, or that the user or another program cancels, ends with "shutdown cancelled",
 // which Qt keeps to itself. So the yes to a session end is kept for that quit event only: the delegate
-// watches the application's events and ends the application on it at once. (Qt 6.4's QApplication quits on it
-// without closing the window, which only widgets would be; where Qt closes the windows first, as
-// QGuiApplication does, their close would ask once more.) The window's close, "Beenden" and the demonstration
-// never use the kept yes: after a cancelled logout they ask as before, and a take-over that runs is waited
-// for; such a quit drops the kept yes, and the next session end replaces it. A session end never waits for a
-// take-over: it is cancelled without a question, and nothing is left to quit once the rows have landed.
+// watches the application's events and ends the application on it at once. (Qt 6.4's QApplication closes only
+// widget windows on it and then quits, so the window is not asked; where Qt closes every window first, as
+// QGuiApplication does, the window's close would ask once more.) The window's close, "Beenden" and the
+// demonstration never use the kept yes: after a cancelled logout they ask as before, and a take-over that
+// runs is waited for; such a quit drops the kept yes, and the next session end replaces it. A session end
+// never waits for a take-over: it is cancelled without a question, and nothing is left to quit once the rows
+// have landed.
 
 #include <QObject>
 #include <QPointer>
