@@ -32,13 +32,16 @@ class CSVBlattQml : public BlattFenster {
 
     // Reads `text` as the CSV file the user chose; the sheet opens.
     void lies(const QByteArray& text) {
-        const QString datei = ordner_.filePath(QStringLiteral("import.csv"));
-        QFile f(datei);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(text);
-        f.close();
-        stand_->csvLesen(datei);
+        stand_->csvLesen(datei(text));
         ASSERT_TRUE(QTest::qWaitFor([&] { return blatt() && blatt()->property("opened").toBool(); }, 30000));
+    }
+    // `text` as the CSV file; its path.
+    QString datei(const QByteArray& text) {
+        const QString pfad = ordner_.filePath(QStringLiteral("import-%1.csv").arg(++dateien_));
+        QFile f(pfad);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text);
+        return pfad;
     }
     QObject* blatt() const { return BlattFenster::blatt("csv-blatt"); }
     QQuickItem* teil(const char* name) const { return imBlatt(blatt(), name); }
@@ -49,6 +52,7 @@ class CSVBlattQml : public BlattFenster {
     }
 
     QTemporaryDir ordner_;
+    int dateien_ = 0;
 };
 
 } // namespace
@@ -117,6 +121,31 @@ TEST_F(CSVBlattQml, escapeBrichtAbUndReturnUebernimmt) {
     ASSERT_EQ(stand_->projekt().typen.size(), 2u);
     EXPECT_EQ(stand_->projekt().typen[0].laenge, 1200);
     EXPECT_EQ(stand_->meldung(), QStringLiteral("2 Pakettypen übernommen."));
+}
+
+// The progress sheet says what is being done: rows taken over, or a file read, also while the mapping sheet
+// of a pending import shows.
+TEST_F(CSVBlattQml, derFortschrittSagtWasGeschieht) {
+    const auto fortschritt = [&] {
+        return imBlatt(BlattFenster::blatt("csv-fortschritt-blatt"), "csv-fortschritt-text")
+            ->property("text")
+            .toString();
+    };
+    const QByteArray inhalt = "Name;Länge;Breite;Höhe\nKiste;50;40;30\n";
+    lies(inhalt);
+    ASSERT_FALSE(HasFatalFailure());
+    // The work's outcome lands only once the event loop turns again.
+    stand_->csvLesen(datei(inhalt));
+    ASSERT_TRUE(stand_->csvLaeuft());
+    EXPECT_EQ(fortschritt(), QStringLiteral("Datei wird gelesen …"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !stand_->csvLaeuft(); }, 30000));
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return blatt() && blatt()->property("opened").toBool(); }, 5000));
+    stand_->csvUebernehmen(); // what "Übernehmen" calls
+    ASSERT_TRUE(stand_->csvLaeuft());
+    EXPECT_EQ(fortschritt(), QStringLiteral("Zeilen werden übernommen …"));
+    EXPECT_TRUE(zu(30000));
+    EXPECT_EQ(stand_->projekt().typen.size(), 1u);
 }
 
 // A picker used with the mouse keeps the keyboard focus once its list has closed; Return and Escape still act
