@@ -7,6 +7,7 @@
 #include "TovaroApp/Arbeitsstand/Zeilentext.hpp"
 
 #include <QFile>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -121,6 +122,53 @@ TEST_F(CSVBlattQml, escapeBrichtAbUndReturnUebernimmt) {
     ASSERT_EQ(stand_->projekt().typen.size(), 2u);
     EXPECT_EQ(stand_->projekt().typen[0].laenge, 1200);
     EXPECT_EQ(stand_->meldung(), QStringLiteral("2 Pakettypen übernommen."));
+}
+
+// The sheet is made anew for every table the workspace sets while it shows, also one of the same header and
+// row count (another file read from outside the sheet): it always shows the table that "Übernehmen" takes
+// over, with that table's first row and guessed mapping. Before, it kept the first file's first row, and
+// after another header every picker showed "–".
+TEST_F(CSVBlattQml, jedeNeueTabelleMachtDasBlattNeu) {
+    lies("Name;Länge;Breite;Höhe\nAlpha erste;50;40;30\nAlpha zweite;60;40;30\n");
+    ASSERT_FALSE(HasFatalFailure());
+    // Another file read while the sheet shows: the sheet goes, and one for the new table opens.
+    const auto liesDazu = [&](const QByteArray& text) {
+        const QPointer<QObject> vorher = blatt();
+        stand_->csvLesen(datei(text));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return !vorher && blatt() && blatt()->property("opened").toBool(); }, 30000))
+            << "no sheet of its own for the new table";
+    };
+    const auto zeigtDieZuordnung = [&] {
+        const QVariantMap zuordnung = stand_->property("csvZuordnung").toMap();
+        for (const QString& feld : stand_->property("csvFelder").toStringList()) {
+            QQuickItem* wahl = teil(("csv-" + feld).toLatin1().constData());
+            ASSERT_NE(wahl, nullptr) << feld.toStdString();
+            EXPECT_EQ(wahl->property("currentIndex").toInt(), zuordnung.value(feld, -1).toInt() + 1)
+                << feld.toStdString();
+        }
+    };
+
+    liesDazu("Name;Länge;Breite;Höhe\nBeta erste;70;40;30\nBeta zweite;80;40;30\n");
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(text("csv-erste-zeile"), QStringLiteral("Erste Zeile: Beta erste | 70 | 40 | 30"));
+    zeigtDieZuordnung();
+
+    liesDazu("Anzahl,Höhe,Breite,Länge,Bezeichnung\n3,30,40,90,Gamma erste\n");
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(text("csv-erste-zeile"), QStringLiteral("Erste Zeile: 3 | 30 | 40 | 90 | Gamma erste"));
+    EXPECT_EQ(text("csv-zeilen"), QStringLiteral("1 Zeilen, Trennzeichen „,“"));
+    EXPECT_EQ(teil("csv-laenge")->property("displayText").toString(), QStringLiteral("Länge"));
+    EXPECT_EQ(teil("csv-anzahl")->property("displayText").toString(), QStringLiteral("Anzahl"));
+    zeigtDieZuordnung();
+    bild("csv-blatt-neu.png");
+
+    // "Übernehmen" takes over what the sheet shows.
+    taste(Qt::Key_Return);
+    EXPECT_TRUE(zu(30000));
+    ASSERT_EQ(stand_->projekt().typen.size(), 1u);
+    EXPECT_EQ(stand_->projekt().typen[0].name, "Gamma erste");
+    EXPECT_EQ(stand_->projekt().typen[0].anzahl, 3);
 }
 
 // The progress sheet says what is being done: rows taken over, or a file read, also while the mapping sheet

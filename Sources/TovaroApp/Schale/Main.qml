@@ -113,11 +113,33 @@ ApplicationWindow {
             stand: haupt.stand
         }
     }
+    // The mapping sheet is made anew for every table the workspace sets, also one of the same header and row
+    // count (a file read while the sheet shows): the sheet always shows the table that "Übernehmen" takes
+    // over. It is made once the change has ended, when the table's rows have reached `csvZeilen`.
     Loader {
-        active: haupt.stand !== null && haupt.stand.csvOffen
+        id: csvBlatt
+
+        function neu() {
+            active = false
+            active = haupt.stand !== null && haupt.stand.csvOffen
+        }
+
+        active: false
         sourceComponent: CSVBlatt {
             objectName: "csv-blatt"
             stand: haupt.stand
+        }
+
+        Component.onCompleted: neu()
+
+        Connections {
+            target: haupt.stand
+            function onCsvTabelleGeaendert() {
+                if (haupt.stand.csvOffen)
+                    Qt.callLater(csvBlatt.neu)
+                else
+                    csvBlatt.active = false
+            }
         }
     }
     // Over the mapping sheet: the progress of a CSV import that works in the background.
