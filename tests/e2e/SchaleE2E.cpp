@@ -1,6 +1,7 @@
 #include "GesamtE2EHilfe.hpp"
 
 #include <QAccessible>
+#include <QFile>
 #include <QFileDialog>
 #include <QTimer>
 
@@ -192,6 +193,60 @@ TEST_F(SchaleE2E, dieMenuesZeigenIhreTastenkuerzel) {
     EXPECT_TRUE(befehl("optimieren")->property("enabled").toBool());
     taste(Qt::Key_R);
     EXPECT_EQ(stand().meldung(), std::optional(QStringLiteral("Zuerst Pakete hinzufügen.")));
+}
+
+// The legal-profile and packed-pallet sheets and the message alert are modal: while one is up, no command of
+// the window acts by its shortcut, and the commands show disabled; closing it gives them back.
+TEST_F(SchaleE2E, hinterBlaetternUndMeldungWirktKeinBefehl) {
+    TovaroApp::Testumgebung test = testmodus();
+    test.beispiel = true;
+    starten(test);
+    ASSERT_FALSE(HasFatalFailure());
+    const auto beispiel = stand().projekt().typen;
+    QFile csv(QDir(ordner.path()).filePath(QStringLiteral("import.csv")));
+    ASSERT_TRUE(csv.open(QIODevice::WriteOnly));
+    csv.write("Name;Länge;Breite;Höhe\nKiste;50;40;30\n");
+    csv.close();
+
+    TovaroKern::GepacktePalette palette;
+    palette.palette = TovaroKern::Palettenvorlagen::alle().front();
+    palette.bezeichnung = "Palette Karton";
+    struct Fall {
+        const char* name; // the sheet's identifier
+        std::function<void(bool)> zeigen;
+        Qt::Key taste;
+        Qt::KeyboardModifiers mit;
+    };
+    const Fall faelle[] = {
+        {"rechtsprofil-blatt", [&](bool an) { stand().setzeRechtsprofilZeigen(an); }, Qt::Key_N,
+         Qt::ControlModifier},
+        {"paletten-blatt",
+         [&](bool an) { stand().setzeGezeigtePalette(an ? std::optional(palette) : std::nullopt); },
+         Qt::Key_R, Qt::ControlModifier},
+        {"meldung",
+         [&](bool an) { stand().setzeMeldung(an ? std::optional(QStringLiteral("Hinweis")) : std::nullopt); },
+         Qt::Key_I, Qt::ControlModifier | Qt::ShiftModifier},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        f.zeigen(true);
+        EXPECT_FALSE(befehl("neue-ladung")->property("enabled").toBool());
+        EXPECT_FALSE(befehl("optimieren")->property("enabled").toBool());
+        EXPECT_TRUE(befehl("beenden")->property("enabled").toBool());
+        ASSERT_TRUE(warte([&] { return offen(f.name); }, 5000));
+        taste(f.taste, f.mit);
+        bild(f.name);
+        EXPECT_FALSE(stand().laeuft());
+        EXPECT_FALSE(stand().csvLaeuft());
+        EXPECT_FALSE(stand().csvTabelle());
+        EXPECT_EQ(stand().projekt().typen, beispiel);
+        f.zeigen(false);
+        EXPECT_TRUE(befehl("neue-ladung")->property("enabled").toBool());
+        EXPECT_TRUE(befehl("optimieren")->property("enabled").toBool());
+    }
+    // The same key without a sheet acts.
+    taste(Qt::Key_N);
+    EXPECT_TRUE(stand().projekt().typen.empty());
 }
 
 // German, the language shown by default, is the language of Qt's own dialogs too: the open panel reads
