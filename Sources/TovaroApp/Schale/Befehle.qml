@@ -9,6 +9,10 @@ import Tovaro
 // (`gesperrt`), every command but "Beenden" is off, and so is its shortcut, which a modal sheet does not hold
 // back: the sheet's own buttons and keys act, and nothing changes the document under it. Quitting still
 // passes the quit guard.
+//
+// A command of the "Datei" menu may open a dialog with an event loop of its own (a file panel, the save
+// question, the PDF export): chosen in the open menu, it runs once the menu has closed, so the menu is not
+// left drawn behind the dialog; by its shortcut with no menu open it runs at once.
 MenuBar {
     id: befehle
 
@@ -46,6 +50,8 @@ MenuBar {
     }
 
     Befehlsmenue {
+        id: datei
+
         objectName: "menue-datei"
         title: qsTr("Datei")
         leiste: befehle
@@ -56,7 +62,7 @@ MenuBar {
             text: qsTr("Neue Ladung")
             shortcut: "Ctrl+N"
             enabled: befehle.kann("neu")
-            onTriggered: befehle.nachFrage(() => befehle.stand.neu())
+            onTriggered: datei.nachDemSchliessen(() => befehle.nachFrage(() => befehle.stand.neu()))
         }
         Action {
             id: oeffnenAktion
@@ -64,14 +70,14 @@ MenuBar {
             text: qsTr("Öffnen …")
             shortcut: "Ctrl+O"
             enabled: befehle.kann("oeffnenDialog")
-            onTriggered: befehle.nachFrage(() => befehle.stand.oeffnenDialog())
+            onTriggered: datei.nachDemSchliessen(() => befehle.nachFrage(() => befehle.stand.oeffnenDialog()))
         }
         Action {
             id: beispielladungAktion
             objectName: "beispielladung"
             text: qsTr("Beispielladung")
             enabled: befehle.kann("beispielLaden")
-            onTriggered: befehle.nachFrage(() => befehle.stand.beispielLaden())
+            onTriggered: datei.nachDemSchliessen(() => befehle.nachFrage(() => befehle.stand.beispielLaden()))
         }
         MenuSeparator {}
         Action {
@@ -80,7 +86,7 @@ MenuBar {
             text: qsTr("CSV importieren …")
             shortcut: "Ctrl+Shift+I"
             enabled: befehle.kann("csvDialog")
-            onTriggered: befehle.stand.csvDialog()
+            onTriggered: datei.nachDemSchliessen(() => befehle.stand.csvDialog())
         }
         MenuSeparator {}
         Action {
@@ -89,7 +95,7 @@ MenuBar {
             text: qsTr("Sichern")
             shortcut: "Ctrl+S"
             enabled: befehle.kann("sichernDialog")
-            onTriggered: befehle.stand.sichernDialog(false)
+            onTriggered: datei.nachDemSchliessen(() => befehle.stand.sichernDialog(false))
         }
         Action {
             id: sichernUnterAktion
@@ -97,7 +103,7 @@ MenuBar {
             text: qsTr("Sichern unter …")
             shortcut: "Ctrl+Shift+S"
             enabled: befehle.kann("sichernDialog")
-            onTriggered: befehle.stand.sichernDialog(true)
+            onTriggered: datei.nachDemSchliessen(() => befehle.stand.sichernDialog(true))
         }
         MenuSeparator {}
         // The PDF load plan of the stored result; not while a run is going.
@@ -108,7 +114,7 @@ MenuBar {
             shortcut: "Ctrl+Shift+E"
             enabled: befehle.schale !== null && befehle.frei && befehle.stand.ergebnisGespeichert
                      && !befehle.laeuft
-            onTriggered: befehle.schale.ladeplanExportieren()
+            onTriggered: datei.nachDemSchliessen(() => befehle.schale.ladeplanExportieren())
         }
         MenuSeparator {}
         Action {
@@ -116,7 +122,7 @@ MenuBar {
             objectName: "aktualisierung"
             text: befehle.schale !== null ? befehle.schale.aktualisierungsTitel : ""
             enabled: befehle.schale !== null && !befehle.gesperrt
-            onTriggered: befehle.schale.nachUpdatesSuchen()
+            onTriggered: datei.nachDemSchliessen(() => befehle.schale.nachUpdatesSuchen())
         }
         MenuSeparator {}
         Action {
@@ -125,7 +131,7 @@ MenuBar {
             text: qsTr("Beenden")
             shortcut: "Ctrl+Q"
             enabled: befehle.schale !== null
-            onTriggered: befehle.schale.beenden()
+            onTriggered: datei.nachDemSchliessen(() => befehle.schale.beenden())
         }
     }
 
