@@ -7,6 +7,7 @@
 #include "TovaroApp/Arbeitsstand/Zeilentext.hpp"
 
 #include <QFile>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -32,13 +33,16 @@ class CSVBlattQml : public BlattFenster {
 
     // Reads `text` as the CSV file the user chose; the sheet opens.
     void lies(const QByteArray& text) {
-        const QString datei = ordner_.filePath(QStringLiteral("import.csv"));
-        QFile f(datei);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(text);
-        f.close();
-        stand_->csvLesen(datei);
+        stand_->csvLesen(datei(text));
         ASSERT_TRUE(QTest::qWaitFor([&] { return blatt() && blatt()->property("opened").toBool(); }, 30000));
+    }
+    // `text` as the CSV file; its path.
+    QString datei(const QByteArray& text) {
+        const QString pfad = ordner_.filePath(QStringLiteral("import-%1.csv").arg(++dateien_));
+        QFile f(pfad);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text);
+        return pfad;
     }
     QObject* blatt() const { return BlattFenster::blatt("csv-blatt"); }
     QQuickItem* teil(const char* name) const { return imBlatt(blatt(), name); }
@@ -49,6 +53,7 @@ class CSVBlattQml : public BlattFenster {
     }
 
     QTemporaryDir ordner_;
+    int dateien_ = 0;
 };
 
 } // namespace
@@ -117,6 +122,78 @@ TEST_F(CSVBlattQml, escapeBrichtAbUndReturnUebernimmt) {
     ASSERT_EQ(stand_->projekt().typen.size(), 2u);
     EXPECT_EQ(stand_->projekt().typen[0].laenge, 1200);
     EXPECT_EQ(stand_->meldung(), QStringLiteral("2 Pakettypen übernommen."));
+}
+
+// The sheet is made anew for every table the workspace sets while it shows, also one of the same header and
+// row count (another file read from outside the sheet): it always shows the table that "Übernehmen" takes
+// over, with that table's first row and guessed mapping. Before, it kept the first file's first row, and
+// after another header every picker showed "–".
+TEST_F(CSVBlattQml, jedeNeueTabelleMachtDasBlattNeu) {
+    lies("Name;Länge;Breite;Höhe\nAlpha erste;50;40;30\nAlpha zweite;60;40;30\n");
+    ASSERT_FALSE(HasFatalFailure());
+    // Another file read while the sheet shows: the sheet goes, and one for the new table opens.
+    const auto liesDazu = [&](const QByteArray& text) {
+        const QPointer<QObject> vorher = blatt();
+        stand_->csvLesen(datei(text));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return !vorher && blatt() && blatt()->property("opened").toBool(); }, 30000))
+            << "no sheet of its own for the new table";
+    };
+    const auto zeigtDieZuordnung = [&] {
+        const QVariantMap zuordnung = stand_->property("csvZuordnung").toMap();
+        for (const QString& feld : stand_->property("csvFelder").toStringList()) {
+            QQuickItem* wahl = teil(("csv-" + feld).toLatin1().constData());
+            ASSERT_NE(wahl, nullptr) << feld.toStdString();
+            EXPECT_EQ(wahl->property("currentIndex").toInt(), zuordnung.value(feld, -1).toInt() + 1)
+                << feld.toStdString();
+        }
+    };
+
+    liesDazu("Name;Länge;Breite;Höhe\nBeta erste;70;40;30\nBeta zweite;80;40;30\n");
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(text("csv-erste-zeile"), QStringLiteral("Erste Zeile: Beta erste | 70 | 40 | 30"));
+    zeigtDieZuordnung();
+
+    liesDazu("Anzahl,Höhe,Breite,Länge,Bezeichnung\n3,30,40,90,Gamma erste\n");
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(text("csv-erste-zeile"), QStringLiteral("Erste Zeile: 3 | 30 | 40 | 90 | Gamma erste"));
+    EXPECT_EQ(text("csv-zeilen"), QStringLiteral("1 Zeilen, Trennzeichen „,“"));
+    EXPECT_EQ(teil("csv-laenge")->property("displayText").toString(), QStringLiteral("Länge"));
+    EXPECT_EQ(teil("csv-anzahl")->property("displayText").toString(), QStringLiteral("Anzahl"));
+    zeigtDieZuordnung();
+    bild("csv-blatt-neu.png");
+
+    // "Übernehmen" takes over what the sheet shows.
+    taste(Qt::Key_Return);
+    EXPECT_TRUE(zu(30000));
+    ASSERT_EQ(stand_->projekt().typen.size(), 1u);
+    EXPECT_EQ(stand_->projekt().typen[0].name, "Gamma erste");
+    EXPECT_EQ(stand_->projekt().typen[0].anzahl, 3);
+}
+
+// The progress sheet says what is being done: rows taken over, or a file read, also while the mapping sheet
+// of a pending import shows.
+TEST_F(CSVBlattQml, derFortschrittSagtWasGeschieht) {
+    const auto fortschritt = [&] {
+        return imBlatt(BlattFenster::blatt("csv-fortschritt-blatt"), "csv-fortschritt-text")
+            ->property("text")
+            .toString();
+    };
+    const QByteArray inhalt = "Name;Länge;Breite;Höhe\nKiste;50;40;30\n";
+    lies(inhalt);
+    ASSERT_FALSE(HasFatalFailure());
+    // The work's outcome lands only once the event loop turns again.
+    stand_->csvLesen(datei(inhalt));
+    ASSERT_TRUE(stand_->csvLaeuft());
+    EXPECT_EQ(fortschritt(), QStringLiteral("Datei wird gelesen …"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !stand_->csvLaeuft(); }, 30000));
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return blatt() && blatt()->property("opened").toBool(); }, 5000));
+    stand_->csvUebernehmen(); // what "Übernehmen" calls
+    ASSERT_TRUE(stand_->csvLaeuft());
+    EXPECT_EQ(fortschritt(), QStringLiteral("Zeilen werden übernommen …"));
+    EXPECT_TRUE(zu(30000));
+    EXPECT_EQ(stand_->projekt().typen.size(), 1u);
 }
 
 // A picker used with the mouse keeps the keyboard focus once its list has closed; Return and Escape still act

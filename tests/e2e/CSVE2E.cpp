@@ -2,6 +2,9 @@
 #include "GesamtE2EHilfe.hpp"
 
 #include <QFile>
+#include <QKeySequence>
+
+#include <algorithm>
 
 // The CSV import as a user meets it: the menu command, a column picked with the mouse, and the keys of the
 // mapping sheet afterwards, when the picker still has the keyboard focus; and a large take-over under its
@@ -13,13 +16,16 @@ class CSVE2E : public GesamtE2E {
   protected:
     // The test folder's import file, read through the menu command's shortcut; the sheet opens.
     void importieren(const QByteArray& inhalt) {
-        QFile csv(QDir(ordner.path()).filePath(QStringLiteral("import.csv")));
-        ASSERT_TRUE(csv.open(QIODevice::WriteOnly));
-        csv.write(inhalt);
-        csv.close();
+        schreibeImport(inhalt);
         taste(Qt::Key_I, Qt::ControlModifier | Qt::ShiftModifier);
         ASSERT_TRUE(warte([&] { return element("csv-uebernehmen") && element("csv-uebernehmen")->isVisible(); },
                           10000));
+    }
+    // The test folder's import file, which the command's shortcut reads.
+    void schreibeImport(const QByteArray& inhalt) {
+        QFile csv(QDir(ordner.path()).filePath(QStringLiteral("import.csv")));
+        ASSERT_TRUE(csv.open(QIODevice::WriteOnly));
+        csv.write(inhalt);
     }
     bool blattOffen() const { return stand().property("csvOffen").toBool(); }
 };
@@ -55,6 +61,76 @@ TEST_F(CSVE2E, returnUndEscapeNachDerMaus) {
     EXPECT_EQ(typen[1].anzahl, 2);
     EXPECT_EQ(stand().meldung(), QStringLiteral("2 Pakettypen übernommen."));
     bild("csv-uebernommen");
+}
+
+// The mapping sheet is modal: behind it no command of the window acts, by its shortcut or its menu entry,
+// and only its own keys do. Before, Ctrl+R planned behind it, Ctrl+N replaced the document into which
+// "Übernehmen" then put the rows, and Ctrl+Shift+I read another file, whose rows "Übernehmen" took over
+// with a mapping the sheet never showed while the sheet still showed the first file's first row.
+TEST_F(CSVE2E, hinterDemBlattWirktKeinBefehl) {
+    TovaroApp::Testumgebung test = testmodus();
+    test.beispiel = true;
+    starten(test);
+    ASSERT_FALSE(HasFatalFailure());
+    const auto beispiel = stand().projekt().typen;
+
+    importieren("Name;Länge;Breite;Höhe\nAlpha erste;50;40;30\nAlpha zweite;60;40;30\n");
+    ASSERT_FALSE(HasFatalFailure());
+    const auto tabelle = stand().csvTabelle();
+    const QString ersteZeile = QStringLiteral("Erste Zeile: Alpha erste | 50 | 40 | 30");
+    EXPECT_EQ(element("csv-erste-zeile")->property("text").toString(), ersteZeile);
+    // What Ctrl+Shift+I would read: as many rows, and another file of another header.
+    schreibeImport("Name;Länge;Breite;Höhe\nBeta erste;70;40;30\nBeta zweite;80;40;30\n");
+
+    // Every command but "Beenden" shows disabled.
+    for (const char* kennung : {"neue-ladung", "oeffnen", "beispielladung", "csv-importieren", "sichern",
+                                "sichern-unter", "ladeplan-pdf", "aktualisierung", "optimieren", "stopp"})
+        EXPECT_FALSE(befehl(kennung)->property("enabled").toBool()) << kennung;
+    EXPECT_TRUE(befehl("beenden")->property("enabled").toBool());
+
+    const std::pair<Qt::Key, Qt::KeyboardModifiers> tasten[] = {
+        {Qt::Key_R, Qt::ControlModifier}, {Qt::Key_I, Qt::ControlModifier | Qt::ShiftModifier},
+        {Qt::Key_N, Qt::ControlModifier}, {Qt::Key_O, Qt::ControlModifier},
+        {Qt::Key_S, Qt::ControlModifier},
+    };
+    for (const auto& [t, mit] : tasten) {
+        SCOPED_TRACE(QKeySequence(t | mit).toString().toStdString());
+        taste(t, mit);
+        EXPECT_FALSE(stand().laeuft());
+        EXPECT_FALSE(stand().csvLaeuft());
+        EXPECT_EQ(stand().csvTabelle(), tabelle);
+        EXPECT_EQ(stand().projekt().typen, beispiel);
+        EXPECT_FALSE(stand().datei());
+        EXPECT_FALSE(stand().meldung());
+    }
+    EXPECT_FALSE(QFile::exists(QDir(ordner.path()).filePath(QStringLiteral("klicktest.tovaro"))));
+    EXPECT_EQ(element("csv-erste-zeile")->property("text").toString(), ersteZeile);
+    bild("blatt-nach-tasten");
+
+    // The sheet's own Return takes its rows over, into the document it was shown over.
+    taste(Qt::Key_Return, Qt::NoModifier);
+    ASSERT_TRUE(warte([&] { return !blattOffen(); }, 10000));
+    const auto& typen = stand().projekt().typen;
+    ASSERT_EQ(typen.size(), beispiel.size() + 2);
+    EXPECT_TRUE(std::equal(beispiel.begin(), beispiel.end(), typen.begin()));
+    EXPECT_EQ(typen[beispiel.size()].name, "Alpha erste");
+    EXPECT_EQ(typen[beispiel.size()].laenge, 500);
+
+    // Behind the message of the take-over, too; once it is closed, the commands act again.
+    ASSERT_TRUE(warte([&] { return befehl("meldung")->property("opened").toBool(); }, 5000));
+    EXPECT_FALSE(befehl("csv-importieren")->property("enabled").toBool());
+    taste(Qt::Key_I, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_FALSE(stand().csvLaeuft());
+    taste(Qt::Key_Return, Qt::NoModifier);
+    ASSERT_TRUE(warte([&] { return !befehl("meldung")->property("visible").toBool(); }, 5000));
+    EXPECT_TRUE(befehl("csv-importieren")->property("enabled").toBool());
+    EXPECT_TRUE(befehl("neue-ladung")->property("enabled").toBool());
+    importieren("Name;Länge;Breite;Höhe\nGamma;70;40;30\n");
+    ASSERT_FALSE(HasFatalFailure());
+
+    // Quitting still goes through the quit guard, which in test mode asks nothing.
+    taste(Qt::Key_Q);
+    EXPECT_TRUE(beendet);
 }
 
 // A take-over of many rows runs in the background, soon under its progress sheet. Meanwhile the shortcuts of

@@ -1,6 +1,8 @@
+#include "ArbeitsstandTestHilfe.hpp"
 #include "GesamtE2EHilfe.hpp"
 
 #include <QAccessible>
+#include <QFile>
 #include <QFileDialog>
 #include <QTimer>
 
@@ -56,6 +58,33 @@ class SchaleE2E : public GesamtE2E {
         }
         return gefunden;
     }
+};
+
+// A window side that notes, at each panel, question or export, whether a menu of the bar was still drawn.
+class MenueZeuge : public FalscheOberflaeche {
+  public:
+    std::function<bool()> menueOffen;
+    std::vector<bool> offenBeimAufruf;
+
+    std::optional<QString> oeffnenPanel(const QStringList& muster) override {
+        notiere();
+        return FalscheOberflaeche::oeffnenPanel(muster);
+    }
+    std::optional<QString> sichernPanel(const QString& vorschlag, const QStringList& muster) override {
+        notiere();
+        return FalscheOberflaeche::sichernPanel(vorschlag, muster);
+    }
+    Antwort sichernFrage() override {
+        notiere();
+        return FalscheOberflaeche::sichernFrage();
+    }
+    void ladeplanExportieren(TovaroApp::Arbeitsstand& stand, const std::optional<QString>& nach) override {
+        notiere();
+        FalscheOberflaeche::ladeplanExportieren(stand, nach);
+    }
+
+  private:
+    void notiere() { offenBeimAufruf.push_back(menueOffen()); }
 };
 
 // Runs `lesen` on the next file dialog that opens and closes it with "Abbrechen".
@@ -194,6 +223,60 @@ TEST_F(SchaleE2E, dieMenuesZeigenIhreTastenkuerzel) {
     EXPECT_EQ(stand().meldung(), std::optional(QStringLiteral("Zuerst Pakete hinzufügen.")));
 }
 
+// The legal-profile and packed-pallet sheets and the message alert are modal: while one is up, no command of
+// the window acts by its shortcut, and the commands show disabled; closing it gives them back.
+TEST_F(SchaleE2E, hinterBlaetternUndMeldungWirktKeinBefehl) {
+    TovaroApp::Testumgebung test = testmodus();
+    test.beispiel = true;
+    starten(test);
+    ASSERT_FALSE(HasFatalFailure());
+    const auto beispiel = stand().projekt().typen;
+    QFile csv(QDir(ordner.path()).filePath(QStringLiteral("import.csv")));
+    ASSERT_TRUE(csv.open(QIODevice::WriteOnly));
+    csv.write("Name;Länge;Breite;Höhe\nKiste;50;40;30\n");
+    csv.close();
+
+    TovaroKern::GepacktePalette palette;
+    palette.palette = TovaroKern::Palettenvorlagen::alle().front();
+    palette.bezeichnung = "Palette Karton";
+    struct Fall {
+        const char* name; // the sheet's identifier
+        std::function<void(bool)> zeigen;
+        Qt::Key taste;
+        Qt::KeyboardModifiers mit;
+    };
+    const Fall faelle[] = {
+        {"rechtsprofil-blatt", [&](bool an) { stand().setzeRechtsprofilZeigen(an); }, Qt::Key_N,
+         Qt::ControlModifier},
+        {"paletten-blatt",
+         [&](bool an) { stand().setzeGezeigtePalette(an ? std::optional(palette) : std::nullopt); },
+         Qt::Key_R, Qt::ControlModifier},
+        {"meldung",
+         [&](bool an) { stand().setzeMeldung(an ? std::optional(QStringLiteral("Hinweis")) : std::nullopt); },
+         Qt::Key_I, Qt::ControlModifier | Qt::ShiftModifier},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        f.zeigen(true);
+        EXPECT_FALSE(befehl("neue-ladung")->property("enabled").toBool());
+        EXPECT_FALSE(befehl("optimieren")->property("enabled").toBool());
+        EXPECT_TRUE(befehl("beenden")->property("enabled").toBool());
+        ASSERT_TRUE(warte([&] { return offen(f.name); }, 5000));
+        taste(f.taste, f.mit);
+        bild(f.name);
+        EXPECT_FALSE(stand().laeuft());
+        EXPECT_FALSE(stand().csvLaeuft());
+        EXPECT_FALSE(stand().csvTabelle());
+        EXPECT_EQ(stand().projekt().typen, beispiel);
+        f.zeigen(false);
+        EXPECT_TRUE(befehl("neue-ladung")->property("enabled").toBool());
+        EXPECT_TRUE(befehl("optimieren")->property("enabled").toBool());
+    }
+    // The same key without a sheet acts.
+    taste(Qt::Key_N);
+    EXPECT_TRUE(stand().projekt().typen.empty());
+}
+
 // German, the language shown by default, is the language of Qt's own dialogs too: the open panel reads
 // "Öffnen", "Suchen in:" and "Abbrechen".
 TEST_F(SchaleE2E, derDateidialogSprichtDeutsch) {
@@ -215,6 +298,74 @@ TEST_F(SchaleE2E, derDateidialogSprichtDeutsch) {
     EXPECT_EQ(suchenIn, QStringLiteral("Suchen in:"));
     EXPECT_EQ(abbrechen, QStringLiteral("Abbrechen"));
     EXPECT_FALSE(stand().meldung().has_value());
+}
+
+// A command chosen in the "Datei" menu that opens a file panel, the save question or the PDF export, each
+// with an event loop of its own, opens it only once the menu has closed: before, the menu stayed drawn behind
+// the dialog. The same command by its shortcut, with no menu open, acts at once. Either way the menu bar is
+// left as after any entry: no title kept highlighted, and the next click on a title opens its menu.
+TEST_F(SchaleE2E, dialogeOeffnenErstNachDemMenue) {
+    TovaroApp::Testumgebung test; // test mode off: panels and the save question
+    TovaroApp::Arbeitsstand::Quellen quellen;
+    quellen.einstellungsdatei = QDir(ordner.path()).filePath(QStringLiteral("einstellungen.ini"));
+    starten(test, quellen);
+    ASSERT_FALSE(HasFatalFailure());
+    MenueZeuge zeuge;
+    zeuge.menueOffen = [&] {
+        return befehl("menue-datei")->property("visible").toBool() ||
+               befehl("menue-ladung")->property("visible").toBool();
+    };
+    stand().setzeOberflaeche(&zeuge);
+    // The workspace lets go of the witness before it goes, also when the test ends early.
+    struct Abmelden {
+        TovaroApp::Arbeitsstand& stand;
+        ~Abmelden() { stand.setzeOberflaeche(nullptr); }
+    } abmelden{stand()};
+    // A stored result for the PDF export.
+    TovaroKern::Projekt projekt = TovaroApp::Arbeitsstand::standardProjekt();
+    projekt.typen = {kiste("Kiste", 1)};
+    projekt.ergebnis = ergebnisMit({0});
+    stand().setzeProjekt(projekt);
+
+    // With unsaved changes the document commands and quitting ask first ("Abbrechen": nothing more).
+    const std::pair<const char*, bool> befehle[] = {
+        {"oeffnen", false},       {"csv-importieren", false}, {"sichern", false},
+        {"sichern-unter", false}, {"ladeplan-pdf", false},    {"neue-ladung", true},
+        {"beispielladung", true}, {"beenden", true},
+    };
+    for (const auto& [kennung, geaendert] : befehle) {
+        SCOPED_TRACE(kennung);
+        stand().setzeGeaendert(geaendert);
+        const std::size_t vorher = zeuge.offenBeimAufruf.size();
+        zeigeUndKlicke(*menuetitel("menue-datei"));
+        ASSERT_TRUE(warte([&] { return offen("menue-datei"); }, 5000));
+        QQuickItem* e = eintrag("menue-datei", kennung);
+        ASSERT_NE(e, nullptr);
+        zeigeUndKlicke(*e);
+        ASSERT_TRUE(warte([&] { return zeuge.offenBeimAufruf.size() > vorher; }, 5000));
+        EXPECT_EQ(zeuge.offenBeimAufruf.size(), vorher + 1);
+        EXPECT_FALSE(zeuge.offenBeimAufruf.back());
+        ASSERT_TRUE(warte([&] { return !offen("menue-datei"); }, 5000));
+        // The bar lets go of the title, as after any entry.
+        EXPECT_FALSE(menuetitel("menue-datei")->property("highlighted").toBool());
+    }
+    EXPECT_FALSE(beendet);
+
+    // By its shortcut, the panel opens before the key press has returned.
+    stand().setzeGeaendert(false);
+    const std::size_t vorher = zeuge.offenBeimAufruf.size();
+    taste(Qt::Key_O);
+    EXPECT_EQ(zeuge.offenBeimAufruf.size(), vorher + 1);
+
+    // By its shortcut with the menu open and the pointer on its title: the menu closes first, and the bar
+    // lets the next click on the title open it again.
+    zeigeUndKlicke(*menuetitel("menue-datei"));
+    ASSERT_TRUE(warte([&] { return offen("menue-datei"); }, 5000));
+    taste(Qt::Key_O);
+    ASSERT_TRUE(warte([&] { return zeuge.offenBeimAufruf.size() > vorher + 1; }, 5000));
+    EXPECT_FALSE(zeuge.offenBeimAufruf.back());
+    zeigeUndKlicke(*menuetitel("menue-datei"));
+    EXPECT_TRUE(warte([&] { return offen("menue-datei"); }, 5000));
 }
 
 // The window's picture that a test-mode run leaves at quit shows the window, not a message still open over

@@ -107,6 +107,8 @@ class Arbeitsstand : public QObject {
     // A CSV file is being read and split, or the pending import's rows taken over, off the main thread; the
     // share done, 0 … 1. `csvAbbrechen()` stops it.
     Q_PROPERTY(bool csvLaeuft READ csvLaeuft NOTIFY csvLaeuftGeaendert)
+    // The job going takes the pending import's rows over (else it reads a file).
+    Q_PROPERTY(bool csvUebernahmeLaeuft READ csvUebernahmeLaeuft NOTIFY csvLaeuftGeaendert)
     Q_PROPERTY(double csvFortschritt READ csvFortschritt NOTIFY csvFortschrittGeaendert)
     Q_PROPERTY(double csvFaktor READ csvFaktor WRITE setzeCsvFaktor NOTIFY csvFaktorGeaendert)
     Q_PROPERTY(bool palettenBlattOffen READ palettenBlattOffen NOTIFY gezeigtePaletteGeaendert)
@@ -583,8 +585,10 @@ class Arbeitsstand : public QObject {
 
     // ---- CSV import in the background (ArbeitsstandCSV.cpp) ----
     // Starts `arbeit` as the CSV job of a new number, stopping the one going; `arbeit` gets that number and
-    // the job's progress callback, which also tells whether the job is stopped.
-    void csvStarten(std::function<void(std::int64_t, TovaroKern::CSVImport::Fortgang)> arbeit);
+    // the job's progress callback, which also tells whether the job is stopped. `uebernahme`: the job takes
+    // the pending import's rows over into the open document (set before `csvLaeuft` is announced).
+    void csvStarten(std::function<void(std::int64_t, TovaroKern::CSVImport::Fortgang)> arbeit,
+                    bool uebernahme = false);
     void csvFortschrittNehmen(std::int64_t n, double anteil);
     // The outcome of job `n`: the split file with the mapping and unit guessed from its header (the table
     // null when the file could not be read), or the converted rows.

@@ -20,6 +20,8 @@
 #include <QPointer>
 #include <QStringList>
 
+#include <utility>
+
 namespace TovaroApp {
 
 namespace {
@@ -41,11 +43,13 @@ void Arbeitsstand::csvDialog() {
         csvLesen(*pfad);
 }
 
-void Arbeitsstand::csvStarten(std::function<void(std::int64_t, Fortgang)> arbeit) {
+void Arbeitsstand::csvStarten(std::function<void(std::int64_t, Fortgang)> arbeit, bool uebernahme) {
     if (csvUebernahmeLaeuft())
         return;
     Buendel buendel(*this);
     csvAbbrechen();
+    if (uebernahme)
+        csvZiel_ = dokumentWechsel_;
     const std::int64_t n = ++csvLauf_;
     csvAbbruch_ = std::make_shared<TovaroKern::Abbruch>();
     setzeCsvFortschritt(0);
@@ -65,11 +69,10 @@ void Arbeitsstand::csvAbbrechen() {
         return;
     csvAbbruch_->ausloesen();
     ++csvLauf_; // its outcome, should it still arrive, is dropped
+    const bool uebernahme = std::exchange(csvZiel_, std::nullopt).has_value();
     setzeCsvLaeuft(false);
-    if (csvZiel_) {
-        csvZiel_.reset();
+    if (uebernahme)
         emit csvUebernahmeBeendet(Uebernahmeende::abgebrochen);
-    }
 }
 
 void Arbeitsstand::csvFortschrittNehmen(std::int64_t n, double anteil) {
@@ -109,15 +112,16 @@ void Arbeitsstand::csvUebernehmen() {
     if (!csvTabelle_ || csvLaeuft_)
         return;
     const QPointer<Arbeitsstand> ziel(this);
-    csvStarten([ziel, tabelle = csvTabelle_, zuordnung = csvZuordnung_,
-                faktor = csvFaktor_](std::int64_t n, const Fortgang& fortgang) {
-        auto ergebnis = TovaroKern::CSVImport::typen(*tabelle, zuordnung, faktor, fortgang);
-        if (ergebnis)
-            aufHauptfaden(ziel, [n, ergebnis = std::move(*ergebnis)](Arbeitsstand& w) {
-                w.csvUmgewandelt(n, ergebnis);
-            });
-    });
-    csvZiel_ = dokumentWechsel_;
+    csvStarten(
+        [ziel, tabelle = csvTabelle_, zuordnung = csvZuordnung_,
+         faktor = csvFaktor_](std::int64_t n, const Fortgang& fortgang) {
+            auto ergebnis = TovaroKern::CSVImport::typen(*tabelle, zuordnung, faktor, fortgang);
+            if (ergebnis)
+                aufHauptfaden(ziel, [n, ergebnis = std::move(*ergebnis)](Arbeitsstand& w) {
+                    w.csvUmgewandelt(n, ergebnis);
+                });
+        },
+        true);
 }
 
 void Arbeitsstand::csvUmgewandelt(std::int64_t n, const TovaroKern::CSVImport::Ergebnis& ergebnis) {

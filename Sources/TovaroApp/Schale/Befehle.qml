@@ -5,18 +5,26 @@ import Tovaro
 // The menu commands. Each is one call of a workspace operation (or of the shell for quit, stop and the update
 // command). "Neue Ladung", "Öffnen …" and "Beispielladung" ask the save question first and go on only when it
 // lets them. Without a workspace (the bare window) the items are disabled. The entries show their keyboard
-// shortcuts beside them. While a CSV file is read or its rows taken over in the background (its progress
-// sheet over the window), the commands that replace, write, import into or plan the document are off, and so
-// are their shortcuts, which a modal sheet does not hold back: the rows belong to the document as it is.
+// shortcuts beside them. While a sheet or the message alert is up, or a CSV import works in the background
+// (`gesperrt`), every command but "Beenden" is off, and so is its shortcut, which a modal sheet does not hold
+// back: the sheet's own buttons and keys act, and nothing changes the document under it. Quitting still
+// passes the quit guard.
+//
+// A command of the "Datei" menu may open a dialog with an event loop of its own (a file panel, the save
+// question, the PDF export): chosen in the open menu, it runs once the menu has closed, so the menu is not
+// left drawn behind the dialog; by its shortcut with no menu open it runs at once.
 MenuBar {
     id: befehle
 
     // The workspace and the shell (Anwendungsdelegat); either may be null.
     property Arbeitsstand stand
     property Anwendungsdelegat schale
+    // A sheet or the message alert is up, or a CSV import works in the background.
+    property bool gesperrt: false
 
     readonly property bool laeuft: stand !== null && stand.laeuft
-    readonly property bool importLaeuft: stand !== null && stand.csvLaeuft
+    // A command of the document may act: a workspace, and no sheet over the window.
+    readonly property bool frei: stand !== null && !gesperrt
 
     // The commands as actions, for the buttons that do the same thing (`action: befehle.optimieren`): the
     // keyboard shortcut belongs to the menu command, and a button that triggers its action shares it instead
@@ -34,7 +42,7 @@ MenuBar {
     readonly property Action stopp: stoppAktion
 
     function kann(name) {
-        return stand !== null && typeof stand[name] === "function"
+        return frei && typeof stand[name] === "function"
     }
     function nachFrage(weiter) {
         if (stand.fragenUndSichern())
@@ -42,6 +50,8 @@ MenuBar {
     }
 
     Befehlsmenue {
+        id: datei
+
         objectName: "menue-datei"
         title: qsTr("Datei")
         leiste: befehle
@@ -51,23 +61,23 @@ MenuBar {
             objectName: "neue-ladung"
             text: qsTr("Neue Ladung")
             shortcut: "Ctrl+N"
-            enabled: befehle.kann("neu") && !befehle.importLaeuft
-            onTriggered: befehle.nachFrage(() => befehle.stand.neu())
+            enabled: befehle.kann("neu")
+            onTriggered: datei.nachDemSchliessen(() => befehle.nachFrage(() => befehle.stand.neu()))
         }
         Action {
             id: oeffnenAktion
             objectName: "oeffnen"
             text: qsTr("Öffnen …")
             shortcut: "Ctrl+O"
-            enabled: befehle.kann("oeffnenDialog") && !befehle.importLaeuft
-            onTriggered: befehle.nachFrage(() => befehle.stand.oeffnenDialog())
+            enabled: befehle.kann("oeffnenDialog")
+            onTriggered: datei.nachDemSchliessen(() => befehle.nachFrage(() => befehle.stand.oeffnenDialog()))
         }
         Action {
             id: beispielladungAktion
             objectName: "beispielladung"
             text: qsTr("Beispielladung")
-            enabled: befehle.kann("beispielLaden") && !befehle.importLaeuft
-            onTriggered: befehle.nachFrage(() => befehle.stand.beispielLaden())
+            enabled: befehle.kann("beispielLaden")
+            onTriggered: datei.nachDemSchliessen(() => befehle.nachFrage(() => befehle.stand.beispielLaden()))
         }
         MenuSeparator {}
         Action {
@@ -75,8 +85,8 @@ MenuBar {
             objectName: "csv-importieren"
             text: qsTr("CSV importieren …")
             shortcut: "Ctrl+Shift+I"
-            enabled: befehle.kann("csvDialog") && !befehle.importLaeuft
-            onTriggered: befehle.stand.csvDialog()
+            enabled: befehle.kann("csvDialog")
+            onTriggered: datei.nachDemSchliessen(() => befehle.stand.csvDialog())
         }
         MenuSeparator {}
         Action {
@@ -84,16 +94,16 @@ MenuBar {
             objectName: "sichern"
             text: qsTr("Sichern")
             shortcut: "Ctrl+S"
-            enabled: befehle.kann("sichernDialog") && !befehle.importLaeuft
-            onTriggered: befehle.stand.sichernDialog(false)
+            enabled: befehle.kann("sichernDialog")
+            onTriggered: datei.nachDemSchliessen(() => befehle.stand.sichernDialog(false))
         }
         Action {
             id: sichernUnterAktion
             objectName: "sichern-unter"
             text: qsTr("Sichern unter …")
             shortcut: "Ctrl+Shift+S"
-            enabled: befehle.kann("sichernDialog") && !befehle.importLaeuft
-            onTriggered: befehle.stand.sichernDialog(true)
+            enabled: befehle.kann("sichernDialog")
+            onTriggered: datei.nachDemSchliessen(() => befehle.stand.sichernDialog(true))
         }
         MenuSeparator {}
         // The PDF load plan of the stored result; not while a run is going.
@@ -102,17 +112,17 @@ MenuBar {
             objectName: "ladeplan-pdf"
             text: qsTr("Ladeplan als PDF …")
             shortcut: "Ctrl+Shift+E"
-            enabled: befehle.schale !== null && befehle.stand !== null && befehle.stand.ergebnisGespeichert
+            enabled: befehle.schale !== null && befehle.frei && befehle.stand.ergebnisGespeichert
                      && !befehle.laeuft
-            onTriggered: befehle.schale.ladeplanExportieren()
+            onTriggered: datei.nachDemSchliessen(() => befehle.schale.ladeplanExportieren())
         }
         MenuSeparator {}
         Action {
             id: aktualisierungAktion
             objectName: "aktualisierung"
             text: befehle.schale !== null ? befehle.schale.aktualisierungsTitel : ""
-            enabled: befehle.schale !== null
-            onTriggered: befehle.schale.nachUpdatesSuchen()
+            enabled: befehle.schale !== null && !befehle.gesperrt
+            onTriggered: datei.nachDemSchliessen(() => befehle.schale.nachUpdatesSuchen())
         }
         MenuSeparator {}
         Action {
@@ -121,7 +131,7 @@ MenuBar {
             text: qsTr("Beenden")
             shortcut: "Ctrl+Q"
             enabled: befehle.schale !== null
-            onTriggered: befehle.schale.beenden()
+            onTriggered: datei.nachDemSchliessen(() => befehle.schale.beenden())
         }
     }
 
@@ -136,8 +146,7 @@ MenuBar {
             text: qsTr("Optimieren")
             shortcut: "Ctrl+R"
             // Like the centre pane's button: not while a run is going, nor without any package type.
-            enabled: befehle.kann("optimieren") && !befehle.laeuft && !befehle.importLaeuft
-                     && befehle.stand.typen.anzahl > 0
+            enabled: befehle.kann("optimieren") && !befehle.laeuft && befehle.stand.typen.anzahl > 0
             onTriggered: befehle.stand.optimieren()
         }
         Action {
@@ -145,7 +154,7 @@ MenuBar {
             objectName: "stopp"
             text: qsTr("Stopp")
             shortcut: "Ctrl+."
-            enabled: befehle.laeuft
+            enabled: befehle.laeuft && !befehle.gesperrt
             onTriggered: befehle.stand.stoppen()
         }
     }

@@ -9,16 +9,52 @@ Menu {
 
     // The bar whose title opens this menu.
     property MenuBar leiste: null
+    // Commands waiting for the menu to close (see nachDemSchliessen).
+    property var wartend: []
+
+    // Runs `befehl` once this menu is no longer drawn: with the menu closed at once, else after it has
+    // closed. An entry runs its command before its menu closes, so a command that opens a dialog with an
+    // event loop of its own (a file panel, a question) would leave the menu drawn behind the dialog until
+    // the dialog ends.
+    function nachDemSchliessen(befehl) {
+        if (!visible) {
+            befehl()
+            return
+        }
+        wartend.push(befehl)
+        // Chosen with the pointer on an entry, the menu closes as it would by itself and the bar lets go of
+        // its title. A shortcut pressed with the pointer on the title closes it through the title (see
+        // schliessen).
+        const t = titel()
+        if (t !== null && t.hovered)
+            schliessen()
+        else
+            close()
+    }
+    function ausfuehren() {
+        const befehle = wartend
+        wartend = []
+        for (const befehl of befehle)
+            befehl()
+    }
+
+    // This menu's title in the bar; null without one.
+    function titel(): MenuBarItem {
+        for (let i = 0; leiste !== null && i < leiste.count; ++i) {
+            const t = leiste.itemAt(i) as MenuBarItem
+            if (t !== null && t.menu === menue)
+                return t
+        }
+        return null
+    }
 
     // Qt 6.4's menu bar stays in its open-menus mode when a menu closes by itself on Escape while the pointer
     // rests on its title: the way to the next title then opens that menu and the click on it closes it
     // again, and a click on the same title does nothing. Closing through the title ends that mode.
     function schliessen() {
-        for (let i = 0; leiste !== null && i < leiste.count; ++i) {
-            const titel = leiste.itemAt(i) as MenuBarItem
-            if (titel !== null && titel.menu === menue && titel.highlighted)
-                titel.triggered()
-        }
+        const t = titel()
+        if (t !== null && t.highlighted)
+            t.triggered()
         if (visible)
             close()
     }
@@ -33,6 +69,10 @@ Menu {
         }
         return breite
     }
+
+    // Once the menu's closing has run its course: the command starts at the next turn of the event loop,
+    // outside the menu's own handling of its close.
+    onClosed: if (wartend.length > 0) Qt.callLater(ausfuehren)
 
     Shortcut {
         sequence: "Escape"

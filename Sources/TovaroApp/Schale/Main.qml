@@ -36,11 +36,20 @@ ApplicationWindow {
                 palette.disabled[rolle] = gesperrt[rolle]
     }
 
+    // A sheet or the message alert is up, or a CSV import works in the background (its progress sheet shows
+    // after a moment; its rows belong to the document as it is). The sheets are modal, but a modal popup does
+    // not hold back the window's shortcuts: the commands are off meanwhile, so only what the sheet offers
+    // acts (behind the mapping sheet a command would plan, replace the document or read another file).
+    readonly property bool blattOffen: stand !== null && (stand.rechtsprofilZeigen || stand.csvOffen
+                                                          || stand.csvLaeuft || stand.palettenBlattOffen
+                                                          || stand.meldung !== "")
+
     // Views whose buttons do what a menu command does get these as their `befehle` and use its actions.
     menuBar: Befehle {
         id: befehle
         stand: haupt.stand
         schale: haupt.schale
+        gesperrt: haupt.blattOffen
     }
 
     // Closing the window quits the application, so it asks the quit guard first.
@@ -113,11 +122,33 @@ ApplicationWindow {
             stand: haupt.stand
         }
     }
+    // The mapping sheet is made anew for every table the workspace sets, also one of the same header and row
+    // count (a file read while the sheet shows): the sheet always shows the table that "Übernehmen" takes
+    // over. It is made once the change has ended, when the table's rows have reached `csvZeilen`.
     Loader {
-        active: haupt.stand !== null && haupt.stand.csvOffen
+        id: csvBlatt
+
+        function neu() {
+            active = false
+            active = haupt.stand !== null && haupt.stand.csvOffen
+        }
+
+        active: false
         sourceComponent: CSVBlatt {
             objectName: "csv-blatt"
             stand: haupt.stand
+        }
+
+        Component.onCompleted: neu()
+
+        Connections {
+            target: haupt.stand
+            function onCsvTabelleGeaendert() {
+                if (haupt.stand.csvOffen)
+                    Qt.callLater(csvBlatt.neu)
+                else
+                    csvBlatt.active = false
+            }
         }
     }
     // Over the mapping sheet: the progress of a CSV import that works in the background.

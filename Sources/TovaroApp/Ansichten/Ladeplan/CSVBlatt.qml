@@ -3,7 +3,8 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Tovaro
 
-// The CSV column-mapping sheet, made and opened by the window for each pending import: the user checks the
+// The CSV column-mapping sheet, made and opened by the window for each table it is to take over (also one
+// that replaces the pending import while the sheet shows, which gets a sheet of its own): the user checks the
 // guessed column of each package-type field and the length unit, then takes the rows over or cancels. It
 // edits only the pending mapping and factor; the conversion and its message belong to `csvUebernehmen`.
 // Return takes the rows over and Escape cancels, whichever control of the sheet has the keyboard focus.
@@ -14,7 +15,8 @@ Blatt {
     id: blatt
 
     required property Arbeitsstand stand
-    // The table never changes while the sheet is open: the window makes the sheet anew for every import.
+    // The table never changes while the sheet is open: the window makes the sheet anew for every table, once
+    // its rows are in `csvZeilen`.
     readonly property var ersteZellen: stand.csvZeilen.anzahl > 0 ? stand.csvZeilen.zellen(0) : []
     readonly property var spalten: [qsTr("–")].concat(CSVBlattTexte.spalten(stand.csvKopf))
 

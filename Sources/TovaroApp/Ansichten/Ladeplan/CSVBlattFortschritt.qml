@@ -3,8 +3,9 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Tovaro
 
-// The progress of a CSV import that works in the background: a file being read and split (before the
-// mapping sheet opens) or the rows being taken over (over the mapping sheet). Made by the window while
+// The progress of a CSV import that works in the background: a file being read and split (before its
+// mapping sheet opens, perhaps over the sheet of the import it replaces) or the rows being taken over (over
+// the mapping sheet). Made by the window while
 // `stand.csvLaeuft`; it opens only once the work has taken a moment, so a small file does not flash a sheet.
 // "Abbrechen" and Escape stop the work: nothing changes, and a pending import stays in its mapping sheet.
 Blatt {
@@ -41,8 +42,9 @@ Blatt {
         }
         Label {
             objectName: "csv-fortschritt-text"
-            // With a pending import the work is its take-over; without, the file is being read.
-            text: blatt.stand.csvOffen ? qsTr("Zeilen werden übernommen …") : qsTr("Datei wird gelesen …")
+            // A file may also be read while a pending import shows its mapping sheet.
+            text: blatt.stand.csvUebernahmeLaeuft ? qsTr("Zeilen werden übernommen …")
+                                                  : qsTr("Datei wird gelesen …")
             color: Thema.sekundaer
         }
         ProgressBar {
