@@ -200,6 +200,13 @@ TEST_F(CSVE2E, uebernahmeUnterDemFortschrittsblatt) {
             return abbrechen && abbrechen->isVisible();
         };
         ASSERT_TRUE(warte([&] { return blattZeigt() || !stand().csvLaeuft(); }));
+        if (blattZeigt()) {
+            taste(Qt::Key_O);
+            EXPECT_FALSE(stand().datei());
+            bild("fortschritt");
+        }
+        // Still going: the window is closed before the event loop turns again, so the rows cannot land first
+        // however slow the machine.
         if (stand().csvLaeuft())
             break;
         // Landed before the sheet showed: in its own document; the message is closed for the next file.
@@ -208,10 +215,6 @@ TEST_F(CSVE2E, uebernahmeUnterDemFortschrittsblatt) {
         taste(Qt::Key_Return, Qt::NoModifier);
         ASSERT_TRUE(warte([&] { return !befehl("meldung")->property("visible").toBool(); }));
     }
-    taste(Qt::Key_O);
-    EXPECT_FALSE(stand().datei());
-    bild("fortschritt");
-
     // Closing the window: it stays until the rows have landed in their own document.
     fenster()->close();
     EXPECT_TRUE(fenster()->isVisible());
