@@ -30,6 +30,7 @@
 #include "TovaroApp/Arbeitsstand/Einstellungen.hpp"
 #include "TovaroApp/Arbeitsstand/Format.hpp"
 #include "TovaroApp/Arbeitsstand/Kennwerte.hpp"
+#include "TovaroApp/Arbeitsstand/Modelle/CsvSpaltenModell.hpp"
 #include "TovaroApp/Arbeitsstand/Modelle/DatenModelle.hpp"
 #include "TovaroApp/Arbeitsstand/Modelle/ErgebnisModelle.hpp"
 #include "TovaroApp/Arbeitsstand/Modelle/ProjektModelle.hpp"
@@ -147,7 +148,8 @@ class Arbeitsstand : public QObject {
     Q_PROPERTY(TovaroApp::VorlagenModell* fahrzeugvorlagen READ vorlagenModell CONSTANT)
 
     // --- the pending CSV import; its texts as one line shows them (CSVTexte.hpp) ---
-    Q_PROPERTY(QStringList csvKopf READ csvKopf NOTIFY csvTabelleGeaendert)
+    // The column pickers' entries: "–", then the header cells.
+    Q_PROPERTY(TovaroApp::CsvSpaltenModell* csvSpalten READ csvSpaltenModell CONSTANT)
     Q_PROPERTY(QString csvTrenner READ csvTrenner NOTIFY csvTabelleGeaendert) // one character
     Q_PROPERTY(TovaroApp::CsvZeilenModell* csvZeilen READ csvZeilenModell CONSTANT)
     // Field case name → column from 0; a field without entry is unassigned. Change it with csvSpalteSetzen.
@@ -470,6 +472,7 @@ class Arbeitsstand : public QObject {
     PalettenModell* palettenModell() const { return palettenModell_; }
     LockerungenModell* lockerungenModell() const { return lockerungenModell_; }
     CsvZeilenModell* csvZeilenModell() const { return csvZeilenModell_; }
+    CsvSpaltenModell* csvSpaltenModell() const { return csvSpaltenModell_; }
     RechtsprofilModell* rechtsprofilModell() const { return rechtsprofilModell_; }
     VorlagenModell* vorlagenModell() const { return vorlagenModell_; }
 
@@ -637,7 +640,6 @@ class Arbeitsstand : public QObject {
     void setzeGezeigtePaletteAusQml(const QVariant& palette);
     bool rechtsprofilVorhanden() const { return rechtsprofil_.has_value(); }
     QString rechtsprofilHinweis() const;
-    QStringList csvKopf() const;
     QString csvTrenner() const;
     QVariantMap csvZuordnungFuerQml() const;
     static QStringList csvFelder();
@@ -736,6 +738,7 @@ class Arbeitsstand : public QObject {
     PalettenModell* palettenModell_ = nullptr;
     LockerungenModell* lockerungenModell_ = nullptr;
     CsvZeilenModell* csvZeilenModell_ = nullptr;
+    CsvSpaltenModell* csvSpaltenModell_ = nullptr;
     RechtsprofilModell* rechtsprofilModell_ = nullptr;
     VorlagenModell* vorlagenModell_ = nullptr;
 };
