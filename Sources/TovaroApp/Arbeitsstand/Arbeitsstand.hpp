@@ -596,6 +596,8 @@ class Arbeitsstand : public QObject {
     // Appends the converted rows through the edit entry, closes the sheet and reports the outcome; rows
     // refused for too many pieces leave the sheet open.
     Uebernahmeende csvAnhaengen(const TovaroKern::CSVImport::Ergebnis& ergebnis);
+    // Lets go of a table that is no longer pending, off the main thread.
+    void csvTabelleFreigeben(std::shared_ptr<const TovaroKern::CSVImport::Tabelle> tabelle);
     void setzeCsvLaeuft(bool laeuft);
     void setzeCsvFortschritt(double anteil);
 
