@@ -221,10 +221,13 @@ TEST_F(CSVBlattQml, einBuchstabeSuchtDieNaechsteSpalte) {
     klicke("csv-name");
     auto* liste = teil("csv-name")->property("popup").value<QObject*>();
     ASSERT_TRUE(liste && QTest::qWaitFor([&] { return liste->property("opened").toBool(); }, 5000));
-    taste(Qt::Key_S);
-    EXPECT_EQ(teil("csv-name")->property("highlightedIndex").toInt(), 3);
-    taste(Qt::Key_X);
-    EXPECT_EQ(teil("csv-name")->property("highlightedIndex").toInt(), 3);
+    const auto hervorgehoben = [&] { return teil("csv-name")->property("highlightedIndex").toInt(); };
+    // The only entry with its letter stays where it is.
+    for (const auto& [buchstabe, zeile] : std::vector<std::pair<Qt::Key, int>>{
+             {Qt::Key_N, 1}, {Qt::Key_N, 1}, {Qt::Key_S, 3}, {Qt::Key_X, 3}}) {
+        taste(buchstabe);
+        EXPECT_EQ(hervorgehoben(), zeile) << "key " << int(buchstabe);
+    }
     EXPECT_EQ(zuordnung(Feld::name), 0);
     taste(Qt::Key_Return);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !liste->property("visible").toBool(); }, 5000));

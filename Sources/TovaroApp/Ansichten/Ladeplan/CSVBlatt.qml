@@ -102,18 +102,19 @@ Blatt {
                     // A letter typed goes to the next entry that starts with it. The picker's own search makes
                     // every entry's text on its way, which in a header of millions of cells holds up the window
                     // for a while at each key; the list finds the entry without. The picker is left to move
-                    // there only in its open list, where it can highlight the entry, looking no further.
+                    // there only in its open list, where it alone can highlight another entry, looking no
+                    // further than that one.
                     Keys.onPressed: taste => {
                         const zeichen = taste.text.length > 0 ? taste.text.charCodeAt(0) : 0
                         if (zeichen <= 32 || zeichen === 127) // no letter, or a key the picker uses
                             return
-                        const zeile = blatt.stand.csvSpalten.naechste(
-                                        taste.text, (spaltenwahl.popup.visible ? spaltenwahl.highlightedIndex
-                                                                               : spaltenwahl.currentIndex) + 1)
-                        if (zeile >= 0 && spaltenwahl.popup.visible)
+                        const offen = spaltenwahl.popup.visible
+                        const von = offen ? spaltenwahl.highlightedIndex : spaltenwahl.currentIndex
+                        const zeile = blatt.stand.csvSpalten.naechste(taste.text, von + 1)
+                        if (offen && zeile >= 0 && zeile !== von)
                             return
                         taste.accepted = true
-                        if (zeile >= 0)
+                        if (!offen && zeile >= 0)
                             spaltenwahl.activated(zeile)
                     }
                 }
