@@ -8,24 +8,40 @@
 //
 // Usage (needs a display, e.g. under xvfb-run): bench_app_csv [MB of the table, default 50] [MB of the long
 // field, default the same] [MB of the header cell, default that of the field]; 0 leaves a file out.
+//
+// bench_app_csv spalten [another build's bench_app_csv]: a header of many columns, from files of 10 lines of
+// separators only: 2 million of them a line (20 MB; the pickers list 2'000'001 columns) and 200'000; and a
+// header of 1 million names of 20 characters over 9 such lines. Each file goes through the sheet as a user
+// takes it: read until the sheet shows, a picker's list opened, a letter typed in it that no entry starts
+// with (the list looks for the next entry that does), the list closed, and the sheet closed with "Abbrechen"
+// until it is gone. Per step the longest stretch of the main thread and the peak memory above the moment
+// before it. Each file runs in a process of its own (peak memory is the process's), of this build and, when
+// given, of the other build, whose figures stand beside this build's.
 
 #include "TovaroApp/Arbeitsstand/Arbeitsstand.hpp"
 #include "TovaroApp/Schale/TovaroApp.hpp"
 
+#include "../tests/app/Elementbaum.hpp"
 #include "Hauptfenster.hpp"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QKeyEvent>
+#include <QProcess>
 #include <QQmlApplicationEngine>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
+#include <map>
 #include <string>
+#include <vector>
 
 using namespace TovaroApp;
 
@@ -65,7 +81,8 @@ QByteArray langesFeld(qint64 bytes) {
     return text;
 }
 
-// Waits until `fertig` holds, then for one more frame; records the longest single pass of the event loop.
+// Waits until `fertig` holds, then for one more frame; records the longest single pass of the event loop. A
+// pass also deletes the objects left for deletion (a closed sheet), as the application's event loop does.
 class Beobachter {
   public:
     explicit Beobachter(QQuickWindow& fenster) : fenster_(fenster) {
@@ -83,13 +100,17 @@ class Beobachter {
             arbeit();
             laengste = std::max(laengste, static_cast<double>(d.nsecsElapsed()) / 1e6);
         };
+        const auto runde = [] {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        };
         durchlauf(schritt);
         while (!fertig() && uhr.elapsed() < 30 * 60 * 1000)
-            durchlauf([] { QCoreApplication::processEvents(QEventLoop::AllEvents, 5); });
+            durchlauf(runde);
         getauscht_ = false;
         fenster_.update();
         while (!getauscht_ && uhr.elapsed() < 30 * 60 * 1000)
-            durchlauf([] { QCoreApplication::processEvents(QEventLoop::AllEvents, 5); });
+            durchlauf(runde);
         return {static_cast<double>(uhr.nsecsElapsed()) / 1e9, laengste / 1e3};
     }
 
@@ -104,10 +125,190 @@ void schreibe(const QString& pfad, const QByteArray& inhalt) {
         std::exit(2);
 }
 
+// ---- a header of many columns ----
+
+// 10 lines of `trenner` separators each: a header of that many columns plus one and rows of empty cells.
+// With `namen`, the header's columns are named "Messwert Nr. 0000001" and on.
+QByteArray nurTrenner(qint64 trenner, bool namen) {
+    QByteArray zeile(trenner, ';');
+    zeile += '\n';
+    if (!namen)
+        return zeile.repeated(10);
+    QByteArray kopf;
+    kopf.reserve((trenner + 1) * 21);
+    for (qint64 i = 0; i <= trenner; ++i)
+        kopf +=
+            "Messwert Nr. " + QByteArray::number(i + 1).rightJustified(7, '0') + (i < trenner ? ";" : "\n");
+    return kopf + zeile.repeated(9);
+}
+
+// Resident memory and its peak since the last reset, in MB (Linux).
+double speicherMB(const char* feld) {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& zeile : status.readAll().split('\n'))
+        if (zeile.startsWith(feld)) {
+            const QByteArray kb =
+                zeile.mid(static_cast<qsizetype>(std::strlen(feld))).trimmed().split(' ').front();
+            return kb.toDouble() / 1024;
+        }
+    return -1;
+}
+// From now on the peak counts from the memory resident now.
+void spitzeZuruecksetzen() {
+    QFile f(QStringLiteral("/proc/self/clear_refs"));
+    if (f.open(QIODevice::WriteOnly))
+        f.write("5");
+}
+
+// One file of `trenner` separators a line through the sheet in this process; prints one line of figures
+// ("name=value ...") for the process that started it.
+int spaltenFall(QQuickWindow& fenster, Arbeitsstand& stand, Beobachter& beobachter, qint64 trenner,
+                bool namen) {
+    QTemporaryDir ordner;
+    const QString pfad = ordner.filePath(QStringLiteral("import.csv"));
+    const auto blatt = [&] { return fenster.findChild<QObject*>(QStringLiteral("csv-blatt")); };
+    const auto teil = [&](const char* name) {
+        auto* inhalt = blatt() ? blatt()->property("contentItem").value<QQuickItem*>() : nullptr;
+        return inhalt ? elementImBaum(inhalt, QString::fromLatin1(name)) : nullptr;
+    };
+    const auto offen = [&] { return blatt() && blatt()->property("opened").toBool(); };
+    const auto lesen = [&] { return beobachter.miss([&] { stand.csvLesen(pfad); }, offen); };
+    const auto abbrechen = [&] {
+        return beobachter.miss([&] { QMetaObject::invokeMethod(teil("csv-abbrechen"), "clicked"); },
+                               [&] { return !blatt() && !stand.csvTabelle(); });
+    };
+    std::map<std::string, double> werte;
+    // Each step from a settled moment: its longest stretch and the peak memory above where it started.
+    const auto schritt = [&](const char* name, const std::function<std::pair<double, double>()>& messung) {
+        for (int i = 0; i < 20; ++i) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        const double vorher = speicherMB("VmRSS:");
+        spitzeZuruecksetzen();
+        const auto [sekunden, block] = messung();
+        werte[std::string(name) + "_s"] = sekunden;
+        werte[std::string(name) + "_block"] = block;
+        werte[std::string(name) + "_mb"] = speicherMB("VmHWM:") - vorher;
+    };
+
+    // A small file first, so that the sheet's QML is loaded before anything is measured.
+    schreibe(pfad, "Name;L;B;H\nKiste;1;2;3\n");
+    lesen();
+    abbrechen();
+
+    schreibe(pfad, nurTrenner(trenner, namen));
+    werte["rss_mb"] = speicherMB("VmRSS:");
+    schritt("lesen", lesen);
+    QQuickItem* wahl = teil("csv-laenge");
+    auto* liste = wahl ? wahl->property("popup").value<QObject*>() : nullptr;
+    if (!offen() || !liste) {
+        std::fprintf(stderr, "the sheet or its picker did not show\n");
+        return 1;
+    }
+    werte["eintraege"] = wahl->property("count").toDouble();
+    schritt("liste", [&] {
+        return beobachter.miss([&] { QMetaObject::invokeMethod(liste, "open"); },
+                               [&] { return liste->property("opened").toBool(); });
+    });
+    schritt("taste", [&] {
+        return beobachter.miss(
+            [&] {
+                QKeyEvent taste(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+                QCoreApplication::sendEvent(wahl, &taste);
+                QKeyEvent los(QEvent::KeyRelease, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+                QCoreApplication::sendEvent(wahl, &los);
+            },
+            [] { return true; });
+    });
+    schritt("zu", [&] {
+        return beobachter.miss([&] { QMetaObject::invokeMethod(liste, "close"); },
+                               [&] { return !liste->property("visible").toBool(); });
+    });
+    schritt("abbrechen", abbrechen);
+    for (const auto& [name, wert] : werte)
+        std::printf("%s=%.6f ", name.c_str(), wert);
+    std::printf("\n");
+    return 0;
+}
+
+// The figures of one file in a process of `programm`, by name; empty when it failed.
+std::map<std::string, double> spaltenMessen(const QString& programm, qint64 trenner, bool namen) {
+    QProcess p;
+    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QStringList argumente{QStringLiteral("spalten-fall"), QString::number(trenner)};
+    if (namen)
+        argumente.append(QStringLiteral("namen"));
+    p.start(programm, argumente);
+    std::map<std::string, double> werte;
+    if (!p.waitForFinished(30 * 60 * 1000) || p.exitCode() != 0)
+        return werte;
+    const QList<QByteArray> zeilen = p.readAllStandardOutput().trimmed().split('\n');
+    for (const QByteArray& paar : zeilen.back().split(' ')) {
+        const qsizetype gleich = paar.indexOf('=');
+        if (gleich > 0)
+            werte[paar.left(gleich).toStdString()] = paar.mid(gleich + 1).toDouble();
+    }
+    return werte;
+}
+
+// Both files, each through this build and the other one (if given), side by side.
+int spaltenVergleich(const QString& andere) {
+    const QString diese = QCoreApplication::applicationFilePath();
+    std::printf("A header of many columns (files of 10 lines of separators only); per step: time, longest "
+                "main-thread stretch, peak memory above the step's start\n");
+    if (!andere.isEmpty())
+        std::printf("other build: %s\nthis build:  %s\n", qPrintable(andere), qPrintable(diese));
+    const std::pair<qint64, bool> faelle[] = {{2'000'000, false}, {200'000, false}, {999'999, true}};
+    for (const auto& [trenner, namen] : faelle) {
+        const auto neu = spaltenMessen(diese, trenner, namen);
+        const auto alt =
+            andere.isEmpty() ? std::map<std::string, double>{} : spaltenMessen(andere, trenner, namen);
+        std::printf("\n%lld separators a line (%.1f MB), %lld columns%s:\n", static_cast<long long>(trenner),
+                    static_cast<double>(nurTrenner(trenner, namen).size()) / 1e6,
+                    static_cast<long long>(trenner + 1),
+                    namen ? " named \"Messwert Nr. 0000001\" and on" : "");
+        std::printf("  %-40s %24s %24s\n", "", andere.isEmpty() ? "" : "other build", "this build");
+        const auto wert = [](const std::map<std::string, double>& w, const std::string& name,
+                             const char* form) {
+            const auto it = w.find(name);
+            char text[64] = "-";
+            if (it != w.end())
+                std::snprintf(text, sizeof text, form, it->second);
+            return std::string(text);
+        };
+        const auto zeile = [&](const char* was, const std::string& name, const char* form) {
+            std::printf("  %-40s %24s %24s\n", was, andere.isEmpty() ? "" : wert(alt, name, form).c_str(),
+                        wert(neu, name, form).c_str());
+        };
+        zeile("memory before (MB)", "rss_mb", "%.0f");
+        zeile("entries of a picker", "eintraege", "%.0f");
+        const std::pair<const char*, const char*> schritte[] = {
+            {"read until the sheet shows", "lesen"},
+            {"open the length picker's list", "liste"},
+            {"type \"x\" in the open list", "taste"},
+            {"close the list", "zu"},
+            {"\"Abbrechen\" until the sheet is gone", "abbrechen"}};
+        for (const auto& [was, name] : schritte) {
+            std::printf("  %s\n", was);
+            zeile("    time (s)", std::string(name) + "_s", "%.3f");
+            zeile("    longest main-thread stretch (s)", std::string(name) + "_block", "%.3f");
+            zeile("    peak memory growth (MB)", std::string(name) + "_mb", "%.0f");
+        }
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
     qputenv("QSG_RENDER_LOOP", "basic");
+    if (argc > 1 && std::strcmp(argv[1], "spalten") == 0) {
+        QCoreApplication app(argc, argv);
+        return spaltenVergleich(argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString());
+    }
     QApplication app(argc, argv);
     setzeOberflaechenformat();
     const qint64 mb = argc > 1 ? std::max(0, std::atoi(argv[1])) : 50;
@@ -122,6 +323,9 @@ int main(int argc, char* argv[]) {
     if (!fenster)
         return 1;
     Beobachter beobachter(*fenster);
+    if (argc > 2 && std::strcmp(argv[1], "spalten-fall") == 0)
+        return spaltenFall(*fenster, stand, beobachter, std::atoll(argv[2]),
+                           argc > 3 && std::strcmp(argv[3], "namen") == 0);
     QTemporaryDir ordner;
     const QString pfad = ordner.filePath(QStringLiteral("import.csv"));
 

@@ -91,14 +91,10 @@ TEST_F(PalettenTexteMehrzahl, einKartonUndViele) {
                                         "View pallet (24 cartons)"}));
 }
 
-TEST(CSVBlattTexte, zeilenSpaltenUndFelder) {
+TEST(CSVBlattTexte, zeilenErsteZeileUndFelder) {
     EXPECT_EQ(s(CSVBlatt::zeilenText(12, u'\t')), "12 Zeilen, Trennzeichen „Tab“");
     EXPECT_EQ(s(CSVBlatt::zeilenText(0, u';')), "0 Zeilen, Trennzeichen „;“");
     EXPECT_EQ(s(CSVBlatt::zeilenText(3, u',')), "3 Zeilen, Trennzeichen „,“");
-
-    EXPECT_EQ(CSVBlatt::spalten({"Name", "Länge", "", "Gewicht", ""}),
-              (QStringList{"Name", "Länge", "Spalte 3", "Gewicht", "Spalte 5"}));
-    EXPECT_TRUE(CSVBlatt::spalten({}).isEmpty());
 
     EXPECT_EQ(s(CSVBlatt::ersteZeile({"Kiste", "120", "80"})), "Erste Zeile: Kiste | 120 | 80");
 

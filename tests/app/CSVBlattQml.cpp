@@ -15,7 +15,9 @@
 
 #include <chrono>
 #include <future>
+#include <string>
 #include <thread>
+#include <vector>
 
 using namespace TovaroApp;
 
@@ -45,6 +47,30 @@ class CSVBlattQml : public BlattFenster {
         return pfad;
     }
     QObject* blatt() const { return BlattFenster::blatt("csv-blatt"); }
+    // The entries of a picker as it shows them, and the columns they stand for.
+    static std::vector<std::string> texte(QObject* wahl) {
+        std::vector<std::string> liste;
+        for (int i = 0; i < wahl->property("count").toInt(); ++i) {
+            QString text;
+            QMetaObject::invokeMethod(wahl, "textAt", Q_RETURN_ARG(QString, text), Q_ARG(int, i));
+            liste.push_back(text.toStdString());
+        }
+        return liste;
+    }
+    static std::vector<int> spalten(QObject* wahl) {
+        std::vector<int> liste;
+        for (int i = 0; i < wahl->property("count").toInt(); ++i) {
+            QVariant spalte;
+            QMetaObject::invokeMethod(wahl, "valueAt", Q_RETURN_ARG(QVariant, spalte), Q_ARG(int, i));
+            liste.push_back(spalte.toInt());
+        }
+        return liste;
+    }
+    // The column mapped to `feld`, -1 for none.
+    std::int64_t zuordnung(TovaroKern::CSVImport::Feld feld) const {
+        const auto& z = stand_->csvZuordnung();
+        return z.contains(feld) ? z.at(feld) : -1;
+    }
     QQuickItem* teil(const char* name) const { return imBlatt(blatt(), name); }
     QString text(const char* name) const { return teil(name)->property("text").toString(); }
     void klicke(const char* name) const { BlattFenster::klicke(teil(name)); }
@@ -67,16 +93,25 @@ TEST_F(CSVBlattQml, zeigtDieTabelleUndDieZuordnung) {
     EXPECT_TRUE(stand_->csvZeilenModell()->zellen(2).isEmpty());
     EXPECT_TRUE(stand_->csvZeilenModell()->zellen(-1).isEmpty());
 
-    // Every picker offers "–" and the header cells, the empty third one as "Spalte 3", and shows the guess.
-    const QStringList eintraege{"–", "Bezeichnung", "Länge", "Spalte 3", "Breite", "Höhe", "Gewicht"};
+    // Every picker offers "–" and the header cells, the empty third one as "Spalte 3", each standing for its
+    // column (-1: none), and shows the guess.
+    const std::vector<std::string> eintraege{"–",      "Bezeichnung", "Länge",  "Spalte 3",
+                                             "Breite", "Höhe",        "Gewicht"};
     for (const char* feld : {"csv-name", "csv-laenge", "csv-breite", "csv-hoehe", "csv-gewicht", "csv-anzahl",
                              "csv-abladestelle", "csv-stapelbar", "csv-drehung"}) {
         QObject* wahl = teil(feld);
         ASSERT_NE(wahl, nullptr) << feld;
-        EXPECT_EQ(wahl->property("model").toStringList(), eintraege) << feld;
+        EXPECT_EQ(texte(wahl), eintraege) << feld;
+        EXPECT_EQ(spalten(wahl), (std::vector<int>{-1, 0, 1, 2, 3, 4, 5})) << feld;
     }
     EXPECT_EQ(teil("csv-laenge")->property("currentIndex").toInt(), 2);
-    EXPECT_EQ(teil("csv-anzahl")->property("currentIndex").toInt(), 0);
+    EXPECT_EQ(teil("csv-laenge")->property("currentText").toString(), QStringLiteral("Länge"));
+    EXPECT_EQ(teil("csv-anzahl")->property("currentText").toString(), QStringLiteral("–"));
+    // The entry shown follows the mapping, whoever changes it.
+    stand_->csvSpalteSetzen(QStringLiteral("gewicht"), 2);
+    EXPECT_EQ(teil("csv-gewicht")->property("currentText").toString(), QStringLiteral("Spalte 3"));
+    stand_->csvSpalteSetzen(QStringLiteral("gewicht"), -1);
+    EXPECT_EQ(teil("csv-gewicht")->property("currentIndex").toInt(), 0);
     // The file's lengths have no unit in their header: centimetres.
     EXPECT_TRUE(teil("csv-einheit-1")->property("checked").toBool());
 
@@ -243,6 +278,80 @@ TEST_F(CSVBlattQml, returnUndEscapeNachDerMaus) {
     EXPECT_EQ(stand_->projekt().typen[0].anzahl, 3);
 }
 
+// A letter typed in a picker goes to the next entry that starts with it, round to the first: in the closed
+// picker it chooses that column, in the open list it highlights the entry for Return to choose. A letter no
+// entry starts with changes nothing.
+TEST_F(CSVBlattQml, einBuchstabeSuchtDieNaechsteSpalte) {
+    using TovaroKern::CSVImport::Feld;
+    lies("Name;Länge;;Breite;Höhe;Gewicht;Gewinn\nKiste;120;x;80;60;12;3\n");
+    ASSERT_FALSE(HasFatalFailure());
+    QQuickItem* anzahl = teil("csv-anzahl");
+    anzahl->forceActiveFocus();
+    for (const int spalte : {5, 6, 5}) {
+        taste(Qt::Key_G);
+        EXPECT_EQ(zuordnung(Feld::anzahl), spalte);
+    }
+    taste(Qt::Key_X);
+    EXPECT_EQ(zuordnung(Feld::anzahl), 5);
+    EXPECT_EQ(anzahl->property("currentText").toString(), QStringLiteral("Gewicht"));
+
+    klicke("csv-name");
+    auto* liste = teil("csv-name")->property("popup").value<QObject*>();
+    ASSERT_TRUE(liste && QTest::qWaitFor([&] { return liste->property("opened").toBool(); }, 5000));
+    const auto hervorgehoben = [&] { return teil("csv-name")->property("highlightedIndex").toInt(); };
+    // The only entry with its letter stays where it is.
+    for (const auto& [buchstabe, zeile] : std::vector<std::pair<Qt::Key, int>>{
+             {Qt::Key_N, 1}, {Qt::Key_N, 1}, {Qt::Key_S, 3}, {Qt::Key_X, 3}}) {
+        taste(buchstabe);
+        EXPECT_EQ(hervorgehoben(), zeile) << "key " << int(buchstabe);
+    }
+    EXPECT_EQ(zuordnung(Feld::name), 0);
+    taste(Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !liste->property("visible").toBool(); }, 5000));
+    EXPECT_EQ(zuordnung(Feld::name), 2);
+    EXPECT_TRUE(stand_->csvTabelle());
+}
+
+// A header of hundreds of thousands of columns (a file of separators only): the sheet opens, every picker
+// lists them all, its list opens and scrolls to the last one, and choosing one and Escape work as ever.
+TEST_F(CSVBlattQml, einBreiterKopf) {
+    using TovaroKern::CSVImport::Feld;
+    constexpr int spaltenzahl = 300'001;
+    lies((QByteArray(spaltenzahl - 1, ';') + '\n').repeated(3));
+    ASSERT_FALSE(HasFatalFailure());
+    QObject* hoehe = teil("csv-hoehe");
+    ASSERT_EQ(hoehe->property("count").toInt(), spaltenzahl + 1);
+    QMetaObject::invokeMethod(hoehe, "activated", Q_ARG(int, spaltenzahl));
+    EXPECT_EQ(zuordnung(Feld::hoehe), spaltenzahl - 1);
+    EXPECT_EQ(hoehe->property("currentText").toString(), QStringLiteral("Spalte 300001"));
+
+    klicke("csv-breite");
+    auto* liste = teil("csv-breite")->property("popup").value<QObject*>();
+    ASSERT_TRUE(liste && QTest::qWaitFor([&] { return liste->property("opened").toBool(); }, 5000));
+    auto* ansicht = liste->property("contentItem").value<QQuickItem*>();
+    ASSERT_NE(ansicht, nullptr);
+    QMetaObject::invokeMethod(ansicht, "positionViewAtEnd");
+    QQuickItem* letzte = nullptr;
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            QMetaObject::invokeMethod(ansicht, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, letzte),
+                                      Q_ARG(int, spaltenzahl));
+            return letzte != nullptr;
+        },
+        5000));
+    if (letzte) {
+        EXPECT_EQ(letzte->property("text").toString(), QStringLiteral("Spalte 300001"));
+    }
+    bild("csv-blatt-breit.png");
+    taste(Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !liste->property("visible").toBool(); }, 5000));
+    EXPECT_TRUE(stand_->csvTabelle());
+    taste(Qt::Key_Escape);
+    EXPECT_TRUE(zu());
+    EXPECT_FALSE(stand_->csvTabelle());
+    EXPECT_TRUE(stand_->projekt().typen.empty());
+}
+
 // A large file is read, split and taken over off the main thread: the window answers meanwhile, shows the
 // progress after a moment and can stop the work; the sheet shows no cell longer than a line.
 TEST_F(CSVBlattQml, grosseDateiImHintergrund) {
@@ -292,9 +401,9 @@ TEST_F(CSVBlattQml, grosseDateiImHintergrund) {
     EXPECT_LE(erste.size(), 2 * Zeilentext::zeichenJeZeile);
     EXPECT_EQ(erste, QStringLiteral("Erste Zeile: ") + QString(Zeilentext::zeichenJeZeile - 1, u'n') +
                          QStringLiteral("… | 120 | 80 | 60"));
-    const QStringList eintraege = teil("csv-name")->property("model").toStringList();
-    ASSERT_EQ(eintraege.size(), 6);
-    EXPECT_EQ(eintraege[5], QString(Zeilentext::zeichenJeZeile - 1, u'k') + u'…');
+    const std::vector<std::string> eintraege = texte(teil("csv-name"));
+    ASSERT_EQ(eintraege.size(), 6u);
+    EXPECT_EQ(eintraege[5], std::string(Zeilentext::zeichenJeZeile - 1, 'k') + "…");
     bild("csv-blatt-gross.png");
 
     // The take-over: the click returns with the work still going; the event loop turns until it is done.

@@ -48,8 +48,8 @@ Arbeitsstand::Arbeitsstand(Testumgebung test, const Quellen& quellen, QObject* e
       platzierungenModell_(new PlatzierungenModell(this)), verstoesseModell_(new VerstoesseModell(this)),
       nichtLadbarModell_(new NichtLadbarModell(this)), achslastenModell_(new AchslastenModell(this)),
       palettenModell_(new PalettenModell(this)), lockerungenModell_(new LockerungenModell(this)),
-      csvZeilenModell_(new CsvZeilenModell(this)), rechtsprofilModell_(new RechtsprofilModell(this)),
-      vorlagenModell_(new VorlagenModell(this)) {
+      csvZeilenModell_(new CsvZeilenModell(this)), csvSpaltenModell_(new CsvSpaltenModell(this)),
+      rechtsprofilModell_(new RechtsprofilModell(this)), vorlagenModell_(new VorlagenModell(this)) {
     Buendel buendel(*this);
     rechtsprofil_ = datendatei<TovaroKern::Rechtsprofil>(quellen.daten, "Rechtsprofil-CH.json",
                                                          &TovaroKern::Rechtsprofil::lesen);

@@ -30,6 +30,7 @@
 #include "TovaroApp/Arbeitsstand/Einstellungen.hpp"
 #include "TovaroApp/Arbeitsstand/Format.hpp"
 #include "TovaroApp/Arbeitsstand/Kennwerte.hpp"
+#include "TovaroApp/Arbeitsstand/Modelle/CsvSpaltenModell.hpp"
 #include "TovaroApp/Arbeitsstand/Modelle/DatenModelle.hpp"
 #include "TovaroApp/Arbeitsstand/Modelle/ErgebnisModelle.hpp"
 #include "TovaroApp/Arbeitsstand/Modelle/ProjektModelle.hpp"
@@ -149,7 +150,8 @@ class Arbeitsstand : public QObject {
     Q_PROPERTY(TovaroApp::VorlagenModell* fahrzeugvorlagen READ vorlagenModell CONSTANT)
 
     // --- the pending CSV import; its texts as one line shows them (CSVTexte.hpp) ---
-    Q_PROPERTY(QStringList csvKopf READ csvKopf NOTIFY csvTabelleGeaendert)
+    // The column pickers' entries: "–", then the header cells.
+    Q_PROPERTY(TovaroApp::CsvSpaltenModell* csvSpalten READ csvSpaltenModell CONSTANT)
     Q_PROPERTY(QString csvTrenner READ csvTrenner NOTIFY csvTabelleGeaendert) // one character
     Q_PROPERTY(TovaroApp::CsvZeilenModell* csvZeilen READ csvZeilenModell CONSTANT)
     // Field case name → column from 0; a field without entry is unassigned. Change it with csvSpalteSetzen.
@@ -472,6 +474,7 @@ class Arbeitsstand : public QObject {
     PalettenModell* palettenModell() const { return palettenModell_; }
     LockerungenModell* lockerungenModell() const { return lockerungenModell_; }
     CsvZeilenModell* csvZeilenModell() const { return csvZeilenModell_; }
+    CsvSpaltenModell* csvSpaltenModell() const { return csvSpaltenModell_; }
     RechtsprofilModell* rechtsprofilModell() const { return rechtsprofilModell_; }
     VorlagenModell* vorlagenModell() const { return vorlagenModell_; }
 
@@ -597,6 +600,8 @@ class Arbeitsstand : public QObject {
     // Appends the converted rows through the edit entry, closes the sheet and reports the outcome; rows
     // refused for too many pieces leave the sheet open.
     Uebernahmeende csvAnhaengen(const TovaroKern::CSVImport::Ergebnis& ergebnis);
+    // Lets go of a table that is no longer pending, off the main thread.
+    void csvTabelleFreigeben(std::shared_ptr<const TovaroKern::CSVImport::Tabelle> tabelle);
     void setzeCsvLaeuft(bool laeuft);
     void setzeCsvFortschritt(double anteil);
 
@@ -641,7 +646,6 @@ class Arbeitsstand : public QObject {
     void setzeGezeigtePaletteAusQml(const QVariant& palette);
     bool rechtsprofilVorhanden() const { return rechtsprofil_.has_value(); }
     QString rechtsprofilHinweis() const;
-    QStringList csvKopf() const;
     QString csvTrenner() const;
     QVariantMap csvZuordnungFuerQml() const;
     static QStringList csvFelder();
@@ -740,6 +744,7 @@ class Arbeitsstand : public QObject {
     PalettenModell* palettenModell_ = nullptr;
     LockerungenModell* lockerungenModell_ = nullptr;
     CsvZeilenModell* csvZeilenModell_ = nullptr;
+    CsvSpaltenModell* csvSpaltenModell_ = nullptr;
     RechtsprofilModell* rechtsprofilModell_ = nullptr;
     VorlagenModell* vorlagenModell_ = nullptr;
 };

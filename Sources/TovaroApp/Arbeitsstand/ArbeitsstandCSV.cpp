@@ -141,11 +141,15 @@ void Arbeitsstand::csvUmgewandelt(std::int64_t n, const TovaroKern::CSVImport::E
         else
             setzeMeldung(tr("Die Ladung wurde während der Übernahme ersetzt; keine Zeile übernommen."));
     }
-    // Freeing the millions of cells of a large file takes a while: a thread of its own does it, once the
-    // sheet's list has let go of the table too.
-    if (!csvTabelle_)
-        imHintergrund([tabelle = std::move(tabelle)]() mutable { tabelle.reset(); });
+    csvTabelleFreigeben(std::move(tabelle));
     emit csvUebernahmeBeendet(ende);
+}
+
+void Arbeitsstand::csvTabelleFreigeben(std::shared_ptr<const Tabelle> tabelle) {
+    // Freeing the millions of cells of a large file takes a while: a thread of its own does it, once the
+    // sheet's lists have let go of the table too. A table still pending stays.
+    if (tabelle && tabelle != csvTabelle_)
+        imHintergrund([tabelle = std::move(tabelle)]() mutable { tabelle.reset(); });
 }
 
 Arbeitsstand::Uebernahmeende Arbeitsstand::csvAnhaengen(const TovaroKern::CSVImport::Ergebnis& ergebnis) {
@@ -174,9 +178,13 @@ Arbeitsstand::Uebernahmeende Arbeitsstand::csvAnhaengen(const TovaroKern::CSVImp
 }
 
 void Arbeitsstand::csvVerwerfen() {
-    Buendel buendel(*this);
-    csvAbbrechen();
-    setzeCsvTabelle(nullptr);
+    std::shared_ptr<const Tabelle> tabelle = csvTabelle_;
+    {
+        Buendel buendel(*this);
+        csvAbbrechen();
+        setzeCsvTabelle(nullptr);
+    }
+    csvTabelleFreigeben(std::move(tabelle));
 }
 
 void Arbeitsstand::setzeCsvLaeuft(bool laeuft) {

@@ -86,8 +86,10 @@ void Arbeitsstand::abschliessen() {
         }
         if (listen & lockerungListe)
             lockerungenModell_->aktualisieren(lockerungen_, projekt_.typen);
-        if (listen & csvListe)
+        if (listen & csvListe) {
             csvZeilenModell_->aktualisieren(csvTabelle_);
+            csvSpaltenModell_->aktualisieren(csvTabelle_);
+        }
         if (!(k == angekuendigt_)) {
             angekuendigt_ = k;
             emit abgeleitetGeaendert();

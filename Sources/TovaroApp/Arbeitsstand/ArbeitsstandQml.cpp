@@ -165,14 +165,6 @@ QString Arbeitsstand::rechtsprofilHinweis() const {
     return rechtsprofil_ ? QString::fromStdString(rechtsprofil_->hinweis) : QString();
 }
 
-QStringList Arbeitsstand::csvKopf() const {
-    QStringList kopf;
-    if (csvTabelle_)
-        for (const auto& k : csvTabelle_->kopf)
-            kopf.append(Zeilentext::alsZeile(k));
-    return kopf;
-}
-
 QString Arbeitsstand::csvTrenner() const {
     return csvTabelle_ ? QString(QLatin1Char(csvTabelle_->trenner)) : QString();
 }

@@ -18,7 +18,6 @@ Blatt {
     // The table never changes while the sheet is open: the window makes the sheet anew for every table, once
     // its rows are in `csvZeilen`.
     readonly property var ersteZellen: stand.csvZeilen.anzahl > 0 ? stand.csvZeilen.zellen(0) : []
-    readonly property var spalten: [qsTr("–")].concat(CSVBlattTexte.spalten(stand.csvKopf))
 
     // No read or take-over is going.
     readonly property bool frei: !stand.csvLaeuft
@@ -81,6 +80,8 @@ Blatt {
             Repeater {
                 model: blatt.stand.csvFelder
                 delegate: ComboBox {
+                    id: spaltenwahl
+
                     required property string modelData
                     required property int index
                     readonly property var spalte: blatt.stand.csvZuordnung[modelData]
@@ -90,9 +91,34 @@ Blatt {
                     Layout.row: index
                     Layout.column: 1
                     Layout.preferredWidth: 220
-                    model: blatt.spalten
-                    currentIndex: spalte === undefined ? 0 : spalte + 1
-                    onActivated: wahl => blatt.stand.csvSpalteSetzen(modelData, wahl - 1)
+                    // The one list of the nine pickers: "–", then the header cells, each made only as the
+                    // picker shows it (a header may hold millions of cells).
+                    model: blatt.stand.csvSpalten
+                    textRole: "text"
+                    valueRole: "spalte"
+                    // Follows the list's rows too: the window may make the sheet before the list holds the
+                    // header.
+                    currentIndex: blatt.stand.csvSpalten.anzahl > 0
+                                  ? blatt.stand.csvSpalten.zeileVon(spalte === undefined ? -1 : spalte) : -1
+                    onActivated: wahl => blatt.stand.csvSpalteSetzen(modelData, valueAt(wahl))
+                    // A letter typed goes to the next entry that starts with it. The picker's own search makes
+                    // every entry's text on its way, which in a header of millions of cells holds up the window
+                    // for a while at each key; the list finds the entry without. The picker is left to move
+                    // there only in its open list, where it alone can highlight another entry, looking no
+                    // further than that one.
+                    Keys.onPressed: taste => {
+                        const zeichen = taste.text.length > 0 ? taste.text.charCodeAt(0) : 0
+                        if (zeichen <= 32 || zeichen === 127) // no letter, or a key the picker uses
+                            return
+                        const offen = spaltenwahl.popup.visible
+                        const von = offen ? spaltenwahl.highlightedIndex : spaltenwahl.currentIndex
+                        const zeile = blatt.stand.csvSpalten.naechste(taste.text, von + 1)
+                        if (offen && zeile >= 0 && zeile !== von)
+                            return
+                        taste.accepted = true
+                        if (!offen && zeile >= 0)
+                            spaltenwahl.activated(zeile)
+                    }
                 }
             }
 

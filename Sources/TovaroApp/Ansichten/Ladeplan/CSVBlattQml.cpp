@@ -10,10 +10,6 @@ QString CSVBlattQml::zeilen(int anzahl, const QString& trenner) {
     return CSVBlatt::zeilenText(anzahl, trenner.isEmpty() ? QChar() : trenner.front());
 }
 
-QStringList CSVBlattQml::spalten(const QStringList& kopf) {
-    return CSVBlatt::spalten(kopf);
-}
-
 QString CSVBlattQml::ersteZeile(const QStringList& zellen) {
     return CSVBlatt::ersteZeile(zellen);
 }

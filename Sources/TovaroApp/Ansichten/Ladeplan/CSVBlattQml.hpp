@@ -1,7 +1,7 @@
 #pragma once
 
 // The QML singleton `CSVBlattTexte`: the texts of the CSV mapping sheet (CSVBlattTexte.hpp) for QML, from the
-// workspace's pending import (`stand.csvKopf`, `stand.csvTrenner`, `stand.csvZeilen`).
+// workspace's pending import (`stand.csvTrenner`, `stand.csvZeilen`).
 
 #include <QObject>
 #include <QString>
@@ -23,8 +23,6 @@ class CSVBlattQml : public QObject {
 
     // "12 Zeilen, Trennzeichen „Tab“"; `trenner` is one character.
     Q_INVOKABLE static QString zeilen(int anzahl, const QString& trenner);
-    // The entries of a column picker after "–".
-    Q_INVOKABLE static QStringList spalten(const QStringList& kopf);
     // "Erste Zeile: " and the cells joined with " | ".
     Q_INVOKABLE static QString ersteZeile(const QStringList& zellen);
     // The label of a field by its case name ("laenge" → "Länge"); "" for another text.

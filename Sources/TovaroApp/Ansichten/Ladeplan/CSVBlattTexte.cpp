@@ -16,13 +16,6 @@ QString zeilenText(std::int64_t zeilen, QChar trenner) {
         .arg(trennerText(trenner));
 }
 
-QStringList spalten(const QStringList& kopf) {
-    QStringList eintraege;
-    for (qsizetype i = 0; i < kopf.size(); ++i)
-        eintraege.append(kopf[i].isEmpty() ? QStringLiteral("Spalte ") + QString::number(i + 1) : kopf[i]);
-    return eintraege;
-}
-
 QString ersteZeile(const QStringList& zellen) {
     const QString text =
         QCoreApplication::translate("CSVBlatt", "Erste Zeile: ") + zellen.join(QStringLiteral(" | "));

@@ -1,7 +1,8 @@
 #pragma once
 
-// The texts of the CSV column-mapping sheet: the line with the row count and separator, the entries of the
-// column pickers, the first data row, the field labels and the length units offered. Pure.
+// The texts of the CSV column-mapping sheet: the line with the row count and separator, the first data row,
+// the field labels and the length units offered. Pure. (The column pickers' entries come from the workspace's
+// model `stand.csvSpalten`.)
 
 #include "TovaroKern/TovaroKern.hpp"
 
@@ -18,10 +19,6 @@ QString trennerText(QChar trenner);
 
 // "12 Zeilen, Trennzeichen „;“": the data rows (the header not counted) and the separator.
 QString zeilenText(std::int64_t zeilen, QChar trenner);
-
-// The column picker's entries after "–", one per header cell: the cell's text, or "Spalte " and its position
-// from 1 for an empty cell.
-QStringList spalten(const QStringList& kopf);
 
 // "Erste Zeile: " and the cells of the first data row joined with " | ", cut to what the sheet's two lines
 // for it can show.

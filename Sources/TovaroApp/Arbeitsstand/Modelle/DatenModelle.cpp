@@ -15,21 +15,10 @@ QVariant text(const std::string& s) {
 
 } // namespace
 
-CsvZeilenModell::CsvZeilenModell(QObject* eltern) : Listenmodell(eltern) {}
-
-void CsvZeilenModell::aktualisieren(std::shared_ptr<const TovaroKern::CSVImport::Tabelle> tabelle) {
-    if (tabelle == tabelle_)
-        return;
-    const int alt = rowCount();
-    beginResetModel();
-    tabelle_ = std::move(tabelle);
-    endResetModel();
-    if (alt != rowCount())
-        emit anzahlGeaendert();
-}
+CsvZeilenModell::CsvZeilenModell(QObject* eltern) : CsvTabellenModell(eltern) {}
 
 int CsvZeilenModell::rowCount(const QModelIndex& eltern) const {
-    return eltern.isValid() || !tabelle_ ? 0 : static_cast<int>(tabelle_->zeilen.size());
+    return eltern.isValid() || !tabelle() ? 0 : static_cast<int>(tabelle()->zeilen.size());
 }
 
 QVariant CsvZeilenModell::data(const QModelIndex& index, int rolle) const {
@@ -45,7 +34,7 @@ QHash<int, QByteArray> CsvZeilenModell::roleNames() const {
 QStringList CsvZeilenModell::zellen(int zeile) const {
     if (zeile < 0 || zeile >= rowCount())
         return {};
-    return CSVTexte::zellen(tabelle_->zeilen[static_cast<std::size_t>(zeile)]);
+    return CSVTexte::zellen(tabelle()->zeilen[static_cast<std::size_t>(zeile)]);
 }
 
 RechtsprofilModell::RechtsprofilModell(QObject* eltern)

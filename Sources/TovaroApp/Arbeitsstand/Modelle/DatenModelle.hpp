@@ -3,6 +3,7 @@
 // Lists of data the workspace reads: the rows of a pending CSV import (`stand.csvZeilen`), the values of the
 // legal profile (`stand.rechtsprofilWerte`) and the vehicle templates (`stand.fahrzeugvorlagen`, file order).
 
+#include "TovaroApp/Arbeitsstand/Modelle/CsvTabellenModell.hpp"
 #include "TovaroApp/Arbeitsstand/Modelle/Listenmodell.hpp"
 
 #include "TovaroKern/TovaroKern.hpp"
@@ -18,25 +19,20 @@ namespace TovaroApp {
 
 // The data rows of the pending import, the header not among them. Role: zellen (a list of texts as one line
 // of the sheet shows them: each cut to what a line can hold, and only as many as two lines can show; rows of
-// any length). A delegate's row `index` is line index + 2 of the file (the header is line 1). The model shares
-// the workspace's table instead of copying it: a file may hold millions of cells.
-class CsvZeilenModell : public Listenmodell {
+// any length). A delegate's row `index` is line index + 2 of the file (the header is line 1).
+class CsvZeilenModell : public CsvTabellenModell {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Der Arbeitsstand führt die Zeilen des CSV-Imports.")
 
   public:
     explicit CsvZeilenModell(QObject* eltern = nullptr);
-    void aktualisieren(std::shared_ptr<const TovaroKern::CSVImport::Tabelle> tabelle);
     // The cells of row `zeile` (the mapping sheet shows the first); empty outside the rows.
     Q_INVOKABLE QStringList zellen(int zeile) const;
 
     int rowCount(const QModelIndex& eltern = {}) const override;
     QVariant data(const QModelIndex& index, int rolle) const override;
     QHash<int, QByteArray> roleNames() const override;
-
-  private:
-    std::shared_ptr<const TovaroKern::CSVImport::Tabelle> tabelle_;
 };
 
 // Roles: schluessel, titel, wert (a number or undefined), einheit, quelle, url, gelesen (texts or undefined),
