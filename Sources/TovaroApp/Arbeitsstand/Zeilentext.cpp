@@ -53,12 +53,4 @@ QString alsZeile(QStringView text, qsizetype zeichen) {
     return einzeilig(text.left(gekuerzt).toString()) + u'…';
 }
 
-std::string ungekuerzt(std::string text, const std::string& gespeichert) {
-    // A line form has at most zeichenJeZeile characters of at most four bytes each.
-    if (text != gespeichert && text.size() <= static_cast<std::size_t>(4 * zeichenJeZeile) &&
-        QString::fromStdString(text) == alsZeile(gespeichert))
-        return gespeichert;
-    return text;
-}
-
 } // namespace TovaroApp::Zeilentext

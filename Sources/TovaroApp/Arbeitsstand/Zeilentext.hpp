@@ -20,9 +20,4 @@ inline constexpr qsizetype zeichenJeZeile = 150;
 QString alsZeile(std::string_view text, qsizetype zeichen = zeichenJeZeile);
 QString alsZeile(QStringView text, qsizetype zeichen = zeichenJeZeile);
 
-// What to store for a text that an editor hands back, when the stored text is `gespeichert`: the stored text
-// itself when `text` is its line form (the field was left as it showed it), else `text` as typed. So a long
-// name survives every edit of another field of its record.
-std::string ungekuerzt(std::string text, const std::string& gespeichert);
-
 } // namespace TovaroApp::Zeilentext
