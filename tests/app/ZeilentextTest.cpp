@@ -14,6 +14,33 @@
 
 using namespace TovaroApp;
 
+// A name field gets a name whole up to the limit in UTF-16 units, line ends and tabs as they are; a longer
+// one as its line.
+TEST(Zeilentext, imFeldGanzBisZurGrenze) {
+    const qsizetype n = Zeilentext::zeichenImFeld;
+    std::string paeckchen;
+    for (qsizetype i = 0; i < n / 2; ++i)
+        paeckchen += "📦";
+    struct Fall {
+        std::string text;
+        bool ganz;
+    };
+    const Fall faelle[] = {
+        {"Kiste\tA\nB", true},
+        {std::string(static_cast<std::size_t>(n), 'y'), true},
+        {std::string(static_cast<std::size_t>(n) + 1, 'y'), false},
+        {paeckchen, true},        // n units, in 2n bytes
+        {paeckchen + "x", false}, // n + 1 units
+        {std::string(static_cast<std::size_t>(n), 'y') + "ä", false},
+    };
+    for (const auto& f : faelle) {
+        const auto feld = Zeilentext::imFeld(f.text);
+        EXPECT_EQ(feld.ganz, f.ganz) << f.text.size();
+        EXPECT_EQ(feld.text, f.ganz ? QString::fromStdString(f.text) : Zeilentext::alsZeile(f.text))
+            << f.text.size();
+    }
+}
+
 namespace {
 
 // A project with a vehicle, a type and a pallet whose names and sources are longer than a line, and a short

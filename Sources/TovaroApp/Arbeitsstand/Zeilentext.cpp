@@ -53,4 +53,15 @@ QString alsZeile(QStringView text, qsizetype zeichen) {
     return einzeilig(text.left(gekuerzt).toString()) + u'…';
 }
 
+Feldtext imFeld(std::string_view text, qsizetype zeichen) {
+    // A UTF-16 unit is made of at most three bytes of UTF-8, so a text of more bytes than three times the
+    // limit is too long; a malformed byte counts as a unit of its own.
+    if (text.size() <= 3 * static_cast<std::size_t>(zeichen)) {
+        QString ganz = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+        if (ganz.size() <= zeichen)
+            return {std::move(ganz), true};
+    }
+    return {alsZeile(text), false};
+}
+
 } // namespace TovaroApp::Zeilentext

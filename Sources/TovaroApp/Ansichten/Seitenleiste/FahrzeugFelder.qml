@@ -32,20 +32,23 @@ ColumnLayout {
 
     spacing: 6
 
-    TextField {
-        objectName: "fahrzeug-name"
-        Accessible.name: placeholderText
-        placeholderText: qsTr("Name")
-        // A name longer than a line shows cut and stays whole until it is edited here (as in the type editor).
-        maximumLength: Format.zeichenJeZeile
-        text: felder.fahrzeug.name
-        Layout.fillWidth: true
-        // Every keystroke is stored as typed.
-        onTextEdited: {
+    FahrzeugName {
+        id: gespeicherterName
+        stand: felder.stand
+        fahrzeugId: felder.fahrzeug.id
+    }
+
+    // Every keystroke is stored as typed, into the stored name, which comes whole from C++.
+    Namensfeld {
+        kennung: "fahrzeug-name"
+        titel: qsTr("Name")
+        quelle: gespeicherterName
+        aendern: text => {
             const f = felder.stand.fahrzeuge.fahrzeugMitId(felder.fahrzeug.id)
             f.name = text
             felder.stand.fahrzeugAendern(f)
         }
+        Layout.fillWidth: true
     }
 
     RowLayout {
