@@ -84,6 +84,8 @@ class NamenE2E : public GesamtE2E {
         QTest::keyClick(fenster(), 'q');
         EXPECT_TRUE(gespeichert() == vorher);
         bild("nur-lesen");
+        taste(Qt::Key_Tab, Qt::NoModifier);
+        EXPECT_FALSE(feld->hasActiveFocus());
         klicke((std::string(kennung) + "-ersetzen").c_str());
         EXPECT_EQ(gespeichert(), "");
         EXPECT_TRUE(feld->hasActiveFocus());
