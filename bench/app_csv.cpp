@@ -129,7 +129,7 @@ int main(int argc, char* argv[]) {
     const QString pfad = ordner.filePath(QStringLiteral("import.csv"));
 
     const auto zeile = [](const char* was, std::pair<double, double> m) {
-        std::printf("  %-34s %8.2f s   longest main-thread stall %8.3f s\n", was, m.first, m.second);
+        std::printf("  %-40s %8.2f s   longest main-thread stall %8.3f s\n", was, m.first, m.second);
     };
     const auto lesen = [&] {
         zeile("read until the sheet shows",
