@@ -22,8 +22,9 @@ QString alsZeile(std::string_view text, qsizetype zeichen = zeichenJeZeile);
 QString alsZeile(QStringView text, qsizetype zeichen = zeichenJeZeile);
 
 // UTF-16 units of a name that its field still shows and edits whole. A text field lays out its whole text
-// whenever it changes, each keystroke included: about 10 ms for 10 000 units on a desktop, a second and more
-// for a million (bench_app_namensfeld). A longer name shows as a line, read only, until it is replaced.
+// whenever it changes, each keystroke included: drawn by Xvfb's software renderer, a change takes 10 to 25 ms
+// with 10 000 units, up to 180 ms with 100 000 and one to three seconds with a million (bench_app_namensfeld).
+// A longer name shows as a line, read only, until it is replaced.
 inline constexpr qsizetype zeichenImFeld = 10'000;
 
 // A stored name as its field shows it: whole (`ganz`) when it has at most `zeichen` UTF-16 units, else as a

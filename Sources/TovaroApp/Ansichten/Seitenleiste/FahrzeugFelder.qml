@@ -15,6 +15,11 @@ ColumnLayout {
 
     readonly property string einheit: stand.einheit
     readonly property var bogen: fahrzeug.hindernisse.length > 0 ? fahrzeug.hindernisse[0] : undefined
+    // The stored name for the name field, whole as long as a field can lay it out.
+    readonly property FahrzeugName gespeicherterName: FahrzeugName {
+        stand: felder.stand
+        fahrzeugId: felder.fahrzeug.id
+    }
 
     // Hands a changed vehicle to the workspace; undefined (a refused entry) changes nothing.
     function aendern(neu) {
@@ -32,17 +37,11 @@ ColumnLayout {
 
     spacing: 6
 
-    FahrzeugName {
-        id: gespeicherterName
-        stand: felder.stand
-        fahrzeugId: felder.fahrzeug.id
-    }
-
     // Every keystroke is stored as typed, into the stored name, which comes whole from C++.
     Namensfeld {
         kennung: "fahrzeug-name"
         titel: qsTr("Name")
-        quelle: gespeicherterName
+        quelle: felder.gespeicherterName
         aendern: text => {
             const f = felder.stand.fahrzeuge.fahrzeugMitId(felder.fahrzeug.id)
             f.name = text

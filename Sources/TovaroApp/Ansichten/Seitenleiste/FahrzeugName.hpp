@@ -15,7 +15,7 @@
 
 namespace TovaroApp {
 
-class FahrzeugName : public StandLeser {
+class FahrzeugName : public TovaroApp::StandLeser {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString fahrzeugId READ fahrzeugId WRITE setzeFahrzeugId NOTIFY fahrzeugIdGeaendert)
