@@ -4,7 +4,8 @@
 // redraw). Three files: a table of many rows, most of them rejected (about 250 bytes a row); a header whose
 // first cell is a single quoted field the size of the file, with a unit note around it; and a header with one
 // data row whose first cell, the name, is such a field. That name is taken over into the package list, which
-// shows it with the type selected in its editor.
+// shows it with the type selected in its editor; then the type is selected once more from no selection, until
+// the editor shows with its name field.
 //
 // Usage (needs a display, e.g. under xvfb-run): bench_app_csv [MB of the table, default 50] [MB of the long
 // field, default the same] [MB of the header cell, default that of the field]; 0 leaves a file out.
@@ -23,6 +24,8 @@
 
 #include "../tests/app/Elementbaum.hpp"
 #include "Hauptfenster.hpp"
+
+#include "../tests/app/Elementbaum.hpp"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -330,7 +333,7 @@ int main(int argc, char* argv[]) {
     const QString pfad = ordner.filePath(QStringLiteral("import.csv"));
 
     const auto zeile = [](const char* was, std::pair<double, double> m) {
-        std::printf("  %-34s %8.2f s   longest main-thread stall %8.3f s\n", was, m.first, m.second);
+        std::printf("  %-40s %8.2f s   longest main-thread stall %8.3f s\n", was, m.first, m.second);
     };
     const auto lesen = [&] {
         zeile("read until the sheet shows",
@@ -371,6 +374,14 @@ int main(int argc, char* argv[]) {
         std::printf("  %zu types, the first named with %zu bytes\n", stand.projekt().typen.size(),
                     stand.projekt().typen.front().name.size());
         stand.setzeMeldung(std::nullopt);
+        const auto typ = stand.gewaehlterTyp();
+        const auto nameFeld = [&] {
+            return elementImBaum(fenster->contentItem(), QStringLiteral("typ-name"));
+        };
+        beobachter.miss([&] { stand.setzeGewaehlterTyp(std::nullopt); },
+                        [&] { return nameFeld() == nullptr; });
+        zeile("select the type until its editor shows",
+              beobachter.miss([&] { stand.setzeGewaehlterTyp(typ); }, [&] { return nameFeld() != nullptr; }));
     }
     fenster->close();
     return 0;

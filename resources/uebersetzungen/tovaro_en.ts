@@ -900,6 +900,17 @@
     </message>
 </context>
 <context>
+    <name>Namensfeld</name>
+    <message>
+        <source>Ersetzen</source>
+        <translation>Replace</translation>
+    </message>
+    <message>
+        <source>Zu lang zum Bearbeiten; „Ersetzen“ leert den Namen.</source>
+        <translation>Too long to edit; “Replace” empties the name.</translation>
+    </message>
+</context>
+<context>
     <name>Paketliste</name>
     <message>
         <source>Paket hinzufügen</source>

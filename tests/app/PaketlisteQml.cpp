@@ -7,7 +7,9 @@
 
 #include "TovaroApp/Arbeitsstand/Zeilentext.hpp"
 
+#include <QClipboard>
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPointer>
 #include <QQmlApplicationEngine>
@@ -290,8 +292,8 @@ TEST_F(PaketlisteQml, nameFeldBehaeltJedesZeichen) {
 }
 
 // A name of megabytes, as a CSV cell with a quote left open gives it: the list row and the editor's name
-// field show one line of it, and the project keeps it whole while other fields of the type are edited or the
-// name field is left as it shows the name. What is typed into the field replaces the name.
+// field show one line of it, the field read only, and the project keeps it whole while other fields of the
+// type are edited or the name field is focused and left.
 TEST_F(PaketlisteQml, langerNameAufEinerZeileUndImProjektGanz) {
     using TovaroApp::Zeilentext::zeichenJeZeile;
     const std::string lang = "Kiste " + std::string(5'000'000, 'y');
@@ -316,27 +318,51 @@ TEST_F(PaketlisteQml, langerNameAufEinerZeileUndImProjektGanz) {
     for (const QString& t : texte)
         EXPECT_LE(t.size(), zeichenJeZeile) << t.left(20).toStdString();
     EXPECT_EQ(text("typ-name"), zeile);
+    EXPECT_TRUE(item("typ-name")->property("readOnly").toBool());
+    EXPECT_TRUE(item("typ-name-ersetzen")->isVisible());
     bild("paketliste-langer-name");
 
-    // Another field edited, and the name field focused and left: the name stays whole.
+    // Another field edited, and the name field focused, typed into and left: the name stays whole.
     tippe("typ-gewicht", "30");
     taste(Qt::Key_Return);
     EXPECT_EQ(gespeichert().gewicht, 30);
     item("typ-name")->forceActiveFocus();
+    taste(Qt::Key_End);
+    QTest::sendKeyEvent(QTest::Click, fenster_, Qt::Key_unknown, QStringLiteral("z"), Qt::NoModifier);
+    taste(Qt::Key_Backspace);
     tippe("typ-anzahl", "5");
     taste(Qt::Key_Return);
     EXPECT_EQ(gespeichert().anzahl, 5);
     EXPECT_EQ(gespeichert().name, lang);
+    EXPECT_EQ(text("typ-name"), zeile);
+}
 
-    // Typed: the field holds no more than a line, and the name is what it shows.
-    item("typ-name")->forceActiveFocus();
+// A name made longer than a field lays out while it is typed (here pasted) stays whole and editable in the
+// field until the field is left; then it shows as a line, read only. The entry form takes a name of any
+// length too (beyond the 32767 characters a text field of Qt takes by default).
+TEST_F(PaketlisteQml, nameFeldWechseltNichtBeimTippen) {
+    const QString viel(40'000, u'p');
+    QGuiApplication::clipboard()->setText(viel);
+    item("eingabe-name")->forceActiveFocus();
+    QTest::keyClick(fenster_, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(text("eingabe-name").size(), viel.size());
+
+    eineKiste();
+    QQuickItem* feld = item("typ-name");
+    feld->forceActiveFocus();
     taste(Qt::Key_End);
+    QTest::keyClick(fenster_, Qt::Key_V, Qt::ControlModifier);
     QTest::sendKeyEvent(QTest::Click, fenster_, Qt::Key_unknown, QStringLiteral("z"), Qt::NoModifier);
-    EXPECT_EQ(gespeichert().name, lang);
-    taste(Qt::Key_Backspace);
-    EXPECT_EQ(QString::fromStdString(gespeichert().name), zeile.chopped(1));
-    EXPECT_EQ(text("typ-name"), zeile.chopped(1));
-    EXPECT_EQ(item("typ-name")->property("cursorPosition").toInt(), zeichenJeZeile - 1);
+    const QString ganz = QStringLiteral("Kiste") + viel + u'z';
+    EXPECT_TRUE(QString::fromStdString(gespeichert().name) == ganz) << gespeichert().name.size();
+    EXPECT_TRUE(text("typ-name") == ganz) << text("typ-name").size();
+    EXPECT_FALSE(feld->property("readOnly").toBool());
+    EXPECT_TRUE(feld->hasActiveFocus());
+
+    item("typ-gewicht")->forceActiveFocus();
+    EXPECT_TRUE(feld->property("readOnly").toBool());
+    EXPECT_EQ(text("typ-name"), TovaroApp::Zeilentext::alsZeile(ganz));
+    EXPECT_TRUE(QString::fromStdString(gespeichert().name) == ganz);
 }
 
 TEST_F(PaketlisteQml, beispielMitFuenfTypen) {

@@ -20,17 +20,6 @@ template <class F> bool speicherbarMit(F setze) {
     return Werte::speicherbar(probe);
 }
 
-// A record comes back from QML with its texts as the views showed them, cut to a line (Zeilentext.hpp); a
-// text left as shown stands for the stored one, so editing another field keeps a long name whole. Done after
-// the check of the record, which then never writes out megabytes of a name it already holds.
-void ungekuerzt(std::string& text, const std::string& gespeichert) {
-    text = Zeilentext::ungekuerzt(std::move(text), gespeichert);
-}
-void ungekuerzt(std::optional<std::string>& text, const std::optional<std::string>& gespeichert) {
-    if (text && gespeichert)
-        ungekuerzt(*text, *gespeichert);
-}
-
 // The first record of `liste` with `id`; null for none.
 template <class T> const T* mitId(const std::vector<T>& liste, const TovaroKern::UUID& id) {
     const auto it = std::find_if(liste.begin(), liste.end(), [&](const T& t) { return t.id == id; });
@@ -47,12 +36,15 @@ bool Arbeitsstand::typHinzufuegen(const PakettypWert& wert) {
     return true;
 }
 
+// A record comes back from QML with its names and sources as the views showed them, a line each; a text that
+// was not assigned stands for the stored one (Nutzertext.hpp), which is put back after the record is checked,
+// so the check never writes out megabytes of a name the project already holds.
 bool Arbeitsstand::typAendern(const PakettypWert& wert) {
     auto t = wert.kern();
     if (!t || !speicherbarMit([&](TovaroKern::Projekt& p) { p.typen = {*t}; }))
         return false;
     if (const auto* alt = mitId(projekt_.typen, t->id))
-        ungekuerzt(t->name, alt->name);
+        wert.texteEinsetzen(*t, *alt);
     typAendern(*t);
     return true;
 }
@@ -61,10 +53,8 @@ bool Arbeitsstand::fahrzeugAendern(const FahrzeugWert& wert) {
     auto f = wert.kern();
     if (!f || !speicherbarMit([&](TovaroKern::Projekt& p) { p.fahrzeuge = {*f}; }))
         return false;
-    if (const auto* alt = mitId(projekt_.fahrzeuge, f->id)) {
-        ungekuerzt(f->name, alt->name);
-        ungekuerzt(f->quelle, alt->quelle);
-    }
+    if (const auto* alt = mitId(projekt_.fahrzeuge, f->id))
+        wert.texteEinsetzen(*f, *alt);
     fahrzeugAendern(*f);
     return true;
 }
@@ -81,10 +71,8 @@ bool Arbeitsstand::paletteAendern(const PaletteWert& wert) {
     auto palette = wert.kern();
     if (!palette || !speicherbarMit([&](TovaroKern::Projekt& p) { p.palette = *palette; }))
         return false;
-    if (projekt_.palette) {
-        ungekuerzt(palette->name, projekt_.palette->name);
-        ungekuerzt(palette->quelle, projekt_.palette->quelle);
-    }
+    if (projekt_.palette)
+        wert.texteEinsetzen(*palette, *projekt_.palette);
     paletteAendern(*palette);
     return true;
 }

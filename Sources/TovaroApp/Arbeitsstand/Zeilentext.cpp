@@ -53,12 +53,15 @@ QString alsZeile(QStringView text, qsizetype zeichen) {
     return einzeilig(text.left(gekuerzt).toString()) + u'…';
 }
 
-std::string ungekuerzt(std::string text, const std::string& gespeichert) {
-    // A line form has at most zeichenJeZeile characters of at most four bytes each.
-    if (text != gespeichert && text.size() <= static_cast<std::size_t>(4 * zeichenJeZeile) &&
-        QString::fromStdString(text) == alsZeile(gespeichert))
-        return gespeichert;
-    return text;
+Feldtext imFeld(std::string_view text, qsizetype zeichen) {
+    // A UTF-16 unit is made of at most three bytes of UTF-8, so a text of more bytes than three times the
+    // limit is too long; a malformed byte counts as a unit of its own.
+    if (text.size() <= 3 * static_cast<std::size_t>(zeichen)) {
+        QString ganz = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+        if (ganz.size() <= zeichen)
+            return {std::move(ganz), true};
+    }
+    return {alsZeile(text), false};
 }
 
 } // namespace TovaroApp::Zeilentext

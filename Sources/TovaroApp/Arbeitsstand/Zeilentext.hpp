@@ -3,7 +3,8 @@
 // Texts of the user's as one line of the window shows them. A name can hold megabytes (a CSV cell with a
 // quote left open takes in the rest of the file, a document may hold anything), and laying such a text out
 // holds up the window for many seconds, drawing it in the PDF as well; so every view and the load plan get
-// user texts cut to what a line can hold, while the project keeps them whole. Pure.
+// user texts cut to what a line can hold, while the project keeps them whole. The name fields edit the
+// stored text itself, up to a length a field lays out without holding up the window. Pure.
 
 #include <QString>
 
@@ -20,9 +21,19 @@ inline constexpr qsizetype zeichenJeZeile = 150;
 QString alsZeile(std::string_view text, qsizetype zeichen = zeichenJeZeile);
 QString alsZeile(QStringView text, qsizetype zeichen = zeichenJeZeile);
 
-// What to store for a text that an editor hands back, when the stored text is `gespeichert`: the stored text
-// itself when `text` is its line form (the field was left as it showed it), else `text` as typed. So a long
-// name survives every edit of another field of its record.
-std::string ungekuerzt(std::string text, const std::string& gespeichert);
+// UTF-16 units of a name that its field still shows and edits whole. A text field lays out its whole text
+// whenever it changes, each keystroke included: drawn by Xvfb's software renderer, a change takes 10 to 25 ms
+// with 10 000 units, up to 180 ms with 100 000 and one to three seconds with a million (bench_app_namensfeld).
+// A longer name shows as a line, read only, until it is replaced.
+inline constexpr qsizetype zeichenImFeld = 10'000;
+
+// A stored name as its field shows it: whole (`ganz`) when it has at most `zeichen` UTF-16 units, else as a
+// line shows it. Only a text that may fit is converted whole.
+struct Feldtext {
+    QString text;
+    bool ganz = true;
+    bool operator==(const Feldtext&) const = default;
+};
+Feldtext imFeld(std::string_view text, qsizetype zeichen = zeichenImFeld);
 
 } // namespace TovaroApp::Zeilentext

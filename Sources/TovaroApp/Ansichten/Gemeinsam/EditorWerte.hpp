@@ -20,7 +20,7 @@ template <class Aenderung> QVariant fahrzeug(const FahrzeugWert& wert, Aenderung
     if (!f)
         return {};
     const std::optional<TovaroKern::Fahrzeug> neu = aendern(*f);
-    return neu ? QVariant::fromValue(FahrzeugWert::aus(*neu)) : QVariant();
+    return neu ? QVariant::fromValue(FahrzeugWert::aus(*neu, wert)) : QVariant();
 }
 
 } // namespace TovaroApp::EditorWerte

@@ -40,17 +40,23 @@ void GewaehlterTyp::setzeTypId(const QString& id) {
 void GewaehlterTyp::aktualisieren() {
     const int zeile = typen_ && !typId_.isEmpty() ? typen_->zeileVon(typId_) : -1;
     QVariant typ = zeile >= 0 ? typen_->typ(zeile) : QVariant();
+    Zeilentext::Feldtext name =
+        zeile >= 0 ? Zeilentext::imFeld(typen_->zeile(zeile)->typ.name) : Zeilentext::Feldtext();
     const bool warVorhanden = vorhanden();
     const bool zeileNeu = zeile != zeile_;
     const bool typNeu = typ != typ_;
+    const bool nameNeu = name != name_;
     zeile_ = zeile;
     typ_ = std::move(typ);
+    name_ = std::move(name);
     if (warVorhanden != vorhanden())
         emit vorhandenGeaendert();
     if (zeileNeu)
         emit zeileGeaendert();
     if (typNeu)
         emit typGeaendert();
+    if (nameNeu)
+        emit nameGeaendert();
 }
 
 } // namespace TovaroApp

@@ -3,7 +3,10 @@
 // The selected package type as the package list shows it: follows the workspace's selection (an id) and the
 // types model, and hands the editor the stored type. It announces only what changed, so an edit of the
 // selected type changes `typ` but neither `vorhanden` nor the editor built on it, and a field being typed
-// into keeps its focus, its cursor and its text while the edit echoes back.
+// into keeps its focus, its cursor and its text while the edit echoes back. The name comes whole for the
+// editor's name field, read once per change of the list, as long as a field can lay it out.
+
+#include "TovaroApp/Arbeitsstand/Zeilentext.hpp"
 
 #include <QObject>
 #include <QPointer>
@@ -27,6 +30,10 @@ class GewaehlterTyp : public QObject {
     Q_PROPERTY(int zeile READ zeile NOTIFY zeileGeaendert)
     // The stored type as a `pakettyp`; undefined when none.
     Q_PROPERTY(QVariant typ READ typ NOTIFY typGeaendert)
+    // Its stored name as the name field edits it: whole when a field can lay it out, else as a line shows it
+    // and `nameGanz` false (Zeilentext::imFeld); "" when none.
+    Q_PROPERTY(QString name READ name NOTIFY nameGeaendert)
+    Q_PROPERTY(bool nameGanz READ nameGanz NOTIFY nameGeaendert)
 
   public:
     explicit GewaehlterTyp(QObject* eltern = nullptr);
@@ -38,6 +45,8 @@ class GewaehlterTyp : public QObject {
     bool vorhanden() const { return zeile_ >= 0; }
     int zeile() const { return zeile_; }
     QVariant typ() const { return typ_; }
+    QString name() const { return name_.text; }
+    bool nameGanz() const { return name_.ganz; }
 
   signals:
     void typenGeaendert();
@@ -45,16 +54,18 @@ class GewaehlterTyp : public QObject {
     void vorhandenGeaendert();
     void zeileGeaendert();
     void typGeaendert();
+    void nameGeaendert();
 
   private:
     // Reads the row and the type afresh and announces what differs: first whether there is one (views built
-    // on a type go before they could read a missing one), then the row, then the type.
+    // on a type go before they could read a missing one), then the row, the type and its name.
     void aktualisieren();
 
     QPointer<TypenModell> typen_;
     QString typId_;
     int zeile_ = -1;
     QVariant typ_;
+    Zeilentext::Feldtext name_;
 };
 
 } // namespace TovaroApp

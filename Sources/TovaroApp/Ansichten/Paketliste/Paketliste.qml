@@ -68,7 +68,8 @@ Pane {
                 Accessible.name: placeholderText
                 Layout.fillWidth: true
                 placeholderText: qsTr("Bezeichnung")
-                maximumLength: Format.zeichenJeZeile
+                // No limit: Qt's default of 32767 would cut a longer paste without a sign.
+                maximumLength: 2147483647
                 text: formular.name
                 onTextEdited: formular.name = text
                 Keys.onReturnPressed: formular.hinzufuegen()

@@ -50,17 +50,13 @@ GroupBox {
         anchors.margins: 4
         spacing: 6
 
-        // Every keystroke is an edit; the echo of the stored name is the text already shown, so the cursor and
-        // the typed text stay. A name longer than a line shows cut, and stays whole until it is edited here; the
-        // field takes no more than a line, so what is typed is what it shows.
-        TextField {
-            objectName: "typ-name"
-            Accessible.name: placeholderText
+        // Every keystroke is an edit of the stored name, which comes whole from the selection.
+        Namensfeld {
+            kennung: "typ-name"
+            titel: qsTr("Bezeichnung")
+            quelle: gespeichert
+            aendern: text => editor.aendern("name", text)
             Layout.fillWidth: true
-            placeholderText: qsTr("Bezeichnung")
-            maximumLength: Format.zeichenJeZeile
-            text: editor.da ? editor.typ.name : ""
-            onTextEdited: editor.aendern("name", text)
         }
 
         RowLayout {

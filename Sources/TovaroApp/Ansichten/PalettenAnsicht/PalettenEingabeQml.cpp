@@ -22,7 +22,7 @@ QVariant PalettenEingabeQml::feld(const PaletteWert& wert, const QString& feld, 
         neu = P::maxGewicht(*p, text);
     else if (feld == u"ueberstand")
         neu = P::ueberstand(*p, text, *einheit);
-    return neu ? QVariant::fromValue(PaletteWert::aus(*neu)) : QVariant();
+    return neu ? QVariant::fromValue(PaletteWert::aus(*neu, wert)) : QVariant();
 }
 
 } // namespace TovaroApp

@@ -15,6 +15,11 @@ ColumnLayout {
 
     readonly property string einheit: stand.einheit
     readonly property var bogen: fahrzeug.hindernisse.length > 0 ? fahrzeug.hindernisse[0] : undefined
+    // The stored name for the name field, whole as long as a field can lay it out.
+    readonly property FahrzeugName gespeicherterName: FahrzeugName {
+        stand: felder.stand
+        fahrzeugId: felder.fahrzeug.id
+    }
 
     // Hands a changed vehicle to the workspace; undefined (a refused entry) changes nothing.
     function aendern(neu) {
@@ -32,20 +37,17 @@ ColumnLayout {
 
     spacing: 6
 
-    TextField {
-        objectName: "fahrzeug-name"
-        Accessible.name: placeholderText
-        placeholderText: qsTr("Name")
-        // A name longer than a line shows cut and stays whole until it is edited here (as in the type editor).
-        maximumLength: Format.zeichenJeZeile
-        text: felder.fahrzeug.name
-        Layout.fillWidth: true
-        // Every keystroke is stored as typed.
-        onTextEdited: {
+    // Every keystroke is stored as typed, into the stored name, which comes whole from C++.
+    Namensfeld {
+        kennung: "fahrzeug-name"
+        titel: qsTr("Name")
+        quelle: felder.gespeicherterName
+        aendern: text => {
             const f = felder.stand.fahrzeuge.fahrzeugMitId(felder.fahrzeug.id)
             f.name = text
             felder.stand.fahrzeugAendern(f)
         }
+        Layout.fillWidth: true
     }
 
     RowLayout {

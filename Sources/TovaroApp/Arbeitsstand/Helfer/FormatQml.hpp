@@ -11,7 +11,6 @@
 
 #include "TovaroApp/Arbeitsstand/Werte/ErgebnisWerte.hpp"
 #include "TovaroApp/Arbeitsstand/Werte/ProjektWerte.hpp"
-#include "TovaroApp/Arbeitsstand/Zeilentext.hpp"
 
 #include <QColor>
 #include <QObject>
@@ -26,14 +25,9 @@ class FormatQml : public QObject {
     Q_OBJECT
     QML_NAMED_ELEMENT(Format)
     QML_SINGLETON
-    // Characters a line of the window shows at most: the workspace hands texts of the user's over cut to it,
-    // and a name field takes no more (Zeilentext.hpp).
-    Q_PROPERTY(int zeichenJeZeile READ zeichenJeZeile CONSTANT)
 
   public:
     explicit FormatQml(QObject* eltern = nullptr) : QObject(eltern) {}
-
-    static int zeichenJeZeile() { return static_cast<int>(Zeilentext::zeichenJeZeile); }
 
     // A number for display and editing: "12", "2.5"; see Format::zahlText for the edge values.
     Q_INVOKABLE static QString zahlText(double wert);

@@ -1,10 +1,10 @@
 #include "TovaroApp/Arbeitsstand/Werte/ProjektWerte.hpp"
 
-#include "TovaroApp/Arbeitsstand/Zeilentext.hpp"
 #include <QVariantMap>
 
 namespace TovaroApp {
 
+using Werte::Nutzertext;
 using Werte::optional;
 using Werte::Umwandlung;
 
@@ -21,11 +21,6 @@ std::optional<std::int64_t> mapGanzzahl(const QVariantMap& m, const char* schlue
         return std::nullopt;
     }
     return u.ganzzahl(*it);
-}
-
-// An optional text of the user's as one line shows it (Zeilentext.hpp); absent stays absent.
-QVariant zeile(const std::optional<std::string>& text) {
-    return text ? QVariant(Zeilentext::alsZeile(*text)) : QVariant();
 }
 
 } // namespace
@@ -56,7 +51,7 @@ std::optional<TovaroKern::Quader> QuaderWert::lies(const QVariant& wert) {
 PakettypWert PakettypWert::aus(const TovaroKern::Pakettyp& t) {
     PakettypWert w;
     w.id = QString::fromStdString(t.id.text());
-    w.name = Zeilentext::alsZeile(t.name);
+    w.name_ = Nutzertext::aus(t.name);
     w.laenge = t.laenge;
     w.breite = t.breite;
     w.hoehe = t.hoehe;
@@ -76,7 +71,7 @@ std::optional<TovaroKern::Pakettyp> PakettypWert::kern() const {
     Umwandlung u;
     TovaroKern::Pakettyp t;
     t.id = u.id(id);
-    t.name = name.toStdString();
+    t.name = name().toStdString();
     t.laenge = laenge;
     t.breite = breite;
     t.hoehe = hoehe;
@@ -92,6 +87,10 @@ std::optional<TovaroKern::Pakettyp> PakettypWert::kern() const {
     if (!u.gelungen())
         return std::nullopt;
     return t;
+}
+
+void PakettypWert::texteEinsetzen(TovaroKern::Pakettyp& t, const TovaroKern::Pakettyp& gespeichert) const {
+    name_.einsetzen(t.name, gespeichert.name);
 }
 
 AchsgrenzeWert AchsgrenzeWert::aus(const TovaroKern::Achsen::Grenze& g) {
@@ -171,7 +170,7 @@ std::optional<TovaroKern::Achsen> AchsenWert::kern() const {
 FahrzeugWert FahrzeugWert::aus(const TovaroKern::Fahrzeug& f) {
     FahrzeugWert w;
     w.id = QString::fromStdString(f.id.text());
-    w.name = Zeilentext::alsZeile(f.name);
+    w.texte_ = Werte::NameUndQuelle::aus(f);
     w.laenge = f.laenge;
     w.breite = f.breite;
     w.hoehe = f.hoehe;
@@ -187,7 +186,12 @@ FahrzeugWert FahrzeugWert::aus(const TovaroKern::Fahrzeug& f) {
     w.kostenJeFahrt = optional(f.kostenJeFahrt);
     w.massgebendesGewicht = optional(f.massgebendesGewicht);
     w.aufbau = optional(f.aufbau);
-    w.quelle = zeile(f.quelle);
+    return w;
+}
+
+FahrzeugWert FahrzeugWert::aus(const TovaroKern::Fahrzeug& neu, const FahrzeugWert& vorher) {
+    FahrzeugWert w = aus(neu);
+    w.texte_ = vorher.texte_.danach(neu);
     return w;
 }
 
@@ -195,7 +199,7 @@ std::optional<TovaroKern::Fahrzeug> FahrzeugWert::kern() const {
     Umwandlung u;
     TovaroKern::Fahrzeug f;
     f.id = u.id(id);
-    f.name = name.toStdString();
+    f.name = name().toStdString();
     f.laenge = laenge;
     f.breite = breite;
     f.hoehe = hoehe;
@@ -221,10 +225,14 @@ std::optional<TovaroKern::Fahrzeug> FahrzeugWert::kern() const {
     f.kostenJeFahrt = u.zahlOptional(kostenJeFahrt);
     f.massgebendesGewicht = u.zahlOptional(massgebendesGewicht);
     f.aufbau = u.textOptional(aufbau);
-    f.quelle = u.textOptional(quelle);
+    f.quelle = u.textOptional(quelle());
     if (!u.gelungen())
         return std::nullopt;
     return f;
+}
+
+void FahrzeugWert::texteEinsetzen(TovaroKern::Fahrzeug& f, const TovaroKern::Fahrzeug& gespeichert) const {
+    texte_.einsetzen(f, gespeichert);
 }
 
 RegelnWert RegelnWert::aus(const TovaroKern::Regeln& r) {
@@ -242,22 +250,29 @@ std::optional<TovaroKern::Regeln> RegelnWert::kern() const {
 }
 
 PaletteWert PaletteWert::aus(const TovaroKern::Palette& p) {
-    return {Zeilentext::alsZeile(p.name),
-            p.laenge,
-            p.breite,
-            p.eigenhoehe,
-            p.eigengewicht,
-            p.maxHoehe,
-            p.maxGewicht,
-            p.ueberstand,
-            p.verbund,
-            zeile(p.quelle)};
+    PaletteWert w;
+    w.texte_ = Werte::NameUndQuelle::aus(p);
+    w.laenge = p.laenge;
+    w.breite = p.breite;
+    w.eigenhoehe = p.eigenhoehe;
+    w.eigengewicht = p.eigengewicht;
+    w.maxHoehe = p.maxHoehe;
+    w.maxGewicht = p.maxGewicht;
+    w.ueberstand = p.ueberstand;
+    w.verbund = p.verbund;
+    return w;
+}
+
+PaletteWert PaletteWert::aus(const TovaroKern::Palette& neu, const PaletteWert& vorher) {
+    PaletteWert w = aus(neu);
+    w.texte_ = vorher.texte_.danach(neu);
+    return w;
 }
 
 std::optional<TovaroKern::Palette> PaletteWert::kern() const {
     Umwandlung u;
     TovaroKern::Palette p;
-    p.name = name.toStdString();
+    p.name = name().toStdString();
     p.laenge = laenge;
     p.breite = breite;
     p.eigenhoehe = eigenhoehe;
@@ -266,10 +281,14 @@ std::optional<TovaroKern::Palette> PaletteWert::kern() const {
     p.maxGewicht = u.zahl(maxGewicht);
     p.ueberstand = ueberstand;
     p.verbund = verbund;
-    p.quelle = u.textOptional(quelle);
+    p.quelle = u.textOptional(quelle());
     if (!u.gelungen())
         return std::nullopt;
     return p;
+}
+
+void PaletteWert::texteEinsetzen(TovaroKern::Palette& p, const TovaroKern::Palette& gespeichert) const {
+    texte_.einsetzen(p, gespeichert);
 }
 
 LsvaWert LsvaWert::aus(const TovaroKern::LSVA& l) {

@@ -4,8 +4,8 @@
 // (`fahrzeug`) with its obstacles (`quader`) and axle data (`achsen`, limits `achsgrenze`), rules (`regeln`),
 // pallet definition (`palettendefinition`) and fee settings (`lsva`). Every field is a property of the core
 // record's name; the conventions for absent values, ids and enumerations are those of Umwandlung.hpp. Names
-// and sources come as one line shows them (Zeilentext.hpp); handed back unchanged, they stand for the stored
-// ones.
+// and sources come as one line shows them and stand for the stored texts until they are assigned
+// (Nutzertext.hpp): a record handed back keeps a long name whole, and an assigned name is stored as assigned.
 //
 // The editors' pattern: take a fresh copy of the stored record, change fields, hand the whole copy back:
 //
@@ -18,6 +18,7 @@
 // workspace; it gives none when a field holds no valid value (a text in a number field, NaN, an unknown case
 // name).
 
+#include "TovaroApp/Arbeitsstand/Werte/Nutzertext.hpp"
 #include "TovaroApp/Arbeitsstand/Werte/Umwandlung.hpp"
 
 #include "TovaroKern/TovaroKern.hpp"
@@ -58,7 +59,7 @@ class PakettypWert {
     Q_GADGET
     QML_VALUE_TYPE(pakettyp)
     Q_PROPERTY(QString id MEMBER id)
-    Q_PROPERTY(QString name MEMBER name)
+    Q_PROPERTY(QString name READ name WRITE setzeName)
     Q_PROPERTY(qint64 laenge MEMBER laenge)
     Q_PROPERTY(qint64 breite MEMBER breite)
     Q_PROPERTY(qint64 hoehe MEMBER hoehe)
@@ -73,7 +74,7 @@ class PakettypWert {
     Q_PROPERTY(QVariant farbe MEMBER farbe) // six hexadecimal digits; absent: the palette colour
 
   public:
-    QString id, name;
+    QString id;
     qint64 laenge = 0, breite = 0, hoehe = 0;
     double gewicht = 0;
     qint64 anzahl = 0;
@@ -85,9 +86,18 @@ class PakettypWert {
     bool palettieren = false;
     QVariant farbe;
 
+    QString name() const { return name_.text(); }
+    void setzeName(const QString& name) { name_ = Werte::Nutzertext::zugewiesen(name); }
+
+    // The value of a stored type.
     static PakettypWert aus(const TovaroKern::Pakettyp& t);
     std::optional<TovaroKern::Pakettyp> kern() const;
+    // Puts the stored type's name into `t`, read back from this value, where the value stands for it.
+    void texteEinsetzen(TovaroKern::Pakettyp& t, const TovaroKern::Pakettyp& gespeichert) const;
     bool operator==(const PakettypWert&) const = default;
+
+  private:
+    Werte::Nutzertext name_;
 };
 
 // One axle-group limit: the technical part from the vehicle papers, the legal part from the legal profile.
@@ -153,7 +163,7 @@ class FahrzeugWert {
     Q_GADGET
     QML_VALUE_TYPE(fahrzeug)
     Q_PROPERTY(QString id MEMBER id)
-    Q_PROPERTY(QString name MEMBER name)
+    Q_PROPERTY(QString name READ name WRITE setzeName)
     Q_PROPERTY(qint64 laenge MEMBER laenge)
     Q_PROPERTY(qint64 breite MEMBER breite)
     Q_PROPERTY(qint64 hoehe MEMBER hoehe)
@@ -168,20 +178,35 @@ class FahrzeugWert {
     Q_PROPERTY(QVariant kostenJeFahrt MEMBER kostenJeFahrt)
     Q_PROPERTY(QVariant massgebendesGewicht MEMBER massgebendesGewicht)
     Q_PROPERTY(QVariant aufbau MEMBER aufbau)
-    Q_PROPERTY(QVariant quelle MEMBER quelle)
+    Q_PROPERTY(QVariant quelle READ quelle WRITE setzeQuelle)
 
   public:
-    QString id, name;
+    QString id;
     qint64 laenge = 0, breite = 0, hoehe = 0;
     double nutzlast = 0;
     QVariant tuerBreite, tuerHoehe;
     QString zugang;
     QVariantList hindernisse;
-    QVariant achsen, anzahlVerfuegbar, kostenJeFahrt, massgebendesGewicht, aufbau, quelle;
+    QVariant achsen, anzahlVerfuegbar, kostenJeFahrt, massgebendesGewicht, aufbau;
 
+    QString name() const { return texte_.name.text(); }
+    void setzeName(const QString& name) { texte_.name = Werte::Nutzertext::zugewiesen(name); }
+    QVariant quelle() const { return texte_.quelle.wert(); }
+    void setzeQuelle(const QVariant& quelle) { texte_.quelle = Werte::Nutzertext::zugewiesen(quelle); }
+
+    // The value of a stored vehicle.
     static FahrzeugWert aus(const TovaroKern::Fahrzeug& f);
+    // The value of `neu`, which a core function made of `vorher.kern()`: a text it left as it was still
+    // stands for the stored one.
+    static FahrzeugWert aus(const TovaroKern::Fahrzeug& neu, const FahrzeugWert& vorher);
     std::optional<TovaroKern::Fahrzeug> kern() const;
+    // Puts the stored vehicle's name and source into `f`, read back from this value, where the value stands
+    // for them.
+    void texteEinsetzen(TovaroKern::Fahrzeug& f, const TovaroKern::Fahrzeug& gespeichert) const;
     bool operator==(const FahrzeugWert&) const = default;
+
+  private:
+    Werte::NameUndQuelle texte_;
 };
 
 class RegelnWert {
@@ -208,7 +233,7 @@ class RegelnWert {
 class PaletteWert {
     Q_GADGET
     QML_VALUE_TYPE(palettendefinition)
-    Q_PROPERTY(QString name MEMBER name)
+    Q_PROPERTY(QString name READ name WRITE setzeName)
     Q_PROPERTY(qint64 laenge MEMBER laenge)
     Q_PROPERTY(qint64 breite MEMBER breite)
     Q_PROPERTY(qint64 eigenhoehe MEMBER eigenhoehe)
@@ -217,21 +242,34 @@ class PaletteWert {
     Q_PROPERTY(double maxGewicht MEMBER maxGewicht)
     Q_PROPERTY(qint64 ueberstand MEMBER ueberstand)
     Q_PROPERTY(bool verbund MEMBER verbund)
-    Q_PROPERTY(QVariant quelle MEMBER quelle)
+    Q_PROPERTY(QVariant quelle READ quelle WRITE setzeQuelle)
 
   public:
-    QString name;
     qint64 laenge = 0, breite = 0, eigenhoehe = 0;
     double eigengewicht = 0;
     qint64 maxHoehe = 0;
     double maxGewicht = 0;
     qint64 ueberstand = 0;
     bool verbund = false;
-    QVariant quelle;
 
+    QString name() const { return texte_.name.text(); }
+    void setzeName(const QString& name) { texte_.name = Werte::Nutzertext::zugewiesen(name); }
+    QVariant quelle() const { return texte_.quelle.wert(); }
+    void setzeQuelle(const QVariant& quelle) { texte_.quelle = Werte::Nutzertext::zugewiesen(quelle); }
+
+    // The value of a stored pallet (or of a template).
     static PaletteWert aus(const TovaroKern::Palette& p);
+    // The value of `neu`, which a core function made of `vorher.kern()`: a text it left as it was still
+    // stands for the stored one.
+    static PaletteWert aus(const TovaroKern::Palette& neu, const PaletteWert& vorher);
     std::optional<TovaroKern::Palette> kern() const;
+    // Puts the stored pallet's name and source into `p`, read back from this value, where the value stands
+    // for them.
+    void texteEinsetzen(TovaroKern::Palette& p, const TovaroKern::Palette& gespeichert) const;
     bool operator==(const PaletteWert&) const = default;
+
+  private:
+    Werte::NameUndQuelle texte_;
 };
 
 // Heavy-vehicle fee settings; `tarif` is the tariff of the chosen category (0 outside the list).

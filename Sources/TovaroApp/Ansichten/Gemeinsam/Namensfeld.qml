@@ -1,0 +1,97 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Tovaro
+
+// The name field of an editor: it edits the stored name itself, and every keystroke stores the text at once
+// through `aendern`, as a field bound to the name would. A name too long for a field to lay out without
+// holding up the window (megabytes from a file, Zeilentext::zeichenImFeld) shows as a line, read only, with
+// "Ersetzen" beside it, which empties the name and gives the field the focus. Which form shows is chosen only
+// while the field has no focus, so it never changes under the user's typing or pasting: a name pasted too
+// long shows as a line once the field is left.
+ColumnLayout {
+    id: namensfeld
+
+    // objectName of the text field; the button is "<kennung>-ersetzen".
+    required property string kennung
+    // The placeholder, already translated.
+    required property string titel
+    // Where the stored name comes from (GewaehlterTyp, FahrzeugName): `name` whole, or as a line shows it when
+    // `nameGanz` is false. Both are read from it at once, never through properties of this field, which would
+    // take the two changes one after the other.
+    required property var quelle
+    // Stores a typed name.
+    required property var aendern
+
+    // The read-only form.
+    property bool gesperrt: false
+
+    readonly property bool ganz: quelle.nameGanz
+
+    function formWaehlen() {
+        if (!feld.activeFocus)
+            gesperrt = !quelle.nameGanz
+    }
+
+    spacing: 2
+    onGanzChanged: formWaehlen()
+    Component.onCompleted: formWaehlen()
+
+    RowLayout {
+        Layout.fillWidth: true
+        spacing: 4
+
+        TextField {
+            id: feld
+
+            objectName: namensfeld.kennung
+            Accessible.name: namensfeld.titel
+            Layout.fillWidth: true
+            placeholderText: namensfeld.titel
+            readOnly: namensfeld.gesperrt
+            // No limit: Qt's default of 32767 would cut a longer paste without a sign.
+            maximumLength: 2147483647
+            onTextEdited: namensfeld.aendern(text)
+            onActiveFocusChanged: namensfeld.formWaehlen()
+            // A key that would type into the read-only line says why it does not.
+            Keys.onPressed: event => {
+                if (readOnly && event.text !== "")
+                    ToolTip.show(hinweis.text, 4000)
+            }
+        }
+
+        // The field shows the stored name; the echo of a keystroke is the text already shown, so the cursor
+        // stays. While a name too long to come whole is typed, the field keeps its own text until it is left
+        // (the value asks too, since it may be read before `when`).
+        Binding {
+            target: feld
+            property: "text"
+            value: namensfeld.quelle.nameGanz || namensfeld.gesperrt ? namensfeld.quelle.name : feld.text
+            when: namensfeld.quelle.nameGanz || namensfeld.gesperrt
+            restoreMode: Binding.RestoreNone
+        }
+
+        Button {
+            objectName: namensfeld.kennung + "-ersetzen"
+            visible: namensfeld.gesperrt
+            text: qsTr("Ersetzen")
+            focusPolicy: Qt.TabFocus
+            onClicked: {
+                namensfeld.aendern("")
+                namensfeld.gesperrt = false
+                feld.forceActiveFocus()
+            }
+        }
+    }
+
+    Label {
+        id: hinweis
+
+        visible: namensfeld.gesperrt
+        Layout.fillWidth: true
+        text: qsTr("Zu lang zum Bearbeiten; „Ersetzen“ leert den Namen.")
+        font: Thema.caption
+        color: Thema.sekundaer
+        wrapMode: Text.Wrap
+    }
+}
