@@ -25,8 +25,6 @@
 #include "../tests/app/Elementbaum.hpp"
 #include "Hauptfenster.hpp"
 
-#include "../tests/app/Elementbaum.hpp"
-
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>

@@ -5,7 +5,7 @@
 // when it reads differently, so the field being typed into keeps its cursor while the edit echoes back.
 //
 //     FahrzeugName { id: gespeichert; stand: felder.stand; fahrzeugId: felder.fahrzeug.id }
-//     Namensfeld { name: gespeichert.name; ganz: gespeichert.nameGanz; ... }
+//     Namensfeld { quelle: gespeichert; aendern: text => …; ... }
 
 #include "TovaroApp/Ansichten/Gemeinsam/StandLeser.hpp"
 #include "TovaroApp/Arbeitsstand/Zeilentext.hpp"
