@@ -21,6 +21,7 @@
 #include "TovaroKern/Modell/Zufall.hpp"
 #include "TovaroKern/Nachbessern/Lockerung.hpp"
 #include "TovaroKern/Nachbessern/Nachbessern.hpp"
+#include "TovaroKern/Nachbessern/Sperrraeume.hpp"
 #include "TovaroKern/Nachbessern/WasFehlt.hpp"
 #include "TovaroKern/Paletten/Lagen.hpp"
 #include "TovaroKern/Paletten/Palettierung.hpp"

@@ -1372,6 +1372,10 @@
             <numerusform>With the first %n pieces in place, the rest does not fit within the rules.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Kein anderer regelkonformer Plan ab Schritt %1; die Ladung bleibt, wie sie ist.</source>
+        <translation>No other plan within the rules from step %1 on; the load stays as it is.</translation>
+    </message>
 </context>
 <context>
     <name>TypEditor</name>

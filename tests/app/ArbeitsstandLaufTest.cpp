@@ -402,6 +402,46 @@ TEST(ArbeitsstandLaufTest, verweigerteLadungMeldetKeinenErfolg) {
     EXPECT_FALSE(a->geaendert());
 }
 
+// When no other plan within the rules is found, a load that passes the rule check as it stands stays, and the
+// message says so instead of claiming that the rest does not fit; a load that breaks a rule gets the refusal.
+// Here the rest is one heavy piece, which any plan puts at the front wall, overloading the front axle.
+TEST(ArbeitsstandLaufTest, neuAbHierOhneAnderenPlanBleibtDieRegelkonformeLadung) {
+    struct Fall {
+        const char* sprache;
+        std::int64_t schwerBei; // x of the heavy piece as the load stands
+        const char* meldung;
+    };
+    const Fall faelle[] = {
+        {"", 3000, "Kein anderer regelkonformer Plan ab Schritt 2; die Ladung bleibt, wie sie ist."},
+        {"en", 3000, "No other plan within the rules from step 2 on; the load stays as it is."},
+        {"", 0, "Mit dem ersten Stück an seinem Platz passt der Rest nicht regelkonform hinein."},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.meldung);
+        auto a = testArbeitsstand();
+        TovaroKern::Projekt p = a->projekt();
+        p.typen = {kiste("leicht", 1), kiste("schwer", 1, 1000, 5000)};
+        TovaroKern::Fahrzeug& wagen = p.fahrzeuge.front();
+        wagen.laenge = 6000, wagen.breite = 2400, wagen.hoehe = 2500;
+        wagen.nutzlast = 10000;
+        wagen.hindernisse.clear();
+        wagen.achsen = beispielAchsen();
+        wagen.tuerBreite.reset(), wagen.tuerHoehe.reset();
+        p.regeln = TovaroKern::Regeln{};
+        p.ergebnis.emplace().ladungen = {TovaroKern::Ladung{
+            0, {{{0, 0}, {5000, 0, 0, 1000, 1000, 1000}}, {{1, 0}, {f.schwerBei, 0, 0, 1000, 1000, 1000}}}, 0}};
+        a->setzeProjekt(p);
+        a->setzeGeaendert(false);
+        a->setzeSichtbar(1);
+        ASSERT_EQ(a->verstoesse().empty(), f.schwerBei > 0);
+        const Sprachwahl sprache{QString::fromLatin1(f.sprache)};
+        a->neuAbHier();
+        EXPECT_EQ(a->meldung(), QString::fromUtf8(f.meldung));
+        EXPECT_EQ(a->projekt(), p);
+        EXPECT_FALSE(a->geaendert());
+    }
+}
+
 TEST(ArbeitsstandLaufTest, wasFehlt) {
     auto a = mitBudget(0.1);
     a->wasFehltStarten(); // no stored result

@@ -90,6 +90,97 @@ TEST(NeuAbHier, SchlussPruefungEntscheidet) {
     EXPECT_EQ(neuAb(l, 1, typen, wagen), std::nullopt); // the heavy piece goes to the front wall
 }
 
+// The first plan sees the fixed pieces as obstacles that carry anything and block no unloading stop, so it
+// puts the rest where the rule check then refuses it; a second plan keeps the rest off the fixed pieces that
+// may carry none of it. Each load here passes the rule check as it stands, and the first plan puts its rest
+// onto a piece that is not stackable, onto one whose maximum load it exceeds, or on top of or in front of a
+// piece unloaded before every piece of the rest.
+TEST(NeuAbHier, ZweiterPlanGehtUmDieFestenStueckeHerum) {
+    struct Fall {
+        const char* was;
+        std::vector<Pakettyp> typen;
+        Fahrzeug fahrzeug;
+        Regeln regeln;
+        std::vector<Platzierung> platzierungen;
+        std::int64_t fest;
+    };
+    const Regeln regeln{0.7, false, false, 0, Verteilung::ersteVoll};
+    const Regeln mitStellen{0.7, true, false, 0, Verteilung::ersteVoll};
+    const Fall faelle[] = {
+        {"not stackable",
+         {karton(500, 500, 500).stapelbar(false), karton(500, 500, 500).anzahl(2)},
+         Wagen(1000, 500, 1000),
+         regeln,
+         {bei(0, 0, 0), bei(1, 0, 500), bei(1, 1, 500, 0, 500)},
+         1},
+        {"maximum load",
+         {karton(500, 500, 500).maxAuflast(10), karton(500, 500, 500).gewicht(20).anzahl(2)},
+         Wagen(1000, 500, 1000),
+         regeln,
+         {bei(0, 0, 0), bei(1, 0, 500), bei(1, 1, 500, 0, 500)},
+         1},
+        {"unloaded earlier",
+         {karton(500, 500, 500).abladestelle(1), karton(500, 500, 500).abladestelle(2).anzahl(3)},
+         Wagen(1000, 1000, 1000),
+         mitStellen,
+         {bei(0, 0, 0), bei(1, 0, 0, 500), bei(1, 1, 0, 500, 500), bei(1, 2, 500, 500)},
+         1},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.was);
+        ASSERT_TRUE(Pruefer::pruefe(f.platzierungen, f.typen, f.fahrzeug, f.regeln).empty());
+        const Ladung l{0, f.platzierungen, std::nullopt};
+        const auto neu = neuAb(l, f.fest, f.typen, f.fahrzeug, f.regeln);
+        if (!neu) {
+            ADD_FAILURE() << "no plan";
+            continue;
+        }
+        EXPECT_EQ(stuecke(neu->platzierungen), stuecke(l.platzierungen));
+        const auto n = static_cast<std::size_t>(f.fest);
+        EXPECT_TRUE(std::equal(l.platzierungen.begin(), l.platzierungen.begin() + static_cast<std::ptrdiff_t>(n),
+                               neu->platzierungen.begin()));
+        EXPECT_TRUE(Pruefer::pruefe(neu->platzierungen, f.typen, f.fahrzeug, f.regeln).empty());
+    }
+}
+
+// Which fixed pieces the second plan closes off, and how. Pieces 0 and 1 stand on the floor of a space
+// 2000 × 1000 × 1000; a board of 10 kg lies across both. Piece 0 may carry 12 kg, of which the board's half
+// already takes 5: a rest piece of 10 kg would overload it, also standing on the board, so both are closed up
+// to the roof, while piece 1, which carries no limit, is not. A rest of 5 kg fits on piece 0, and nothing is
+// closed. Piece 0 unloaded before every piece of the rest is closed, and under access from the rear its way
+// to the door as well, up to the roof (an obstacle carries, what it stands for would not); unloaded with the
+// rest it is not.
+TEST(NeuAbHier, GesperrteRaeume) {
+    const std::vector<Platzierung> fest{bei(0, 0, 0), bei(1, 0, 500), {{2, 0}, {0, 0, 500, 1000, 500, 250}}};
+    const Quader ueber0{0, 0, 500, 500, 500, 500}, ueberBrett{0, 0, 750, 1000, 500, 250};
+    const Quader zurTuer0{500, 0, 0, 1500, 500, 1000};
+    struct Fall {
+        const char* was;
+        double rest;                    // kg of the rest piece
+        std::int64_t stelle0, stelleRest; // unloading stops
+        Zugang zugang;
+        std::vector<Quader> erwartet;
+    };
+    const Fall faelle[] = {
+        {"overloaded through the board", 10, 1, 1, Zugang::hinten, {ueber0, ueberBrett}},
+        {"light rest", 5, 1, 1, Zugang::hinten, {}},
+        {"unloaded earlier, from the rear", 5, 1, 2, Zugang::hinten, {ueber0, zurTuer0, ueberBrett}},
+        {"unloaded earlier, from the side", 5, 1, 2, Zugang::seite, {ueber0, ueberBrett}},
+        {"unloaded with the rest", 5, 2, 2, Zugang::hinten, {}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.was);
+        const std::vector<Pakettyp> typen{karton(500, 500, 500).maxAuflast(12).abladestelle(f.stelle0),
+                                          karton(500, 500, 500).abladestelle(f.stelleRest),
+                                          karton(1000, 500, 250).abladestelle(f.stelleRest),
+                                          karton(500, 500, 500).gewicht(f.rest).abladestelle(f.stelleRest)};
+        const std::vector<Platzierung> rest{bei(3, 0, 1000)};
+        const Regeln regeln{0.7, true, false, 0, Verteilung::ersteVoll};
+        EXPECT_EQ(Nachbessern::sperrraeume(fest, rest, typen, Wagen(2000, 1000, 1000).zugang(f.zugang), regeln),
+                  f.erwartet);
+    }
+}
+
 // A rest that does not fit beside the fixed steps, or a fixed part heavier than the payload, gives none.
 TEST(NeuAbHier, RestPasstNicht) {
     const std::vector<Pakettyp> typen{karton(500, 500, 500).anzahl(3).gewicht(100)};

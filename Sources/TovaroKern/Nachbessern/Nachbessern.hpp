@@ -15,8 +15,10 @@ namespace TovaroKern::Nachbessern {
 
 // Keeps the first `fest` placements of the loading order where they stand (clamped to 0 … their number) and
 // plans the rest anew into the space they leave. `typen` is the list the load's pieces refer to, `fahrzeug`
-// the load's vehicle. The rest keeps its pieces' numbers. Returns the load unchanged when nothing is left to
-// plan, and none when the rest does not fit or the whole load breaks a rule (axle loads included).
+// the load's vehicle. The rest keeps its pieces' numbers. When the first plan breaks a rule, a second one
+// keeps the rest off the fixed pieces that may carry none of it (Sperrraeume.hpp). Returns the load unchanged
+// when nothing is left to plan, and none when the rest does not fit or the whole load breaks a rule (axle
+// loads included).
 std::optional<Ladung> neuAbHier(const Ladung& ladung, std::int64_t fest, const std::vector<Pakettyp>& typen,
                                 const Fahrzeug& fahrzeug, const Regeln& regeln, std::int64_t iterationen,
                                 std::uint64_t seed);
