@@ -1,7 +1,7 @@
 #pragma once
 
-// What the core benches share: clocks, the numbers of a benchmark file, and short ways to a vehicle and a
-// package type.
+// What the benches share: clocks, the timings of a repeated step, the numbers of a benchmark file, and short
+// ways to a vehicle and a package type.
 
 #include "TovaroKern/TovaroKern.hpp"
 
@@ -11,10 +11,13 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include <algorithm>
 
 namespace Messhilfen {
 
@@ -23,6 +26,25 @@ using Uhr = std::chrono::steady_clock;
 inline double sekundenSeit(Uhr::time_point t) {
     return std::chrono::duration<double>(Uhr::now() - t).count();
 }
+
+// The wall-clock milliseconds of one piece of work.
+inline double millisekunden(const std::function<void()>& arbeit) {
+    const auto start = Uhr::now();
+    arbeit();
+    return std::chrono::duration<double, std::milli>(Uhr::now() - start).count();
+}
+
+// The timings of a step done again and again: its median and its longest.
+struct Messung {
+    std::vector<double> werte;
+    void add(double ms) { werte.push_back(ms); }
+    double median() const {
+        auto w = werte;
+        std::sort(w.begin(), w.end());
+        return w.empty() ? 0 : w[w.size() / 2];
+    }
+    double hoechstens() const { return werte.empty() ? 0 : *std::max_element(werte.begin(), werte.end()); }
+};
 
 // Processor seconds of the whole process: on a busy machine the steadier figure of work done on one thread.
 inline double prozessorSekunden() {

@@ -10,10 +10,11 @@
 #include "TovaroApp/Arbeitsstand/Beispiele.hpp"
 #include "TovaroKern/TovaroKern.hpp"
 
+#include "Messhilfen.hpp"
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -29,23 +30,8 @@ using namespace TovaroApp;
 
 namespace {
 
-double millisekunden(const std::function<void()>& arbeit) {
-    QElapsedTimer uhr;
-    uhr.start();
-    arbeit();
-    return static_cast<double>(uhr.nsecsElapsed()) / 1e6;
-}
-
-struct Messung {
-    std::vector<double> werte;
-    void add(double ms) { werte.push_back(ms); }
-    double median() const {
-        auto w = werte;
-        std::sort(w.begin(), w.end());
-        return w.empty() ? 0 : w[w.size() / 2];
-    }
-    double hoechstens() const { return werte.empty() ? 0 : *std::max_element(werte.begin(), werte.end()); }
-};
+using Messhilfen::Messung;
+using Messhilfen::millisekunden;
 
 void zeile(const char* was, const Messung& m) {
     std::printf("  %-44s median %8.2f ms   max %8.2f ms %s\n", was, m.median(), m.hoechstens(),
