@@ -9,6 +9,7 @@
 #include "TovaroApp/Ansichten/Ladeplan/LadeplanDruck.hpp"
 #include "TovaroApp/Ansichten/Ladeplan/LadeplanTexte.hpp"
 #include "TovaroApp/Schale/Anwendungsdelegat.hpp"
+#include "TovaroApp/Schale/Sprachwahl.hpp"
 
 #include <QDir>
 #include <QFile>
@@ -23,6 +24,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <map>
 #include <vector>
 
 using namespace TovaroApp;
@@ -61,6 +63,43 @@ struct Gelesen {
         for (const auto& zeile : bilder)
             n += zeile.simplified().section(u' ', 0, 0).toInt() == seite;
         return n;
+    }
+};
+
+// The words of a PDF file with their boxes in points, as pdftotext -bbox reads them, page by page (its
+// markup left as it is: the tests' words hold no "&", "<" or ">").
+struct Woerter {
+    struct Seite {
+        QSizeF groesse;
+        std::map<double, QStringList> zeilen; // the words of each line, by the line's top
+        std::vector<std::pair<QString, QRectF>> woerter;
+    };
+    std::vector<Seite> seiten;
+
+    explicit Woerter(const QString& datei) {
+        static const QRegularExpression seite(
+            QStringLiteral("<page width=\"([\\d.]+)\" height=\"([\\d.]+)\""));
+        static const QRegularExpression wort(
+            QStringLiteral("<word xMin=\"([-\\d.]+)\" yMin=\"([-\\d.]+)\" xMax=\"([-\\d.]+)\" "
+                           "yMax=\"([-\\d.]+)\">(.*)</word>"));
+        const QString html =
+            ausfuehren(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), datei, QStringLiteral("-")});
+        for (const QString& zeile : html.split(u'\n')) {
+            if (const auto s = seite.match(zeile); s.hasMatch()) {
+                seiten.push_back({QSizeF(s.captured(1).toDouble(), s.captured(2).toDouble()), {}, {}});
+            } else if (const auto w = wort.match(zeile); w.hasMatch() && !seiten.empty()) {
+                const QRectF box(QPointF(w.captured(1).toDouble(), w.captured(2).toDouble()),
+                                 QPointF(w.captured(3).toDouble(), w.captured(4).toDouble()));
+                seiten.back().woerter.emplace_back(w.captured(5), box);
+                seiten.back().zeilen[box.top()].append(w.captured(5));
+            }
+        }
+    }
+    // The `n`-th line of page `seite` (both from 0), its words joined by blanks.
+    QString zeile(std::size_t seite, std::size_t n) const {
+        if (seite >= seiten.size() || n >= seiten[seite].zeilen.size())
+            return {};
+        return std::next(seiten[seite].zeilen.begin(), static_cast<std::ptrdiff_t>(n))->second.join(u' ');
     }
 };
 
@@ -275,6 +314,56 @@ TEST_F(LadeplanPdf, einLangerNameLaesstDieMasseSpalteStehen) {
     const double zeichenbreite = (*std::min_element(schritt.begin(), schritt.end()) - 36) / 3;
     EXPECT_GT(zeichenbreite, 4);
     EXPECT_NEAR(masse[0], 36 + Ladeplan::masseBeginn * zeichenbreite, 0.05);
+}
+
+TEST_F(LadeplanPdf, jedeZeileBleibtAufIhrerSeite) {
+    // Names of a few hundred characters: a vehicle's of words, another's of one word, the type's, the
+    // document's file name. Every word lies between the side margins, and so on its page; the title and the
+    // date line keep their start and are cut at the right margin, marked with "…".
+    std::string saetze;
+    while (saetze.size() < 300)
+        saetze += "Sattelzug mit Kühlaufbau und Hebebühne für die Tour Zürich–Bern–Basel ";
+    const struct {
+        const char* sprache;
+        const char* titel1;
+        const char* titel2;
+    } faelle[] = {
+        {"", "Ladeplan – Fahrzeug 1 von 2: Sattelzug mit Kühlaufbau", "Ladeplan – Fahrzeug 2 von 2: WWWW"},
+        {"en", "Load plan – vehicle 1 of 2: Sattelzug mit Kühlaufbau", "Load plan – vehicle 2 of 2: WWWW"},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(*fall.sprache ? fall.sprache : "de");
+        const Sprachwahl sprache{QString::fromLatin1(fall.sprache)};
+        TovaroKern::Projekt p = projektMit({41, 3}, "Karton " + saetze);
+        p.fahrzeuge[0].name = saetze;
+        p.fahrzeuge[1].name = std::string(300, 'W');
+        stand_->setzeDatei(QStringLiteral("/touren/Tour %1.tovaro").arg(QString(200, u'O')));
+        exportiert(std::move(p));
+        const Woerter pdf(pfad("plan.pdf"));
+
+        ASSERT_EQ(pdf.seiten.size(), 5u);
+        for (std::size_t i = 0; i < pdf.seiten.size(); ++i) {
+            const auto& seite = pdf.seiten[i];
+            EXPECT_EQ(seite.groesse, QSizeF(842, 595));
+            EXPECT_FALSE(seite.woerter.empty());
+            // Between the side margins of 36 points, and so on the page.
+            const QRectF raender =
+                QRectF(QPointF(36, 0), seite.groesse - QSizeF(72, 0)).adjusted(-0.01, 0, 0.01, 0);
+            for (const auto& [text, box] : seite.woerter)
+                EXPECT_TRUE(raender.contains(box))
+                    << "page " << i + 1 << ": " << text.toStdString() << " at " << box.left() << ", "
+                    << box.top() << " to " << box.right() << ", " << box.bottom();
+        }
+        for (const std::size_t uebersicht : {0u, 3u}) {
+            const QString titel = pdf.zeile(uebersicht, 0);
+            const QString datum = pdf.zeile(uebersicht, 2);
+            EXPECT_TRUE(titel.startsWith(QString::fromUtf8(uebersicht == 0 ? fall.titel1 : fall.titel2)))
+                << titel.toStdString();
+            EXPECT_TRUE(titel.endsWith(QStringLiteral("…"))) << titel.toStdString();
+            EXPECT_TRUE(datum.contains(QStringLiteral(" · Tour OOOO"))) << datum.toStdString();
+            EXPECT_TRUE(datum.endsWith(QStringLiteral("…"))) << datum.toStdString();
+        }
+    }
 }
 
 TEST_F(LadeplanPdf, kaputteVerweiseWerdenUebersprungenOderMitFragezeichenGezeigt) {

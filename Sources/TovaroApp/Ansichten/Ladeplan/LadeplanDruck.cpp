@@ -3,6 +3,7 @@
 #include "TovaroApp/Ansichten/Ladeplan/LadeplanTexte.hpp"
 
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QIODevice>
 #include <QPageLayout>
 #include <QPageSize>
@@ -15,6 +16,8 @@ namespace {
 
 constexpr qreal rand = 36;
 constexpr qreal seitenbreite = 842;
+// The width of every line: from the left margin to a right one as wide, where the picture ends too.
+constexpr qreal zeilenbreite = seitenbreite - 2 * rand;
 constexpr qreal fussY = 571;
 constexpr qreal listeY = 56;
 constexpr qreal zeilenabstand = 12.5;
@@ -46,11 +49,14 @@ struct Stile {
     }
 };
 
+// Draws one line at the left margin. A line wider than the page, which a long vehicle, type or file name
+// makes, is cut at the right margin with "…", as the window cuts a line that has no room.
 void schreibe(QPainter& maler, const Stil& stil, qreal y, const QString& text) {
     maler.setFont(stil.schrift);
     maler.setPen(stil.farbe);
-    maler.drawText(QRectF(rand, y, seitenbreite - rand, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip,
-                   text);
+    const QString zeile =
+        QFontMetricsF(stil.schrift, maler.device()).elidedText(text, Qt::ElideRight, zeilenbreite);
+    maler.drawText(QRectF(rand, y, zeilenbreite, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, zeile);
 }
 
 void uebersichtZeichnen(QPainter& maler, const Stile& stile, const Uebersicht& seite, const Bilder& bilder) {

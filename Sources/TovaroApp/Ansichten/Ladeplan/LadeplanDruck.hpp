@@ -2,7 +2,8 @@
 
 // Draws the pages of the load plan as a PDF: A4 landscape, 842 × 595 points at 72 dpi without margins, so one
 // unit of the painter is one point with the origin at the top left; a text drawn at (x, y) has the top of
-// its first line there. Every line starts at x = 36; the footer sits at y = 571 on every page.
+// its first line there. Every line starts at x = 36 and ends by x = 806, cut there with "…" when longer; the
+// footer sits at y = 571 on every page.
 
 #include "TovaroApp/Ansichten/Ladeplan/LadeplanSeiten.hpp"
 
