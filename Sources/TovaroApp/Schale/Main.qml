@@ -93,6 +93,8 @@ ApplicationWindow {
         modal: true
         title: haupt.stand !== null ? haupt.stand.meldung : ""
         standardButtons: Dialog.Ok
+        // Answered by "OK", Return or Escape; a click beside it does nothing, as beside a sheet.
+        closePolicy: Popup.CloseOnEscape
 
         onClosed: if (haupt.stand !== null) haupt.stand.meldung = ""
 
