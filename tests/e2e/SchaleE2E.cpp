@@ -261,6 +261,49 @@ TEST_F(SchaleE2E, hinterBlaetternUndMeldungWirktKeinBefehl) {
     EXPECT_TRUE(stand().projekt().typen.empty());
 }
 
+// A sheet or the message alert that comes up while a menu of the bar is open closes the menu first. Before,
+// the menu stayed drawn over the sheet, its entries took no click, "Beenden" and Ctrl+Q did nothing, and
+// Escape acted on the sheet beneath. The bar leaves its open-menus mode too: no key opens a menu under the
+// sheet, and once the sheet has gone the pointer's way to another title opens nothing until it is clicked.
+TEST_F(SchaleE2E, einBlattSchliesstDasOffeneMenue) {
+    TovaroApp::Testumgebung test = testmodus();
+    test.beispiel = true;
+    starten(test);
+    ASSERT_FALSE(HasFatalFailure());
+
+    for (const Blattfall& f : blaetter()) {
+        SCOPED_TRACE(f.name);
+        zeigeUndKlicke(*menuetitel("menue-datei"));
+        ASSERT_TRUE(warte([&] { return offen("menue-datei"); }, 5000));
+        f.zeigen(true);
+        ASSERT_TRUE(offen(f.name));
+        EXPECT_FALSE(menueSichtbar());
+        bild(f.name);
+        // The keys are the sheet's: the arrow that would open the menu opens none, and Escape closes the
+        // sheet; the commands come back.
+        taste(Qt::Key_Down, Qt::NoModifier);
+        EXPECT_FALSE(menueSichtbar());
+        taste(Qt::Key_Escape, Qt::NoModifier);
+        EXPECT_TRUE(warte([&] { return !offen(f.name); }, 5000));
+        EXPECT_TRUE(befehl("neue-ladung")->property("enabled").toBool());
+        EXPECT_FALSE(menueSichtbar());
+        zeigeUndKlicke(*menuetitel("menue-ladung"));
+        EXPECT_TRUE(warte([&] { return offen("menue-ladung"); }, 5000));
+        taste(Qt::Key_Escape, Qt::NoModifier);
+        ASSERT_TRUE(warte([&] { return !menueSichtbar(); }, 5000));
+    }
+
+    // Whatever opens a menu under a sheet, it closes at once.
+    zeigeUndKlicke(*menuetitel("menue-datei"));
+    ASSERT_TRUE(warte([&] { return offen("menue-datei"); }, 5000));
+    stand().setzeRechtsprofilZeigen(true);
+    QMetaObject::invokeMethod(befehl("menue-ladung"), "open");
+    EXPECT_FALSE(menueSichtbar());
+    // Closing the window then passes the quit guard, which in test mode lets it close.
+    fenster()->close();
+    EXPECT_FALSE(fenster()->isVisible());
+}
+
 // A click beside the legal-profile or packed-pallet sheet or the message alert leaves it open and does
 // nothing behind it, as beside the mapping sheet. Before, the legal-profile sheet and the alert closed on that
 // click and swallowed it: a click on a row of the package list closed them and did not select the row.
