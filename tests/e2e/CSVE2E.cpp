@@ -6,11 +6,55 @@
 
 #include <algorithm>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 // The CSV import as a user meets it: the menu command, a column picked with the mouse, and the keys of the
 // mapping sheet afterwards, when the picker still has the keyboard focus; and a large take-over under its
 // progress sheet.
 
 namespace {
+
+// A file as a pipe: reading it waits until the test hands it its content, so the import's progress sheet comes
+// up however fast the machine reads.
+class Leitung {
+  public:
+    explicit Leitung(const QString& pfad) : pfad_(QFile::encodeName(pfad)) {
+        angelegt_ = ::mkfifo(pfad_.constData(), 0600) == 0;
+    }
+    ~Leitung() {
+        // A read still waiting meets the end of an empty file.
+        const int ende = ::open(pfad_.constData(), O_WRONLY | O_NONBLOCK);
+        if (ende >= 0)
+            ::close(ende);
+        ::unlink(pfad_.constData());
+    }
+    Leitung(const Leitung&) = delete;
+    Leitung& operator=(const Leitung&) = delete;
+
+    bool angelegt() const { return angelegt_; }
+    // Hands the waiting read `inhalt` and the file's end; false when no read waits.
+    bool freigeben(const QByteArray& inhalt) {
+        int ende = -1;
+        if (!QTest::qWaitFor([&] { return (ende = ::open(pfad_.constData(), O_WRONLY | O_NONBLOCK)) >= 0; }, 5000))
+            return false;
+        ::fcntl(ende, F_SETFL, 0); // writes wait for the read to take what came before
+        qsizetype geschrieben = 0;
+        while (geschrieben < inhalt.size()) {
+            const ssize_t n = ::write(ende, inhalt.constData() + geschrieben, inhalt.size() - geschrieben);
+            if (n <= 0)
+                break;
+            geschrieben += n;
+        }
+        ::close(ende);
+        return geschrieben == inhalt.size();
+    }
+
+  private:
+    QByteArray pfad_;
+    bool angelegt_ = false;
+};
 
 class CSVE2E : public GesamtE2E {
   protected:
@@ -225,4 +269,60 @@ TEST_F(CSVE2E, uebernahmeUnterDemFortschrittsblatt) {
     EXPECT_TRUE(stand().geaendert());
     EXPECT_TRUE(unveraendert());
     bild("gelandet");
+}
+
+// A menu open while a file is being read (say one opened just after the file panel's Return) closes as the
+// import's sheets come up: the progress sheet after a moment, the mapping sheet after a quick read. Before, the menu stayed drawn over both, its "Beenden" and Ctrl+Q did nothing, and Escape cancelled
+// the read instead of closing the menu. With the menu gone the sheets' keys are theirs: Escape cancels the
+// read, and Ctrl+Q under the mapping sheet reaches the quit guard.
+TEST_F(CSVE2E, einMenueSchliesstSichVorDenBlaetternDesImports) {
+    TovaroApp::Testumgebung test = testmodus();
+    test.beispiel = true;
+    starten(test);
+    ASSERT_FALSE(HasFatalFailure());
+    const auto beispiel = stand().projekt().typen;
+    Leitung leitung(QDir(ordner.path()).filePath(QStringLiteral("import.csv")));
+    ASSERT_TRUE(leitung.angelegt());
+    const auto dateiOeffnen = [&] {
+        zeigeUndKlicke(*menuetitel("menue-datei"));
+        return warte([&] { return offen("menue-datei"); }, 5000);
+    };
+
+    // The menu open while the read waits: every command but "Beenden" off.
+    ASSERT_TRUE(dateiOeffnen());
+    stand().csvDialog();
+    ASSERT_TRUE(stand().csvLaeuft());
+    EXPECT_FALSE(befehl("csv-importieren")->property("enabled").toBool());
+    EXPECT_TRUE(befehl("beenden")->property("enabled").toBool());
+    EXPECT_TRUE(menueSichtbar());
+    // The progress sheet comes up and the menu closes.
+    ASSERT_TRUE(warte([&] {
+        const QQuickItem* abbrechen = element("csv-fortschritt-abbrechen");
+        return abbrechen && abbrechen->isVisible();
+    }, 10000));
+    EXPECT_FALSE(menueSichtbar());
+    bild("fortschritt");
+    // Escape cancels the read: no sheet, nothing changed, the commands back.
+    taste(Qt::Key_Escape, Qt::NoModifier);
+    EXPECT_FALSE(stand().csvLaeuft());
+    ASSERT_TRUE(leitung.freigeben({})); // the cancelled read ends
+    EXPECT_FALSE(blattOffen());
+    EXPECT_EQ(stand().projekt().typen, beispiel);
+    EXPECT_FALSE(stand().meldung());
+    EXPECT_TRUE(befehl("csv-importieren")->property("enabled").toBool());
+    EXPECT_FALSE(menueSichtbar());
+
+    // A quick read: the menu closes as the mapping sheet comes up.
+    ASSERT_TRUE(dateiOeffnen());
+    stand().csvDialog();
+    ASSERT_TRUE(leitung.freigeben("Name;Länge;Breite;Höhe\nKiste;50;40;30\n"));
+    ASSERT_TRUE(warte([&] { return element("csv-uebernehmen") && element("csv-uebernehmen")->isVisible(); },
+                      10000));
+    EXPECT_FALSE(menueSichtbar());
+    bild("zuordnung");
+    // Under the sheet a click on a title opens no menu; Ctrl+Q quits through the quit guard.
+    zeigeUndKlicke(*menuetitel("menue-datei"));
+    EXPECT_FALSE(menueSichtbar());
+    taste(Qt::Key_Q);
+    EXPECT_TRUE(beendet);
 }

@@ -183,6 +183,41 @@ class GesamtE2E : public AppTest {
         return {};
     }
 
+    // The item of a container (the menu bar, a menu) whose `eigenschaft` (its menu, its action) is the
+    // object of the identifier `kennung`.
+    static QQuickItem* teilMit(QObject* behaelter, const char* eigenschaft, const char* kennung) {
+        const int anzahl = behaelter ? behaelter->property("count").toInt() : 0;
+        for (int i = 0; i < anzahl; ++i) {
+            QQuickItem* teil = nullptr;
+            QMetaObject::invokeMethod(behaelter, "itemAt", Q_RETURN_ARG(QQuickItem*, teil), Q_ARG(int, i));
+            const auto* objekt = teil ? teil->property(eigenschaft).value<QObject*>() : nullptr;
+            if (objekt && objekt->objectName() == QLatin1String(kennung))
+                return teil;
+        }
+        return nullptr;
+    }
+    // The title of a menu in the menu bar, found by the menu's identifier.
+    QQuickItem* menuetitel(const char* kennung) const {
+        return teilMit(fenster()->property("menuBar").value<QObject*>(), "menu", kennung);
+    }
+    // A click as a pointer gives it: moved onto the control first, so it is hovered, then pressed there.
+    void zeigeUndKlicke(QQuickItem& ziel) {
+        const QPoint mitte = ziel.mapToScene(QPointF(ziel.width() / 2, ziel.height() / 2)).toPoint();
+        QTest::mouseMove(fenster(), mitte);
+        QTest::qWait(20);
+        QTest::mouseClick(fenster(), Qt::LeftButton, Qt::NoModifier, mitte);
+    }
+    // Whether the popup (a menu, a sheet, the message alert) of the identifier is open.
+    bool offen(const char* kennung) const {
+        QObject* popup = befehl(kennung);
+        return popup && popup->property("opened").toBool();
+    }
+    // Whether a menu of the menu bar is drawn.
+    bool menueSichtbar() const {
+        return befehl("menue-datei")->property("visible").toBool() ||
+               befehl("menue-ladung")->property("visible").toBool();
+    }
+
     // Picks the entry `index` of a combo box as a user does: a click opens its list, a click on the entry.
     void waehleInListe(const char* kennung, int index) {
         klicke(kennung);

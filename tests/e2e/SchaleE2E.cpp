@@ -13,37 +13,31 @@ namespace {
 
 class SchaleE2E : public GesamtE2E {
   protected:
-    // The item of a container (the menu bar, a menu) whose `eigenschaft` (its menu, its action) is the
-    // object of the identifier `kennung`.
-    static QQuickItem* teilMit(QObject* behaelter, const char* eigenschaft, const char* kennung) {
-        const int anzahl = behaelter ? behaelter->property("count").toInt() : 0;
-        for (int i = 0; i < anzahl; ++i) {
-            QQuickItem* teil = nullptr;
-            QMetaObject::invokeMethod(behaelter, "itemAt", Q_RETURN_ARG(QQuickItem*, teil), Q_ARG(int, i));
-            const auto* objekt = teil ? teil->property(eigenschaft).value<QObject*>() : nullptr;
-            if (objekt && objekt->objectName() == QLatin1String(kennung))
-                return teil;
-        }
-        return nullptr;
-    }
-    // The title of a menu in the menu bar, found by the menu's identifier.
-    QQuickItem* menuetitel(const char* kennung) const {
-        return teilMit(fenster()->property("menuBar").value<QObject*>(), "menu", kennung);
-    }
     // The entry of a menu that shows the command `kennung`.
     QQuickItem* eintrag(const char* menue, const char* kennung) const {
         return teilMit(befehl(menue), "action", kennung);
     }
-    // A click as a pointer gives it: moved onto the control first, so it is hovered, then pressed there.
-    void zeigeUndKlicke(QQuickItem& ziel) {
-        const QPoint mitte = ziel.mapToScene(QPointF(ziel.width() / 2, ziel.height() / 2)).toPoint();
-        QTest::mouseMove(fenster(), mitte);
-        QTest::qWait(20);
-        QTest::mouseClick(fenster(), Qt::LeftButton, Qt::NoModifier, mitte);
-    }
-    bool offen(const char* kennung) const {
-        QObject* popup = befehl(kennung);
-        return popup && popup->property("opened").toBool();
+    // The legal-profile and packed-pallet sheets and the message alert, each brought up and taken down
+    // through the workspace field that presents it.
+    struct Blattfall {
+        const char* name; // the sheet's identifier
+        std::function<void(bool)> zeigen;
+    };
+    std::vector<Blattfall> blaetter() {
+        TovaroKern::GepacktePalette palette;
+        palette.palette = TovaroKern::Palettenvorlagen::alle().front();
+        palette.bezeichnung = "Palette Karton";
+        return {
+            {"rechtsprofil-blatt", [this](bool an) { stand().setzeRechtsprofilZeigen(an); }},
+            {"paletten-blatt",
+             [this, palette](bool an) {
+                 stand().setzeGezeigtePalette(an ? std::optional(palette) : std::nullopt);
+             }},
+            {"meldung",
+             [this](bool an) {
+                 stand().setzeMeldung(an ? std::optional(QStringLiteral("Hinweis")) : std::nullopt);
+             }},
+        };
     }
     // The visible texts drawn inside an item, in tree order.
     static QStringList texte(QQuickItem& item) {
@@ -236,33 +230,23 @@ TEST_F(SchaleE2E, hinterBlaetternUndMeldungWirktKeinBefehl) {
     csv.write("Name;Länge;Breite;Höhe\nKiste;50;40;30\n");
     csv.close();
 
-    TovaroKern::GepacktePalette palette;
-    palette.palette = TovaroKern::Palettenvorlagen::alle().front();
-    palette.bezeichnung = "Palette Karton";
-    struct Fall {
-        const char* name; // the sheet's identifier
-        std::function<void(bool)> zeigen;
-        Qt::Key taste;
-        Qt::KeyboardModifiers mit;
+    // The key tried behind each sheet, in the order of `blaetter()`.
+    const std::pair<Qt::Key, Qt::KeyboardModifiers> tasten[] = {
+        {Qt::Key_N, Qt::ControlModifier},
+        {Qt::Key_R, Qt::ControlModifier},
+        {Qt::Key_I, Qt::ControlModifier | Qt::ShiftModifier},
     };
-    const Fall faelle[] = {
-        {"rechtsprofil-blatt", [&](bool an) { stand().setzeRechtsprofilZeigen(an); }, Qt::Key_N,
-         Qt::ControlModifier},
-        {"paletten-blatt",
-         [&](bool an) { stand().setzeGezeigtePalette(an ? std::optional(palette) : std::nullopt); },
-         Qt::Key_R, Qt::ControlModifier},
-        {"meldung",
-         [&](bool an) { stand().setzeMeldung(an ? std::optional(QStringLiteral("Hinweis")) : std::nullopt); },
-         Qt::Key_I, Qt::ControlModifier | Qt::ShiftModifier},
-    };
-    for (const Fall& f : faelle) {
+    const auto faelle = blaetter();
+    ASSERT_EQ(faelle.size(), std::size(tasten));
+    for (std::size_t i = 0; i < faelle.size(); ++i) {
+        const Blattfall& f = faelle[i];
         SCOPED_TRACE(f.name);
         f.zeigen(true);
         EXPECT_FALSE(befehl("neue-ladung")->property("enabled").toBool());
         EXPECT_FALSE(befehl("optimieren")->property("enabled").toBool());
         EXPECT_TRUE(befehl("beenden")->property("enabled").toBool());
         ASSERT_TRUE(warte([&] { return offen(f.name); }, 5000));
-        taste(f.taste, f.mit);
+        taste(tasten[i].first, tasten[i].second);
         bild(f.name);
         EXPECT_FALSE(stand().laeuft());
         EXPECT_FALSE(stand().csvLaeuft());
@@ -275,6 +259,80 @@ TEST_F(SchaleE2E, hinterBlaetternUndMeldungWirktKeinBefehl) {
     // The same key without a sheet acts.
     taste(Qt::Key_N);
     EXPECT_TRUE(stand().projekt().typen.empty());
+}
+
+// A sheet or the message alert that comes up while a menu of the bar is open closes the menu first. Before,
+// the menu stayed drawn over the sheet, its entries took no click, "Beenden" and Ctrl+Q did nothing, and
+// Escape acted on the sheet beneath. The bar leaves its open-menus mode too: no key opens a menu under the
+// sheet, and once the sheet has gone the pointer's way to another title opens nothing until it is clicked.
+TEST_F(SchaleE2E, einBlattSchliesstDasOffeneMenue) {
+    TovaroApp::Testumgebung test = testmodus();
+    test.beispiel = true;
+    starten(test);
+    ASSERT_FALSE(HasFatalFailure());
+
+    for (const Blattfall& f : blaetter()) {
+        SCOPED_TRACE(f.name);
+        zeigeUndKlicke(*menuetitel("menue-datei"));
+        ASSERT_TRUE(warte([&] { return offen("menue-datei"); }, 5000));
+        f.zeigen(true);
+        ASSERT_TRUE(offen(f.name));
+        EXPECT_FALSE(menueSichtbar());
+        bild(f.name);
+        // The keys are the sheet's: the arrow that would open the menu opens none, and Escape closes the
+        // sheet; the commands come back.
+        taste(Qt::Key_Down, Qt::NoModifier);
+        EXPECT_FALSE(menueSichtbar());
+        taste(Qt::Key_Escape, Qt::NoModifier);
+        EXPECT_TRUE(warte([&] { return !offen(f.name); }, 5000));
+        EXPECT_TRUE(befehl("neue-ladung")->property("enabled").toBool());
+        EXPECT_FALSE(menueSichtbar());
+        zeigeUndKlicke(*menuetitel("menue-ladung"));
+        EXPECT_TRUE(warte([&] { return offen("menue-ladung"); }, 5000));
+        taste(Qt::Key_Escape, Qt::NoModifier);
+        ASSERT_TRUE(warte([&] { return !menueSichtbar(); }, 5000));
+    }
+
+    // Whatever opens a menu under a sheet, it closes at once.
+    zeigeUndKlicke(*menuetitel("menue-datei"));
+    ASSERT_TRUE(warte([&] { return offen("menue-datei"); }, 5000));
+    stand().setzeRechtsprofilZeigen(true);
+    QMetaObject::invokeMethod(befehl("menue-ladung"), "open");
+    EXPECT_FALSE(menueSichtbar());
+    // Closing the window then passes the quit guard, which in test mode lets it close.
+    fenster()->close();
+    EXPECT_FALSE(fenster()->isVisible());
+}
+
+// A click beside the legal-profile or packed-pallet sheet or the message alert leaves it open and does
+// nothing behind it, as beside the mapping sheet. Before, the legal-profile sheet and the alert closed on that
+// click and swallowed it: a click on a row of the package list closed them and did not select the row.
+TEST_F(SchaleE2E, einKlickNebenDasBlattTutNichts) {
+    TovaroApp::Testumgebung test = testmodus();
+    test.beispiel = true;
+    starten(test);
+    ASSERT_FALSE(HasFatalFailure());
+    const auto gewaehlt = stand().gewaehlterTyp();
+    ASSERT_TRUE(gewaehlt.has_value());
+    ASSERT_NE(stand().projekt().typen.at(1).id, *gewaehlt);
+
+    for (const Blattfall& f : blaetter()) {
+        SCOPED_TRACE(f.name);
+        f.zeigen(true);
+        ASSERT_TRUE(warte([&] { return offen(f.name); }, 5000));
+        klicke("typ-1");
+        QTest::qWait(100); // a closing sheet would be gone by now
+        EXPECT_TRUE(offen(f.name));
+        EXPECT_EQ(stand().gewaehlterTyp(), gewaehlt);
+        bild(f.name);
+        // Escape still closes it.
+        taste(Qt::Key_Escape, Qt::NoModifier);
+        EXPECT_TRUE(warte([&] { return !offen(f.name); }, 5000));
+        EXPECT_TRUE(befehl("neue-ladung")->property("enabled").toBool());
+    }
+    // Without a sheet the same click selects the row.
+    klicke("typ-1");
+    EXPECT_EQ(stand().gewaehlterTyp(), stand().projekt().typen.at(1).id);
 }
 
 // German, the language shown by default, is the language of Qt's own dialogs too: the open panel reads
@@ -311,10 +369,7 @@ TEST_F(SchaleE2E, dialogeOeffnenErstNachDemMenue) {
     starten(test, quellen);
     ASSERT_FALSE(HasFatalFailure());
     MenueZeuge zeuge;
-    zeuge.menueOffen = [&] {
-        return befehl("menue-datei")->property("visible").toBool() ||
-               befehl("menue-ladung")->property("visible").toBool();
-    };
+    zeuge.menueOffen = [&] { return menueSichtbar(); };
     stand().setzeOberflaeche(&zeuge);
     // The workspace lets go of the witness before it goes, also when the test ends early.
     struct Abmelden {

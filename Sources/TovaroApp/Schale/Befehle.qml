@@ -12,7 +12,8 @@ import Tovaro
 //
 // A command of the "Datei" menu may open a dialog with an event loop of its own (a file panel, the save
 // question, the PDF export): chosen in the open menu, it runs once the menu has closed, so the menu is not
-// left drawn behind the dialog; by its shortcut with no menu open it runs at once.
+// left drawn behind the dialog; by its shortcut with no menu open it runs at once. A sheet or the message
+// alert that comes up closes an open menu, and no menu opens while one is up (`blattOben`).
 MenuBar {
     id: befehle
 
@@ -21,6 +22,8 @@ MenuBar {
     property Anwendungsdelegat schale
     // A sheet or the message alert is up, or a CSV import works in the background.
     property bool gesperrt: false
+    // A sheet or the message alert is drawn over the window: no menu is open meanwhile.
+    property bool blattOben: false
 
     readonly property bool laeuft: stand !== null && stand.laeuft
     // A command of the document may act: a workspace, and no sheet over the window.
@@ -55,6 +58,7 @@ MenuBar {
         objectName: "menue-datei"
         title: qsTr("Datei")
         leiste: befehle
+        blattOben: befehle.blattOben
 
         Action {
             id: neueLadungAktion
@@ -139,6 +143,7 @@ MenuBar {
         objectName: "menue-ladung"
         title: qsTr("Ladung")
         leiste: befehle
+        blattOben: befehle.blattOben
 
         Action {
             id: optimierenAktion

@@ -11,6 +11,11 @@ Menu {
     property MenuBar leiste: null
     // Commands waiting for the menu to close (see nachDemSchliessen).
     property var wartend: []
+    // A sheet or the message alert is drawn over the window. The menu closes as it comes up and does not open
+    // meanwhile: beneath it the menu stayed drawn but could be neither chosen from nor closed (the sheet takes
+    // the clicks and Escape), and its shown entries carry their commands' shortcuts, which a sheet above holds
+    // back, so even Ctrl+Q did nothing.
+    property bool blattOben: false
 
     // Runs `befehl` once this menu is no longer drawn: with the menu closed at once, else after it has
     // closed. An entry runs its command before its menu closes, so a command that opens a dialog with an
@@ -73,6 +78,25 @@ Menu {
     // Once the menu's closing has run its course: the command starts at the next turn of the event loop,
     // outside the menu's own handling of its close.
     onClosed: if (wartend.length > 0) Qt.callLater(ausfuehren)
+    onBlattObenChanged: if (blattOben) blattKommt()
+    onOpened: if (blattOben) blattKommt()
+
+    // Closes the menu for a sheet: through its title, so the bar leaves its open-menus mode too (else the
+    // pointer's way to another title would open that menu once the sheet has gone). Closing so hands the
+    // keyboard to the title, away from the sheet, which took it on coming up: it goes back, so Escape and the
+    // sheet's other keys act on the sheet. Had the menu itself the keyboard (opened under the sheet), the bar
+    // lets go of it.
+    function blattKommt() {
+        if (!visible)
+            return
+        const fenster = leiste !== null ? leiste.Window.window : null
+        const fokus = fenster !== null ? fenster.activeFocusItem : null
+        schliessen()
+        if (fokus !== null && fokus.visible)
+            fokus.forceActiveFocus()
+        else if (leiste !== null)
+            leiste.focus = false
+    }
 
     Shortcut {
         sequence: "Escape"

@@ -12,6 +12,9 @@ Dialog {
 
     anchors.centerIn: Overlay.overlay
     modal: true
+    // A sheet is left by its buttons or Escape, not by a click beside it: that click does nothing, neither to
+    // the sheet nor to the window behind it.
+    closePolicy: Popup.CloseOnEscape
     standardButtons: Dialog.Close
 
     onOffenChanged: offen ? open() : close()

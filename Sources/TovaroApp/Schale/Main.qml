@@ -44,12 +44,22 @@ ApplicationWindow {
                                                           || stand.csvLaeuft || stand.palettenBlattOffen
                                                           || stand.meldung !== "")
 
+    // A sheet or the message alert is drawn over the window (shown, not only asked for: the progress sheet
+    // comes a moment after its import): the menus close as it comes up and stay closed meanwhile.
+    readonly property bool blattOben: meldung.visible || gezeigt(rechtsprofilBlatt) || gezeigt(csvBlatt)
+                                      || gezeigt(csvFortschrittsblatt) || gezeigt(palettenBlatt)
+
+    function gezeigt(blatt: Loader): bool {
+        return blatt.item !== null && (blatt.item as Dialog).visible
+    }
+
     // Views whose buttons do what a menu command does get these as their `befehle` and use its actions.
     menuBar: Befehle {
         id: befehle
         stand: haupt.stand
         schale: haupt.schale
         gesperrt: haupt.blattOffen
+        blattOben: haupt.blattOben
     }
 
     // Closing the window quits the application, so it asks the quit guard first.
@@ -93,6 +103,8 @@ ApplicationWindow {
         modal: true
         title: haupt.stand !== null ? haupt.stand.meldung : ""
         standardButtons: Dialog.Ok
+        // Answered by "OK", Return or Escape; a click beside it does nothing, as beside a sheet.
+        closePolicy: Popup.CloseOnEscape
 
         onClosed: if (haupt.stand !== null) haupt.stand.meldung = ""
 
@@ -117,6 +129,8 @@ ApplicationWindow {
 
     // The sheets of the views, each made anew while its workspace field is set, as the sheet of that item.
     Loader {
+        id: rechtsprofilBlatt
+
         active: haupt.stand !== null && haupt.stand.rechtsprofilZeigen
         sourceComponent: RechtsprofilBlatt {
             stand: haupt.stand
@@ -153,6 +167,8 @@ ApplicationWindow {
     }
     // Over the mapping sheet: the progress of a CSV import that works in the background.
     Loader {
+        id: csvFortschrittsblatt
+
         active: haupt.stand !== null && haupt.stand.csvLaeuft
         sourceComponent: CSVBlattFortschritt {
             objectName: "csv-fortschritt-blatt"
@@ -160,6 +176,8 @@ ApplicationWindow {
         }
     }
     Loader {
+        id: palettenBlatt
+
         active: haupt.stand !== null && haupt.stand.palettenBlattOffen
         sourceComponent: PalettenBlatt {
             objectName: "paletten-blatt"

@@ -29,8 +29,6 @@ Blatt {
     offen: stand.csvOffen
     schliessen: () => stand.csvVerwerfen()
     standardButtons: Dialog.NoButton
-    // A sheet is left by its buttons or Escape, not by a click beside it.
-    closePolicy: Popup.CloseOnEscape
     // The sheet takes the keyboard while it is open, so its keys act on it alone.
     focus: true
     width: 460

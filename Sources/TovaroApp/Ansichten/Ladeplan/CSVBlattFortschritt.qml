@@ -16,7 +16,6 @@ Blatt {
     offen: verzoegerung.abgelaufen
     schliessen: () => stand.csvAbbrechen()
     standardButtons: Dialog.NoButton
-    closePolicy: Popup.CloseOnEscape
     focus: true
     width: 360
     padding: 20

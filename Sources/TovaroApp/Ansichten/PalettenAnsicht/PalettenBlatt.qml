@@ -22,7 +22,6 @@ Blatt {
     offen: stand.palettenBlattOffen
     schliessen: () => stand.gezeigtePalette = undefined
     standardButtons: Dialog.NoButton
-    closePolicy: Popup.CloseOnEscape
     // The sheet takes the keyboard while it is open, so its keys act on it alone.
     focus: true
     width: 720
