@@ -43,9 +43,9 @@ ColumnLayout {
             gespeichertZeigen()
     }
 
-    // Whether a key would change the text of a field that can be edited: a character typed (a letter with Ctrl
-    // is a shortcut's, with Ctrl and Alt AltGr's), deleted, cut or pasted; not Tab, Return, Escape, a cursor
-    // key or copying.
+    // Whether a key would change the text of a field that can be edited: a printable character typed (with
+    // Ctrl a letter is a shortcut, unless Alt comes too, as AltGr does on some systems), deleted, cut or
+    // pasted; not Tab, Return, Escape, a cursor key, selecting or copying.
     function aendertText(event) {
         if (event.matches(StandardKey.Paste) || event.matches(StandardKey.Cut) || event.key === Qt.Key_Backspace
                 || event.key === Qt.Key_Delete)
