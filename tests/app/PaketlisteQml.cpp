@@ -13,6 +13,8 @@
 #include <QImage>
 #include <QPointer>
 #include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QQmlExpression>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -363,6 +365,62 @@ TEST_F(PaketlisteQml, nameFeldWechseltNichtBeimTippen) {
     EXPECT_TRUE(feld->property("readOnly").toBool());
     EXPECT_EQ(text("typ-name"), TovaroApp::Zeilentext::alsZeile(ganz));
     EXPECT_TRUE(QString::fromStdString(gespeichert().name) == ganz);
+}
+
+// The read-only field of a name too long to edit says why a key that would change its text does not: a
+// character typed, deleted, cut or pasted. Tab, Return, Escape, a cursor key, selecting and copying change
+// no text and show no hint; the name stays as it is.
+TEST_F(PaketlisteQml, hinweisNurBeiTastenDieDenTextAendern) {
+    const std::string lang(20'000, 'y');
+    auto typ = kiste(lang, 1);
+    stand_->typHinzufuegen(typ);
+    stand_->setzeGewaehlterTyp(typ.id);
+    stand_->setzeGeaendert(false);
+    QTest::qWait(50);
+    QQuickItem* feld = item("typ-name");
+    ASSERT_TRUE(feld->property("readOnly").toBool());
+    // The field's tooltip, as the field's own QML reads it.
+    const auto tooltip = [&](const char* code) {
+        QQmlExpression ausdruck(qmlContext(feld), feld, QString::fromLatin1(code));
+        const QVariant wert = ausdruck.evaluate();
+        EXPECT_FALSE(ausdruck.hasError()) << ausdruck.error().toString().toStdString();
+        return wert;
+    };
+    struct Fall {
+        const char* name;
+        Qt::Key taste;
+        const char* text; // as X11 gives it
+        Qt::KeyboardModifiers mit;
+        bool hinweis;
+    };
+    const Fall faelle[] = {
+        {"a", Qt::Key_A, "a", Qt::NoModifier, true},
+        {"Shift+A", Qt::Key_A, "A", Qt::ShiftModifier, true},
+        {"Leertaste", Qt::Key_Space, " ", Qt::NoModifier, true},
+        {"€ (AltGr+E)", Qt::Key_unknown, "€", Qt::NoModifier, true},
+        {"Rücktaste", Qt::Key_Backspace, "\b", Qt::NoModifier, true},
+        {"Entf", Qt::Key_Delete, "\x7f", Qt::NoModifier, true},
+        {"Ctrl+V", Qt::Key_V, "\x16", Qt::ControlModifier, true},
+        {"Ctrl+X", Qt::Key_X, "\x18", Qt::ControlModifier, true},
+        {"Tab", Qt::Key_Tab, "\t", Qt::NoModifier, false},
+        {"Return", Qt::Key_Return, "\r", Qt::NoModifier, false},
+        {"Escape", Qt::Key_Escape, "\x1b", Qt::NoModifier, false},
+        {"Ctrl+C", Qt::Key_C, "\x03", Qt::ControlModifier, false},
+        {"Ctrl+A", Qt::Key_A, "\x01", Qt::ControlModifier, false},
+        {"Pfeil links", Qt::Key_Left, "", Qt::NoModifier, false},
+        {"Ende", Qt::Key_End, "", Qt::NoModifier, false},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        tooltip("ToolTip.hide()");
+        feld->forceActiveFocus();
+        ASSERT_FALSE(tooltip("ToolTip.visible").toBool());
+        QTest::sendKeyEvent(QTest::Click, fenster_, f.taste, QString::fromUtf8(f.text), f.mit);
+        EXPECT_EQ(tooltip("ToolTip.visible").toBool(), f.hinweis);
+        EXPECT_TRUE(feld->property("readOnly").toBool());
+    }
+    EXPECT_TRUE(gespeichert().name == lang);
+    EXPECT_FALSE(stand_->geaendert());
 }
 
 TEST_F(PaketlisteQml, beispielMitFuenfTypen) {

@@ -146,3 +146,21 @@ TEST_F(Rueckgabe, zugewieseneTexteGeltenGenau) {
     ASSERT_TRUE(a->paletteAendern(vorlage));
     EXPECT_TRUE(*a->projekt().palette == TovaroKern::Palettenvorlagen::alle().front());
 }
+
+// A copy of a stored type taken from the list and added as a new type, as the list's functions offer it: the
+// new type takes the whole name; with its name assigned, the name as assigned.
+TEST_F(Rueckgabe, hinzugefuegteKopieBehaeltDenGanzenNamen) {
+    const QString id = QString::fromStdString(a->projekt().typen.front().id.text());
+    const PakettypWert kopie = a->typenModell()->typMitId(id).value<PakettypWert>();
+    ASSERT_TRUE(kopie.name().endsWith(u'…'));
+    ASSERT_TRUE(a->typHinzufuegen(kopie));
+    ASSERT_EQ(a->projekt().typen.size(), 2u);
+    EXPECT_TRUE(a->projekt().typen[1].name == vorher.typen[0].name);
+
+    PakettypWert zugewiesen = kopie;
+    zugewiesen.setzeName(kopie.name());
+    ASSERT_TRUE(a->typHinzufuegen(zugewiesen));
+    ASSERT_EQ(a->projekt().typen.size(), 3u);
+    EXPECT_EQ(QString::fromStdString(a->projekt().typen[2].name), kopie.name());
+    EXPECT_TRUE(a->projekt().typen[0].name == vorher.typen[0].name);
+}

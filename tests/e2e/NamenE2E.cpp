@@ -1,14 +1,22 @@
 #include "GesamtE2EHilfe.hpp"
 
+#include "TovaroApp/Arbeitsstand/Zeilentext.hpp"
+
+#include <QClipboard>
 #include <QFile>
+#include <QGuiApplication>
 
 #include <functional>
 #include <string>
+#include <utility>
 
 // Names longer than a line of the window, brought in by a CSV import and by a document, edited in the name
 // fields of the type and vehicle editors as a user edits them: each field edits the whole stored name, so a
 // letter typed at the end and the first character deleted change only that, and the saved document holds the
-// result. A name of megabytes shows as a line, read only, and "Ersetzen" replaces it with what is typed.
+// result. A name of megabytes shows as a line, read only, and "Ersetzen" empties the field for the typing
+// that replaces it: the name is lost only to what is typed, never to a click. A name pasted too long for a
+// field to lay out, or cut back below that, shows in the form a fresh selection gives it once the field is
+// left.
 
 namespace {
 
@@ -35,6 +43,22 @@ std::string ohneErstes(const std::string& name) {
 class NamenE2E : public GesamtE2E {
   protected:
     QString datei(const char* name) const { return QDir(ordner.path()).filePath(QString::fromLatin1(name)); }
+
+    // A CSV file of these rows under a header of the name and three measures, imported as a user imports it.
+    void importiere(const std::string& zeilen) {
+        {
+            QFile csv(datei("import.csv"));
+            ASSERT_TRUE(csv.open(QIODevice::WriteOnly));
+            csv.write(QByteArray::fromStdString("Bezeichnung;Länge;Breite;Höhe\n" + zeilen));
+        }
+        taste(Qt::Key_I, Qt::ControlModifier | Qt::ShiftModifier);
+        ASSERT_TRUE(warte(
+            [&] { return element("csv-uebernehmen") && element("csv-uebernehmen")->isVisible(); }, 10000));
+        taste(Qt::Key_Return, Qt::NoModifier);
+        ASSERT_TRUE(warte([&] { return befehl("meldung")->property("opened").toBool(); }));
+        taste(Qt::Key_Return, Qt::NoModifier);
+        ASSERT_TRUE(warte([&] { return !befehl("meldung")->property("visible").toBool(); }));
+    }
 
     // Ctrl+S writes the test folder's document; read back.
     TovaroKern::Projekt gesichert() {
@@ -70,8 +94,8 @@ class NamenE2E : public GesamtE2E {
     }
 
     // The field `kennung` shows a name of megabytes as a line, read only: a letter typed into it changes
-    // nothing, and "Ersetzen" empties the name and gives the field the focus, whose typing is then stored as
-    // typed. Gives the name now stored.
+    // nothing, and "Ersetzen" empties the field, not the name, and gives it the focus, whose typing is then
+    // stored as typed. Gives the name now stored.
     std::string ersetze(const char* kennung, const std::function<const std::string&()>& gespeichert) {
         QQuickItem* feld = element(kennung);
         EXPECT_NE(feld, nullptr) << kennung;
@@ -87,10 +111,13 @@ class NamenE2E : public GesamtE2E {
         taste(Qt::Key_Tab, Qt::NoModifier);
         EXPECT_FALSE(feld->hasActiveFocus());
         klicke((std::string(kennung) + "-ersetzen").c_str());
-        EXPECT_EQ(gespeichert(), "");
+        EXPECT_TRUE(gespeichert() == vorher);
+        EXPECT_EQ(feld->property("text").toString(), QString());
         EXPECT_TRUE(feld->hasActiveFocus());
         EXPECT_FALSE(feld->property("readOnly").toBool());
-        for (const char c : {'N', 'e', 'u'})
+        QTest::keyClick(fenster(), 'N');
+        EXPECT_EQ(gespeichert(), "N");
+        for (const char c : {'e', 'u'})
             QTest::keyClick(fenster(), c);
         // An ellipsis typed is kept: the key of a layout that has one.
         QTest::sendKeyEvent(QTest::Click, fenster(), Qt::Key_unknown, QStringLiteral("…"), Qt::NoModifier);
@@ -130,19 +157,8 @@ class NamenE2E : public GesamtE2E {
 TEST_F(NamenE2E, typnamenAusDemImport) {
     starten(testmodus());
     ASSERT_FALSE(HasFatalFailure());
-    {
-        QFile csv(datei("import.csv"));
-        ASSERT_TRUE(csv.open(QIODevice::WriteOnly));
-        csv.write(QByteArray::fromStdString("Bezeichnung;Länge;Breite;Höhe\n" + sechshundert + ";50;40;30\n" +
-                                            ausserhalb + ";60;40;30\n" + megabyte + ";70;40;30\n"));
-    }
-    taste(Qt::Key_I, Qt::ControlModifier | Qt::ShiftModifier);
-    ASSERT_TRUE(
-        warte([&] { return element("csv-uebernehmen") && element("csv-uebernehmen")->isVisible(); }, 10000));
-    taste(Qt::Key_Return, Qt::NoModifier);
-    ASSERT_TRUE(warte([&] { return befehl("meldung")->property("opened").toBool(); }));
-    taste(Qt::Key_Return, Qt::NoModifier);
-    ASSERT_TRUE(warte([&] { return !befehl("meldung")->property("visible").toBool(); }));
+    importiere(sechshundert + ";50;40;30\n" + ausserhalb + ";60;40;30\n" + megabyte + ";70;40;30\n");
+    ASSERT_FALSE(HasFatalFailure());
     ASSERT_EQ(stand().projekt().typen.size(), 3u);
     dreiNamen(
         "typ-name", [&](std::size_t i) { klicke(("typ-" + std::to_string(i)).c_str()); },
@@ -177,4 +193,90 @@ TEST_F(NamenE2E, fahrzeugnamenAusDemDokument) {
         [](const TovaroKern::Projekt& p, std::size_t i) -> const std::string& {
             return p.fahrzeuge.at(i).name;
         });
+}
+
+// A type of 20 000 characters beside one of 600, imported and planned, the document saved. "Ersetzen" empties
+// the field and changes nothing else: Escape, Ctrl+Z or a click elsewhere shows the name again, read only,
+// with the document unchanged and the plan kept, and only typing replaces it, with exactly what is typed.
+// Then 10 000 characters pasted at the end of the 600, and that name cut back to 9 902 by pasting it over
+// "Ersetzen": each time the field, once left, takes the form a fresh selection gives it (read only, then
+// editable).
+TEST_F(NamenE2E, ersetzenUndEinfuegenBeiLangenNamen) {
+    const std::string zwanzigtausend = std::string(19'996, 'z') + "ENDE";
+    starten(testmodus());
+    ASSERT_FALSE(HasFatalFailure());
+    importiere(zwanzigtausend + ";50;40;30\n" + sechshundert + ";60;40;30\n");
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(stand().projekt().typen.size(), 2u);
+    const auto name = [&](std::size_t i) -> const std::string& { return stand().projekt().typen.at(i).name; };
+    taste(Qt::Key_R);
+    ASSERT_TRUE(warte([&] { return !stand().laeuft() && stand().projekt().ergebnis.has_value(); }));
+    taste(Qt::Key_S);
+    ASSERT_FALSE(stand().geaendert());
+
+    klicke("typ-0");
+    QQuickItem* feld = element("typ-name");
+    ASSERT_NE(feld, nullptr);
+    ASSERT_TRUE(feld->property("readOnly").toBool());
+    const QString zeile = feld->property("text").toString();
+    const std::pair<const char*, std::function<void()>> zurueck[] = {
+        {"Escape", [&] { taste(Qt::Key_Escape, Qt::NoModifier); }},
+        {"Ctrl+Z", [&] { taste(Qt::Key_Z); }},
+        {"Klick daneben", [&] { klicke("typ-gewicht"); }},
+    };
+    for (const auto& [wie, weg] : zurueck) {
+        SCOPED_TRACE(wie);
+        klicke("typ-name-ersetzen");
+        EXPECT_EQ(feld->property("text").toString(), QString());
+        EXPECT_FALSE(feld->property("readOnly").toBool());
+        EXPECT_TRUE(feld->hasActiveFocus());
+        bild("geleert");
+        weg();
+        EXPECT_TRUE(feld->property("readOnly").toBool());
+        EXPECT_EQ(feld->property("text").toString(), zeile);
+        EXPECT_TRUE(element("typ-name-ersetzen")->isVisible());
+        EXPECT_TRUE(name(0) == zwanzigtausend);
+        EXPECT_FALSE(stand().geaendert());
+        EXPECT_TRUE(stand().projekt().ergebnis.has_value());
+    }
+    klicke("typ-name-ersetzen");
+    for (const char c : {'N', 'e', 'u'})
+        QTest::keyClick(fenster(), c);
+    EXPECT_EQ(name(0), "Neu");
+    EXPECT_TRUE(stand().geaendert());
+    EXPECT_FALSE(stand().projekt().ergebnis.has_value());
+    bild("getippt");
+
+    // Left by a click on the weight field, the name field of the second type takes the form `gesperrt`, with
+    // the stored name whole or as its line; a fresh selection gives it the same.
+    const auto verlassenWieFrisch = [&](bool gesperrt) {
+        klicke("typ-gewicht");
+        const QString erwartet =
+            gesperrt ? TovaroApp::Zeilentext::alsZeile(name(1)) : QString::fromStdString(name(1));
+        for (const char* wann : {"verlassen", "frisch gewählt"}) {
+            SCOPED_TRACE(wann);
+            const QQuickItem* f = element("typ-name");
+            ASSERT_NE(f, nullptr);
+            EXPECT_EQ(f->property("readOnly").toBool(), gesperrt);
+            EXPECT_TRUE(f->property("text").toString() == erwartet) << f->property("text").toString().size();
+            klicke("typ-0");
+            klicke("typ-1");
+        }
+    };
+    klicke("typ-1");
+    klicke("typ-name");
+    taste(Qt::Key_End, Qt::NoModifier);
+    QGuiApplication::clipboard()->setText(QString(10'000, u'p'));
+    taste(Qt::Key_V);
+    ASSERT_TRUE(name(1) == sechshundert + std::string(10'000, 'p'));
+    EXPECT_FALSE(element("typ-name")->property("readOnly").toBool());
+    verlassenWieFrisch(true);
+    bild("eingefuegt");
+
+    klicke("typ-name-ersetzen");
+    QGuiApplication::clipboard()->setText(QString::fromStdString(name(1).substr(0, 9'902)));
+    taste(Qt::Key_V);
+    ASSERT_EQ(name(1).size(), 9'902u);
+    verlassenWieFrisch(false);
+    bild("gekuerzt");
 }

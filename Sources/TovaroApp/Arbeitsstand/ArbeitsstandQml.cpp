@@ -8,6 +8,8 @@
 #include <QPointF>
 
 #include <algorithm>
+#include <optional>
+#include <vector>
 
 namespace TovaroApp {
 
@@ -26,25 +28,35 @@ template <class T> const T* mitId(const std::vector<T>& liste, const TovaroKern:
     return it == liste.end() ? nullptr : &*it;
 }
 
+// A record comes back from QML with its names and sources as the views showed them, a line each; a text that
+// was not assigned stands for the stored one (Nutzertext.hpp), which is put back after the record is checked,
+// so the check never writes out megabytes of a name the project already holds. Here for a type: what `wert`
+// reads as, with the name of the stored type of its id where it stands for that one's (so a copy of a stored
+// type added as a new one keeps the whole name too); none when it does not read or could not be saved.
+std::optional<TovaroKern::Pakettyp> typAusQml(const PakettypWert& wert,
+                                              const std::vector<TovaroKern::Pakettyp>& typen) {
+    auto t = wert.kern();
+    if (!t || !speicherbarMit([&](TovaroKern::Projekt& p) { p.typen = {*t}; }))
+        return std::nullopt;
+    if (const auto* alt = mitId(typen, t->id))
+        wert.texteEinsetzen(*t, *alt);
+    return t;
+}
+
 } // namespace
 
 bool Arbeitsstand::typHinzufuegen(const PakettypWert& wert) {
-    const auto t = wert.kern();
-    if (!t || !speicherbarMit([&](TovaroKern::Projekt& p) { p.typen = {*t}; }))
+    const auto t = typAusQml(wert, projekt_.typen);
+    if (!t)
         return false;
     typHinzufuegen(*t);
     return true;
 }
 
-// A record comes back from QML with its names and sources as the views showed them, a line each; a text that
-// was not assigned stands for the stored one (Nutzertext.hpp), which is put back after the record is checked,
-// so the check never writes out megabytes of a name the project already holds.
 bool Arbeitsstand::typAendern(const PakettypWert& wert) {
-    auto t = wert.kern();
-    if (!t || !speicherbarMit([&](TovaroKern::Projekt& p) { p.typen = {*t}; }))
+    const auto t = typAusQml(wert, projekt_.typen);
+    if (!t)
         return false;
-    if (const auto* alt = mitId(projekt_.typen, t->id))
-        wert.texteEinsetzen(*t, *alt);
     typAendern(*t);
     return true;
 }

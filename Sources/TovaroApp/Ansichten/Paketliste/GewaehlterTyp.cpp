@@ -17,13 +17,15 @@ void GewaehlterTyp::setzeTypen(TypenModell* typen) {
         disconnect(typen_, nullptr, this, nullptr);
     typen_ = typen;
     if (typen_) {
-        // Any change of the rows may move, change or remove the selected one.
+        // Rows added, removed or moved may move or remove the selected one, at once.
         for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
             connect(typen_, signal, this, &GewaehlterTyp::aktualisieren);
         connect(typen_, &QAbstractItemModel::rowsMoved, this, &GewaehlterTyp::aktualisieren);
-        connect(typen_, &QAbstractItemModel::dataChanged, this, &GewaehlterTyp::aktualisieren);
         connect(typen_, &QAbstractItemModel::modelReset, this, &GewaehlterTyp::aktualisieren);
         connect(typen_, &QAbstractItemModel::layoutChanged, this, &GewaehlterTyp::aktualisieren);
+        // Every change of the project, once the rows are taken, also one that changes none of the row's
+        // roles: a name changed beyond its line changes only what the name field reads.
+        connect(typen_, &TypenModell::aktualisiert, this, &GewaehlterTyp::aktualisieren);
     }
     emit typenGeaendert();
     aktualisieren();

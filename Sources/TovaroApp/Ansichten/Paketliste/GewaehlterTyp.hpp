@@ -4,7 +4,8 @@
 // types model, and hands the editor the stored type. It announces only what changed, so an edit of the
 // selected type changes `typ` but neither `vorhanden` nor the editor built on it, and a field being typed
 // into keeps its focus, its cursor and its text while the edit echoes back. The name comes whole for the
-// editor's name field, read once per change of the list, as long as a field can lay it out.
+// editor's name field, as long as a field can lay it out, read after every change of the project: its row
+// shows a line of it, which an edit beyond that line leaves as it was.
 
 #include "TovaroApp/Arbeitsstand/Zeilentext.hpp"
 

@@ -66,6 +66,7 @@ void TypenModell::aktualisieren(const std::vector<TovaroKern::Pakettyp>& typen) 
         zeilen.push_back(
             {typen[i], Farbpalette::stueck(Farbmodus::typ, static_cast<std::int64_t>(i), typen)});
     setzenNachSchluessel(std::move(zeilen), [](const TypZeile& z) { return z.typ.id; });
+    emit aktualisiert();
 }
 
 QVariant TypenModell::typ(int zeile) const {

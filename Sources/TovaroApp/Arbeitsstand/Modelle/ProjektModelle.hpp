@@ -47,6 +47,11 @@ class TypenModell : public Zeilenmodell<TypZeile> {
     Q_INVOKABLE int zeileVon(const QString& id) const;
     // The first type with this id as a `pakettyp`, or undefined.
     Q_INVOKABLE QVariant typMitId(const QString& id) const;
+
+  signals:
+    // The rows were taken from the project, after each of its changes, also when no row reads differently:
+    // a name may change beyond the line its row shows.
+    void aktualisiert();
 };
 
 // Roles: id, name, laenge, breite, hoehe, nutzlast, tuerBreite, tuerHoehe, zugang, hindernisse (a list of
