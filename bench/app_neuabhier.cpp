@@ -42,9 +42,11 @@ struct Zaehlung {
     }
 };
 
+// A workspace in test mode whose "Optimieren" plans for half a second.
 std::unique_ptr<Arbeitsstand> stand() {
     Testumgebung t;
     t.aktiv = true;
+    t.zeitbudget = 0.5;
     return std::make_unique<Arbeitsstand>(t);
 }
 
@@ -62,7 +64,8 @@ Zaehlung schrittweise(Arbeitsstand& a) {
     const auto ladungen = std::ssize(a.projekt().ergebnis->ladungen);
     for (std::int64_t l = 0; l < ladungen; ++l) {
         a.setzeGewaehlteLadung(l);
-        const auto stuecke = std::ssize(a.projekt().ergebnis->ladungen[static_cast<std::size_t>(l)].platzierungen);
+        const auto stuecke =
+            std::ssize(a.projekt().ergebnis->ladungen[static_cast<std::size_t>(l)].platzierungen);
         for (std::int64_t schritt = stuecke - 1; schritt >= 1; --schritt) {
             a.setzeSichtbar(schritt);
             const bool regelkonform = a.verstoesse().empty();
@@ -117,10 +120,7 @@ int main(int argc, char* argv[]) {
     std::printf("The example, step by step through the workspace\n");
     for (const bool optimiert : {true, false})
         for (const bool stellen : {false, true}) {
-            Testumgebung t;
-            t.aktiv = true;
-            t.zeitbudget = 0.5;
-            auto a = std::make_unique<Arbeitsstand>(t);
+            auto a = stand();
             a->beispielLaden();
             Projekt p = a->projekt();
             p.regeln.abladestellenBeachten = stellen;
@@ -140,7 +140,8 @@ int main(int argc, char* argv[]) {
     // Random loads in the example's vehicle (axle data with legal limits), each step of every load that
     // passes the rule check re-planned from the load as planned; stops respected, half of the requests also
     // with a loadable order.
-    std::printf("Random loads (stops, maximum loads, non-stackable pieces, axles), each step from the plan\n");
+    std::printf(
+        "Random loads (stops, maximum loads, non-stackable pieces, axles), each step from the plan\n");
     Zaehlung zufall;
     int ladungen = 0, regelkonform = 0;
     for (int i = 0; i < zufallsLadungen; ++i) {

@@ -429,7 +429,9 @@ TEST(ArbeitsstandLaufTest, neuAbHierOhneAnderenPlanBleibtDieRegelkonformeLadung)
         wagen.tuerBreite.reset(), wagen.tuerHoehe.reset();
         p.regeln = TovaroKern::Regeln{};
         p.ergebnis.emplace().ladungen = {TovaroKern::Ladung{
-            0, {{{0, 0}, {5000, 0, 0, 1000, 1000, 1000}}, {{1, 0}, {f.schwerBei, 0, 0, 1000, 1000, 1000}}}, 0}};
+            0,
+            {{{0, 0}, {5000, 0, 0, 1000, 1000, 1000}}, {{1, 0}, {f.schwerBei, 0, 0, 1000, 1000, 1000}}},
+            0}};
         a->setzeProjekt(p);
         a->setzeGeaendert(false);
         a->setzeSichtbar(1);

@@ -16,8 +16,8 @@
 
 namespace {
 
-// A file as a pipe: reading it waits until the test hands it its content, so the import's progress sheet comes
-// up however fast the machine reads.
+// A file as a pipe: reading it waits until the test hands it its content, so the import's progress sheet
+// comes up however fast the machine reads.
 class Leitung {
   public:
     explicit Leitung(const QString& pfad) : pfad_(QFile::encodeName(pfad)) {
@@ -37,7 +37,8 @@ class Leitung {
     // Hands the waiting read `inhalt` and the file's end; false when no read waits.
     bool freigeben(const QByteArray& inhalt) {
         int ende = -1;
-        if (!QTest::qWaitFor([&] { return (ende = ::open(pfad_.constData(), O_WRONLY | O_NONBLOCK)) >= 0; }, 5000))
+        if (!QTest::qWaitFor([&] { return (ende = ::open(pfad_.constData(), O_WRONLY | O_NONBLOCK)) >= 0; },
+                             5000))
             return false;
         ::fcntl(ende, F_SETFL, 0); // writes wait for the read to take what came before
         qsizetype geschrieben = 0;
@@ -272,9 +273,10 @@ TEST_F(CSVE2E, uebernahmeUnterDemFortschrittsblatt) {
 }
 
 // A menu open while a file is being read (say one opened just after the file panel's Return) closes as the
-// import's sheets come up: the progress sheet after a moment, the mapping sheet after a quick read. Before, the menu stayed drawn over both, its "Beenden" and Ctrl+Q did nothing, and Escape cancelled
-// the read instead of closing the menu. With the menu gone the sheets' keys are theirs: Escape cancels the
-// read, and Ctrl+Q under the mapping sheet reaches the quit guard.
+// import's sheets come up: the progress sheet after a moment, the mapping sheet after a quick read. Before,
+// the menu stayed drawn over both, its "Beenden" and Ctrl+Q did nothing, and Escape cancelled the read
+// instead of closing the menu. With the menu gone the sheets' keys are theirs: Escape cancels the read, and
+// Ctrl+Q under the mapping sheet reaches the quit guard.
 TEST_F(CSVE2E, einMenueSchliesstSichVorDenBlaetternDesImports) {
     TovaroApp::Testumgebung test = testmodus();
     test.beispiel = true;
@@ -283,23 +285,25 @@ TEST_F(CSVE2E, einMenueSchliesstSichVorDenBlaetternDesImports) {
     const auto beispiel = stand().projekt().typen;
     Leitung leitung(QDir(ordner.path()).filePath(QStringLiteral("import.csv")));
     ASSERT_TRUE(leitung.angelegt());
-    const auto dateiOeffnen = [&] {
+    const auto dateimenueOeffnen = [&] {
         zeigeUndKlicke(*menuetitel("menue-datei"));
         return warte([&] { return offen("menue-datei"); }, 5000);
     };
 
     // The menu open while the read waits: every command but "Beenden" off.
-    ASSERT_TRUE(dateiOeffnen());
+    ASSERT_TRUE(dateimenueOeffnen());
     stand().csvDialog();
     ASSERT_TRUE(stand().csvLaeuft());
     EXPECT_FALSE(befehl("csv-importieren")->property("enabled").toBool());
     EXPECT_TRUE(befehl("beenden")->property("enabled").toBool());
     EXPECT_TRUE(menueSichtbar());
     // The progress sheet comes up and the menu closes.
-    ASSERT_TRUE(warte([&] {
-        const QQuickItem* abbrechen = element("csv-fortschritt-abbrechen");
-        return abbrechen && abbrechen->isVisible();
-    }, 10000));
+    ASSERT_TRUE(warte(
+        [&] {
+            const QQuickItem* abbrechen = element("csv-fortschritt-abbrechen");
+            return abbrechen && abbrechen->isVisible();
+        },
+        10000));
     EXPECT_FALSE(menueSichtbar());
     bild("fortschritt");
     // Escape cancels the read: no sheet, nothing changed, the commands back.
@@ -313,11 +317,11 @@ TEST_F(CSVE2E, einMenueSchliesstSichVorDenBlaetternDesImports) {
     EXPECT_FALSE(menueSichtbar());
 
     // A quick read: the menu closes as the mapping sheet comes up.
-    ASSERT_TRUE(dateiOeffnen());
+    ASSERT_TRUE(dateimenueOeffnen());
     stand().csvDialog();
     ASSERT_TRUE(leitung.freigeben("Name;Länge;Breite;Höhe\nKiste;50;40;30\n"));
-    ASSERT_TRUE(warte([&] { return element("csv-uebernehmen") && element("csv-uebernehmen")->isVisible(); },
-                      10000));
+    ASSERT_TRUE(
+        warte([&] { return element("csv-uebernehmen") && element("csv-uebernehmen")->isVisible(); }, 10000));
     EXPECT_FALSE(menueSichtbar());
     bild("zuordnung");
     // Under the sheet a click on a title opens no menu; Ctrl+Q quits through the quit guard.

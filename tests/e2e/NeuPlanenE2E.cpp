@@ -34,7 +34,8 @@ TEST_F(NeuPlanenE2E, jederSchrittDesBeispiels) {
         const auto ladungen = stand().ladungAnzahl();
         for (std::int64_t l = 0; l < ladungen; ++l) {
             stand().setzeGewaehlteLadung(l); // shows every step of that load
-            const auto stuecke = std::ssize(stand().projekt().ergebnis->ladungen.at(static_cast<std::size_t>(l)).platzierungen);
+            const auto stuecke = std::ssize(
+                stand().projekt().ergebnis->ladungen.at(static_cast<std::size_t>(l)).platzierungen);
             for (std::int64_t schritt = stuecke - 1; schritt >= 1; --schritt) {
                 klicke("schritt-zurueck");
                 ASSERT_EQ(stand().sichtbar(), schritt);
@@ -50,7 +51,8 @@ TEST_F(NeuPlanenE2E, jederSchrittDesBeispiels) {
                                           .arg(schritt + 1)) {
                     ++bleibt;
                     EXPECT_TRUE(regelkonform) << "step " << schritt;
-                    EXPECT_EQ(stand().projekt().ergebnis->ladungen.at(static_cast<std::size_t>(l)), vorher) << "step " << schritt;
+                    EXPECT_EQ(stand().projekt().ergebnis->ladungen.at(static_cast<std::size_t>(l)), vorher)
+                        << "step " << schritt;
                 } else {
                     ++verweigert;
                     EXPECT_FALSE(regelkonform) << "step " << schritt << ": " << meldung.toStdString();
@@ -62,8 +64,8 @@ TEST_F(NeuPlanenE2E, jederSchrittDesBeispiels) {
                 ASSERT_EQ(stand().sichtbar(), schritt);
             }
         }
-        std::printf("%s: %d steps, %d re-planned, %d kept, %d refused\n", stellen ? "stops" : "plain", schritte,
-                    neu, bleibt, verweigert);
+        std::printf("%s: %d steps, %d re-planned, %d kept, %d refused\n", stellen ? "stops" : "plain",
+                    schritte, neu, bleibt, verweigert);
         EXPECT_GT(schritte, 100);
         EXPECT_GT(neu, schritte / 2);
         bild(stellen ? "stellen" : "regeln");

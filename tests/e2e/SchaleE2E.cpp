@@ -305,8 +305,8 @@ TEST_F(SchaleE2E, einBlattSchliesstDasOffeneMenue) {
 }
 
 // A click beside the legal-profile or packed-pallet sheet or the message alert leaves it open and does
-// nothing behind it, as beside the mapping sheet. Before, the legal-profile sheet and the alert closed on that
-// click and swallowed it: a click on a row of the package list closed them and did not select the row.
+// nothing behind it, as beside the mapping sheet. Before, the legal-profile sheet and the alert closed on
+// that click and swallowed it: a click on a row of the package list closed them and did not select the row.
 TEST_F(SchaleE2E, einKlickNebenDasBlattTutNichts) {
     TovaroApp::Testumgebung test = testmodus();
     test.beispiel = true;

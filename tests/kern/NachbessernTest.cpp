@@ -137,7 +137,8 @@ TEST(NeuAbHier, ZweiterPlanGehtUmDieFestenStueckeHerum) {
         }
         EXPECT_EQ(stuecke(neu->platzierungen), stuecke(l.platzierungen));
         const auto n = static_cast<std::size_t>(f.fest);
-        EXPECT_TRUE(std::equal(l.platzierungen.begin(), l.platzierungen.begin() + static_cast<std::ptrdiff_t>(n),
+        EXPECT_TRUE(std::equal(l.platzierungen.begin(),
+                               l.platzierungen.begin() + static_cast<std::ptrdiff_t>(n),
                                neu->platzierungen.begin()));
         EXPECT_TRUE(Pruefer::pruefe(neu->platzierungen, f.typen, f.fahrzeug, f.regeln).empty());
     }
@@ -156,7 +157,7 @@ TEST(NeuAbHier, GesperrteRaeume) {
     const Quader zurTuer0{500, 0, 0, 1500, 500, 1000};
     struct Fall {
         const char* was;
-        double rest;                    // kg of the rest piece
+        double rest;                      // kg of the rest piece
         std::int64_t stelle0, stelleRest; // unloading stops
         Zugang zugang;
         std::vector<Quader> erwartet;
@@ -176,8 +177,9 @@ TEST(NeuAbHier, GesperrteRaeume) {
                                           karton(500, 500, 500).gewicht(f.rest).abladestelle(f.stelleRest)};
         const std::vector<Platzierung> rest{bei(3, 0, 1000)};
         const Regeln regeln{0.7, true, false, 0, Verteilung::ersteVoll};
-        EXPECT_EQ(Nachbessern::sperrraeume(fest, rest, typen, Wagen(2000, 1000, 1000).zugang(f.zugang), regeln),
-                  f.erwartet);
+        EXPECT_EQ(
+            Nachbessern::sperrraeume(fest, rest, typen, Wagen(2000, 1000, 1000).zugang(f.zugang), regeln),
+            f.erwartet);
     }
 }
 

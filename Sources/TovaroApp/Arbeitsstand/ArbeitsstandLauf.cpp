@@ -290,8 +290,8 @@ void Arbeitsstand::neuAbHier() {
     // A load that passes the rule check as it stands holds its rest: when no other plan within the rules is
     // found, it stays, and the message must not claim that the rest does not fit.
     if (!neu && verstoesse().empty()) {
-        setzeMeldung(tr("Kein anderer regelkonformer Plan ab Schritt %1; die Ladung bleibt, wie sie ist.")
-                         .arg(n + 1));
+        setzeMeldung(
+            tr("Kein anderer regelkonformer Plan ab Schritt %1; die Ladung bleibt, wie sie ist.").arg(n + 1));
         return;
     }
     // A load the stored result does not take (one beyond what a document holds) leaves it as it is, as a

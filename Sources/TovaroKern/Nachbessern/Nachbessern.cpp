@@ -22,7 +22,8 @@ std::int64_t verschoben(std::int64_t x, std::int64_t d) {
 }
 
 // Plans the pieces `rest` of the load into the space that the placements `stehen` (which stay) and the
-// extra obstacles `sperren` leave, and checks the whole load; none when a piece is left over or a rule broken.
+// extra obstacles `sperren` leave, and checks the whole load; none when a piece is left over or a rule
+// broken.
 std::optional<Ladung> planeRest(const Ladung& ladung, std::span<const Platzierung> stehen,
                                 std::span<const Platzierung> rest, std::span<const Quader> sperren,
                                 const std::vector<Pakettyp>& typen, const Fahrzeug& fahrzeug,

@@ -66,8 +66,10 @@ std::vector<Quader> sperrraeume(std::span<const Platzierung> fest, std::span<con
             sperren.push_back({q.x, q.y, q.z + q.dz, q.dx, q.dy, fahrzeug.hoehe - (q.z + q.dz)});
         // Every piece of the rest would block it from the door side too. That way is closed up to the roof as
         // well: an obstacle carries, and nothing real would carry a piece standing on it.
-        if (frueher && fahrzeug.zugang == Zugang::hinten && q.x + q.dx < fahrzeug.laenge && q.z < fahrzeug.hoehe)
-            sperren.push_back({q.x + q.dx, q.y, q.z, fahrzeug.laenge - (q.x + q.dx), q.dy, fahrzeug.hoehe - q.z});
+        if (frueher && fahrzeug.zugang == Zugang::hinten && q.x + q.dx < fahrzeug.laenge &&
+            q.z < fahrzeug.hoehe)
+            sperren.push_back(
+                {q.x + q.dx, q.y, q.z, fahrzeug.laenge - (q.x + q.dx), q.dy, fahrzeug.hoehe - q.z});
     }
     return sperren;
 }
